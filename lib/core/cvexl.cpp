@@ -1,0 +1,74 @@
+#include "vexl/cvexl.h"
+
+#include "core/modmain.h"
+#include "vexl/cerr.h"
+#include "vexl/creg.h"
+#include "vexl/cutil.h"
+#include "vexl/vexl.h"
+
+#include "platform/errors/errors.h"
+
+namespace vexl {
+
+using namespace modMain;
+
+namespace {
+// The original's development environment has no counterpart on this platform, so the test for
+// it always answers false.
+bool runningInDevelopmentEnvironment()
+{
+    return false;
+}
+} // namespace
+
+CVEXL::CVEXL()
+{
+    ensureLoaded();
+    releaseSharedInstances();
+}
+
+CVEXL::~CVEXL() = default;
+
+void CVEXL::Init(const std::shared_ptr<Object> &pApp)
+{
+    auto app = std::dynamic_pointer_cast<Application>(pApp);
+    if (!app)
+        raiseStandard(err::TypeMismatch, kLibraryTitle);
+    gApp() = app;
+    gProgramID() = app->title() + u' ' + QString::number(app->major()) + u'.' + QString::number(app->minor());
+    gInDesign() = runningInDevelopmentEnvironment();
+}
+
+QString CVEXL::WindowsErrorMessage(qint32) const
+{
+    // The message database opens with the database layer; until one is open every number
+    // answers this.
+    return QStringLiteral("* Unable to open ZARE_Rir *");
+}
+
+const DispatchTable &CVEXL::dispatchTable() const
+{
+    static const DispatchTable table = [] {
+        DispatchTable t(QStringLiteral("CVEXL"));
+        t.add<CVEXL>(QStringLiteral("Init"), MemberKind::Method,
+                     {Param{QStringLiteral("pApp"), VarType::Object, true}}, {}, [](CVEXL &v, Args &a) {
+                         v.Init(a[0].toObject());
+                         return Variant();
+                     });
+        t.add<CVEXL>(QStringLiteral("WindowsErrorMessage"), MemberKind::Get,
+                     {Param{QStringLiteral("lErrNo"), VarType::Long, true}}, VarType::String,
+                     [](CVEXL &v, Args &a) { return Variant(v.WindowsErrorMessage(a[0].toLong())); });
+        return t;
+    }();
+    return table;
+}
+
+void registerClasses()
+{
+    ClassRegistry::add(QStringLiteral("CVEXL"), [] { return std::make_shared<CVEXL>(); });
+    ClassRegistry::add(QStringLiteral("CErr"), [] { return std::make_shared<CErr>(); });
+    ClassRegistry::add(QStringLiteral("CReg"), [] { return std::make_shared<CReg>(); });
+    ClassRegistry::add(QStringLiteral("CUtil"), [] { return std::make_shared<CUtil>(); });
+}
+
+} // namespace vexl

@@ -1,0 +1,39 @@
+#include "core/frmdummy.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+namespace vexl {
+
+frmDummy::frmDummy() : m_text1(new QPlainTextEdit(this))
+{
+    setWindowTitle(QStringLiteral("Dummy Form"));
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    resize(480, 360);
+}
+
+frmDummy &frmDummy::instance()
+{
+    // Deliberately never destroyed: it lives until the library unloads, as the original's did.
+    static frmDummy *window = new frmDummy;
+    return *window;
+}
+
+void frmDummy::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void frmDummy::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Not while minimized: then the inner area is empty.
+    if (width() != 0 && height() != 0 && !isMinimized())
+        m_text1->setGeometry(0, 0, width(), height());
+}
+
+} // namespace vexl

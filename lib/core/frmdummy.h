@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace vexl {
+
+// The library's hidden window: owner of help requests and the window of the error-log viewer.
+// Closing it from its window menu only hides it, so the text it shows survives.
+class frmDummy : public QWidget
+{
+    Q_OBJECT
+public:
+    // The one window of the process, loaded hidden on first reference.
+    static frmDummy &instance();
+
+    QPlainTextEdit *Text1() const { return m_text1; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    frmDummy();
+    QPlainTextEdit *m_text1;
+};
+
+} // namespace vexl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/app/application.h"
+#include "platform/resources/strings.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace vexl {
+class CUtil;
+class CErr;
+class CReg;
+} // namespace vexl
+
+// The library's state, kept once per process and shared by all its classes.
+namespace vexl::modMain {
+
+// The library's own title, used where the original shows its application title.
+inline const QString kLibraryTitle = QStringLiteral("ZODO_Dirivir");
+
+// Runs the one-time library load steps (dialog units); every class's constructor calls it.
+void ensureLoaded();
+
+// The calling program's application object and what Init works out from it.
+std::shared_ptr<Application> &gApp();
+QString &gProgramID();
+bool &gInDesign();
+
+// Shared instances for the library's own code: created on first use, released when a CVEXL is
+// created.
+CUtil &gUtil();
+CErr &gErr();
+CReg &gReg();
+void releaseSharedInstances();
+bool hasSharedErr();
+
+// Dialog base units and twips per dialog unit, set at library load.
+qint32 gDlgBaseX();
+qint32 gDlgBaseY();
+double gTwipsPerDlgUnitX();
+double gTwipsPerDlgUnitY();
+
+// The last-error record that Raise writes and clearing leaves alone.
+struct LastErrorRecord
+{
+    qint32 lastError = 0;
+    qint32 lastDllError = 0;
+    QString lastErrModule;
+    qint32 lastErrErl = 0;
+};
+LastErrorRecord &lastErrorRecord();
+bool &gAutoLog();
+
+// The library's string resources (its messages 101 to 107).
+const StringTable &strings();
+
+// Raises a platform error from inside the library, with the library's title as source.
+[[noreturn]] void fail(qint32 number);
+// For members whose part of the library is not yet in this build.
+[[noreturn]] void notAvailable(const QString &member);
+
+} // namespace vexl::modMain

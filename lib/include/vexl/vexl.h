@@ -1,0 +1,13 @@
+#pragma once
+
+// Everything a program needs to use the library.
+#include "vexl/cerr.h"
+#include "vexl/creg.h"
+#include "vexl/cutil.h"
+#include "vexl/cvexl.h"
+#include "vexl/enums.h"
+
+namespace vexl {
+// Makes the library's creatable classes known by name (for calls from outside by name).
+VEXL_EXPORT void registerClasses();
+} // namespace vexl

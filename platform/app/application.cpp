@@ -1,0 +1,152 @@
+#include "platform/app/application.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <mutex>
+#include <syslog.h>
+#include <unistd.h>
+#include <sys/syscall.h>
+
+namespace vexl {
+
+namespace {
+std::shared_ptr<Application> &currentApp()
+{
+    static std::shared_ptr<Application> app;
+    return app;
+}
+
+QString executablePath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+const char *eventName(qint32 type)
+{
+    switch (type) {
+    case 1:
+        return "Error";
+    case 2:
+        return "Warning";
+    case 16:
+        return "Severe";
+    default:
+        return "Information";
+    }
+}
+} // namespace
+
+Application::Application(Identity identity, bool detectPrevInstance) : m_id(std::move(identity))
+{
+    const QFileInfo exe(executablePath());
+    m_path = exe.absolutePath();
+    m_exeName = exe.completeBaseName();
+    if (detectPrevInstance) {
+        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (runtime.isEmpty())
+            runtime = QDir::tempPath();
+        m_instanceLock = std::make_unique<QLockFile>(runtime + QStringLiteral("/%1-%2.instance")
+                                                                   .arg(m_exeName, QString::number(getuid())));
+        m_instanceLock->setStaleLockTime(0);
+        // A lock held by a live process means another instance runs; a stale one is taken over.
+        m_prevInstance = !m_instanceLock->tryLock(0) &&
+                         m_instanceLock->error() == QLockFile::LockFailedError;
+    }
+}
+
+Application::~Application() = default;
+
+std::shared_ptr<Application> Application::current()
+{
+    return currentApp();
+}
+
+void Application::setCurrent(std::shared_ptr<Application> app)
+{
+    currentApp() = std::move(app);
+}
+
+qint32 Application::hInstance() const
+{
+    return static_cast<qint32>(getpid());
+}
+
+qint32 Application::threadId() const
+{
+    return static_cast<qint32>(syscall(SYS_gettid));
+}
+
+void Application::startLogging(const QString &target, qint32 modes)
+{
+    m_logPath = target;
+    m_logMode = modes;
+    if ((modes & logmode::Overwrite) && (modes & 15) != logmode::Off && !target.isEmpty()) {
+        QFile f(target);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.close();
+    }
+}
+
+void Application::logEvent(const QString &text, qint32 eventType)
+{
+    const qint32 target = m_logMode & 15;
+    if (target == logmode::Off)
+        return;
+    QString line = text;
+    if (m_logMode & logmode::ThreadId)
+        line = QStringLiteral("[%1] ").arg(threadId()) + line;
+    const bool toFile = target == logmode::ToFile || (target == logmode::Auto && !m_logPath.isEmpty());
+    if (toFile) {
+        QFile f(m_logPath);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            const QString entry = QStringLiteral("%1\t%2\t%3\t%4\n")
+                                      .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
+                                           m_id.title, QString::fromLatin1(eventName(eventType)), line);
+            f.write(entry.toUtf8());
+        }
+        return;
+    }
+    const int priority = eventType == 1 ? LOG_ERR : eventType == 2 ? LOG_WARNING : eventType == 16 ? LOG_CRIT
+                                                                                                  : LOG_INFO;
+    static std::once_flag opened;
+    static QByteArray ident;
+    std::call_once(opened, [this] {
+        ident = m_id.title.toUtf8();
+        openlog(ident.constData(), LOG_PID, LOG_USER);
+    });
+    syslog(priority, "%s", line.toUtf8().constData());
+}
+
+const DispatchTable &Application::dispatchTable() const
+{
+    using A = Application;
+    static const DispatchTable table = [] {
+        DispatchTable t(QStringLiteral("App"));
+        auto get = [&t](const char *name, VarType type, std::function<Variant(A &)> fn) {
+            t.add<A>(QString::fromLatin1(name), MemberKind::Get, {}, type,
+                     [fn](A &a, Args &) { return fn(a); });
+        };
+        get("Title", VarType::String, [](A &a) { return Variant(a.title()); });
+        get("Major", VarType::Integer, [](A &a) { return Variant(a.major()); });
+        get("Minor", VarType::Integer, [](A &a) { return Variant(a.minor()); });
+        get("Revision", VarType::Integer, [](A &a) { return Variant(a.revision()); });
+        get("Path", VarType::String, [](A &a) { return Variant(a.path()); });
+        get("EXEName", VarType::String, [](A &a) { return Variant(a.exeName()); });
+        get("HelpFile", VarType::String, [](A &a) { return Variant(a.helpFile()); });
+        get("PrevInstance", VarType::Boolean, [](A &a) { return Variant(a.prevInstance()); });
+        get("LogPath", VarType::String, [](A &a) { return Variant(a.logPath()); });
+        get("LogMode", VarType::Long, [](A &a) { return Variant(a.logMode()); });
+        return t;
+    }();
+    return table;
+}
+
+} // namespace vexl

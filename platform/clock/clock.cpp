@@ -1,0 +1,68 @@
+#include "platform/clock/clock.h"
+
+#include <QRandomGenerator>
+
+namespace vexl {
+
+namespace {
+std::shared_ptr<Clock> &clockSlot()
+{
+    static std::shared_ptr<Clock> slot = std::make_shared<Clock>();
+    return slot;
+}
+std::shared_ptr<Random> &randomSlot()
+{
+    static std::shared_ptr<Random> slot = std::make_shared<Random>();
+    return slot;
+}
+} // namespace
+
+Clock::~Clock() = default;
+
+QDateTime Clock::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+double Clock::timer() const
+{
+    return now().time().msecsSinceStartOfDay() / 1000.0;
+}
+
+Clock &Clock::instance()
+{
+    return *clockSlot();
+}
+
+void Clock::set(std::shared_ptr<Clock> clock)
+{
+    clockSlot() = clock ? std::move(clock) : std::make_shared<Clock>();
+}
+
+Random::~Random() = default;
+
+double Random::next()
+{
+    return QRandomGenerator::global()->generateDouble();
+}
+
+Random &Random::instance()
+{
+    return *randomSlot();
+}
+
+void Random::set(std::shared_ptr<Random> source)
+{
+    randomSlot() = source ? std::move(source) : std::make_shared<Random>();
+}
+
+double SequenceRandom::next()
+{
+    if (m_values.empty())
+        return 0;
+    const double v = m_values[m_at % m_values.size()];
+    ++m_at;
+    return v;
+}
+
+} // namespace vexl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+#include <memory>
+
+namespace vexl {
+
+// Local date and time. Every date rule reads the clock through here so tests can fix the instant.
+class Clock
+{
+public:
+    virtual ~Clock();
+    virtual QDateTime now() const;
+    // Seconds since local midnight, with fractions.
+    double timer() const;
+
+    static Clock &instance();
+    // Replaces the clock (nullptr restores the system clock).
+    static void set(std::shared_ptr<Clock> clock);
+};
+
+// A clock that stands at a set instant until moved.
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDateTime at) : m_at(std::move(at)) {}
+    QDateTime now() const override { return m_at; }
+    void setNow(QDateTime at) { m_at = std::move(at); }
+    void advanceSecs(qint64 s) { m_at = m_at.addSecs(s); }
+
+private:
+    QDateTime m_at;
+};
+
+// A uniform random source in [0, 1). Tests install a sequence of their own.
+class Random
+{
+public:
+    virtual ~Random();
+    virtual double next();
+
+    static Random &instance();
+    static void set(std::shared_ptr<Random> source); // nullptr restores the system source
+};
+
+// Answers a fixed sequence over and over.
+class SequenceRandom : public Random
+{
+public:
+    explicit SequenceRandom(std::vector<double> values) : m_values(std::move(values)) {}
+    double next() override;
+
+private:
+    std::vector<double> m_values;
+    size_t m_at = 0;
+};
+
+} // namespace vexl

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace vexl {
+
+// Numbers of the platform's own run-time errors that the code raises by name.
+namespace err {
+constexpr qint32 InvalidCall = 5;         // invalid procedure call or argument
+constexpr qint32 Overflow = 6;
+constexpr qint32 OutOfMemory = 7;
+constexpr qint32 SubscriptOutOfRange = 9;
+constexpr qint32 DivisionByZero = 11;
+constexpr qint32 TypeMismatch = 13;
+constexpr qint32 InternalError = 51;
+constexpr qint32 BadFileName = 52;
+constexpr qint32 FileNotFound = 53;
+constexpr qint32 DeviceIO = 57;
+constexpr qint32 FileExists = 58;
+constexpr qint32 DiskFull = 61;
+constexpr qint32 PermissionDenied = 70;
+constexpr qint32 PathFileAccess = 75;
+constexpr qint32 PathNotFound = 76;
+constexpr qint32 ObjectNotSet = 91;
+constexpr qint32 InvalidUseOfNull = 94;
+constexpr qint32 ResourceNotFound = 326;
+constexpr qint32 NoSuchMember = 438;
+constexpr qint32 ArgumentNotOptional = 449;
+constexpr qint32 WrongArgumentCount = 450;
+constexpr qint32 ClassNotRegistered = 429;
+} // namespace err
+
+// A raised error as it reaches a caller: number, source, description, help file, help context.
+class Error : public std::exception
+{
+public:
+    Error(qint32 number, QString source, QString description, QString helpFile = {}, qint32 helpContext = 0);
+
+    qint32 number() const { return m_number; }
+    const QString &source() const { return m_source; }
+    const QString &description() const { return m_description; }
+    const QString &helpFile() const { return m_helpFile; }
+    qint32 helpContext() const { return m_helpContext; }
+    const char *what() const noexcept override;
+
+private:
+    qint32 m_number;
+    QString m_source;
+    QString m_description;
+    QString m_helpFile;
+    qint32 m_helpContext;
+    QByteArray m_what;
+};
+
+// The thread's current error, which the program and the library see alike.
+struct ErrorState
+{
+    qint32 number = 0;
+    QString source;
+    QString description;
+    QString helpFile;
+    qint32 helpContext = 0;
+    qint32 lastDllError = 0; // the system error code left by the most recent system call
+    qint32 erl = 0;          // line label of the failing statement; this code carries none
+};
+
+ErrorState &currentError();
+// Resets every item of the current error (numbers to 0, texts to empty).
+void clearError();
+// Records the errno of a failed system call as the thread's LastDllError.
+void setLastDllError(qint32 code);
+
+// Sets the current error and throws it.
+[[noreturn]] void raise(qint32 number, const QString &source, const QString &description,
+                        const QString &helpFile = {}, qint32 helpContext = 0);
+// Raises a platform error with its standard message; an empty source takes the running
+// program's title.
+[[noreturn]] void raiseStandard(qint32 number, const QString &source = {});
+// Makes an error that has been caught the thread's current error again (a top level that
+// catches an Error calls this before it reports it).
+void setCurrentError(const Error &error);
+
+// The standard message of a platform error number, or the generic text for an application-
+// defined error when the number has none.
+QString standardMessage(qint32 number);
+bool hasStandardMessage(qint32 number);
+// "Application-defined or object-defined error".
+QString applicationDefinedMessage();
+
+} // namespace vexl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace vexl {
+
+// Message box layout and answers, with the values the original message box takes and returns.
+enum class MsgButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBoxRequest
+{
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+    int defaultButton = 1; // 1-based position among the buttons
+};
+
+// The answers the buttons of a layout give, in the order they are shown.
+std::vector<MsgAnswer> answersOf(MsgButtons buttons);
+// What closing the box without choosing a button answers (Cancel where there is one).
+MsgAnswer closeAnswerOf(MsgButtons buttons);
+
+// Every dialog the library and the program show goes through this seam, so tests can answer.
+class Dialogs
+{
+public:
+    virtual ~Dialogs();
+    virtual MsgAnswer messageBox(const MessageBoxRequest &request) = 0;
+
+    // The dialogs in use: the Qt ones when a QApplication runs, else the console ones.
+    static Dialogs &instance();
+    static void set(std::shared_ptr<Dialogs> dialogs); // nullptr restores the default
+};
+
+// Real modal Qt message boxes.
+class QtDialogs : public Dialogs
+{
+public:
+    MsgAnswer messageBox(const MessageBoxRequest &request) override;
+};
+
+// For programs without windows (the `vexl` command): the box is written to standard error and,
+// when standard input is a terminal, the answer is read from it; otherwise the default button.
+class ConsoleDialogs : public Dialogs
+{
+public:
+    MsgAnswer messageBox(const MessageBoxRequest &request) override;
+};
+
+// Test double: records every request and gives scripted answers in order (then the default
+// button's answer once the script runs out).
+class ScriptedDialogs : public Dialogs
+{
+public:
+    void push(MsgAnswer answer) { m_script.push_back(answer); }
+    MsgAnswer messageBox(const MessageBoxRequest &request) override;
+    const std::vector<MessageBoxRequest> &requests() const { return m_requests; }
+
+private:
+    std::deque<MsgAnswer> m_script;
+    std::vector<MessageBoxRequest> m_requests;
+};
+
+} // namespace vexl

@@ -1,0 +1,49 @@
+#include "support/fixtures.h"
+
+#include "vexl/cvexl.h"
+
+#include "platform/app/application.h"
+#include "platform/store/store.h"
+
+namespace vexl::testing {
+
+TempStore::TempStore()
+    : m_previous(qgetenv("VEXL_REGISTRY")), m_hadPrevious(qEnvironmentVariableIsSet("VEXL_REGISTRY"))
+{
+    qputenv("VEXL_REGISTRY", path().toUtf8());
+    store::Store::reset();
+}
+
+TempStore::~TempStore()
+{
+    store::Store::reset();
+    if (m_hadPrevious)
+        qputenv("VEXL_REGISTRY", m_previous);
+    else
+        qunsetenv("VEXL_REGISTRY");
+}
+
+QString TempStore::path() const
+{
+    return m_dir.filePath(QStringLiteral("registry.sqlite3"));
+}
+
+ScriptedDialogsScope::ScriptedDialogsScope() : m_dialogs(std::make_shared<ScriptedDialogs>())
+{
+    Dialogs::set(m_dialogs);
+}
+
+ScriptedDialogsScope::~ScriptedDialogsScope()
+{
+    Dialogs::set(nullptr);
+}
+
+void initLibrary(const QString &title, qint16 major, qint16 minor)
+{
+    auto app = std::make_shared<Application>(Application::Identity{title, major, minor, 0, {}, {}});
+    Application::setCurrent(app);
+    CVEXL main;
+    main.Init(app);
+}
+
+} // namespace vexl::testing
