@@ -1,0 +1,674 @@
+#include "platform/store/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using vexl::store::Store;
+using vexl::store::Value;
+
+namespace {
+
+constexpr quint32 kClassesRoot = 0x80000000u;
+constexpr quint32 kCurrentUser = 0x80000001u;
+constexpr quint32 kLocalMachine = 0x80000002u;
+
+QString qs(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList asideFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.corrupt-*")}, QDir::Files, QDir::Name);
+}
+
+// The answer of PRAGMA integrity_check through a connection of our own.
+QString integrity(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QString answer = QStringLiteral("cannot open");
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return answer;
+}
+
+class StoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString storePath() const { return m_dir.filePath(QStringLiteral("registry.sqlite3")); }
+
+    QTemporaryDir m_dir;
+};
+
+// ---- values ------------------------------------------------------------------------------------
+
+struct ValueCase
+{
+    const char *label;
+    qint32 type;
+    QByteArray data;
+};
+
+QByteArray allBytes()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
+    return bytes;
+}
+
+TEST_F(StoreTest, TypedValuesKeepTheirExactBytesAcrossReopening)
+{
+    const ValueCase cases[] = {
+        {"text", 1, QByteArray("Ave Maria")},
+        {"zeros inside", 3, QByteArray("a\0b\0\0c", 6)},
+        {"only zeros", 3, QByteArray(16, '\0')},
+        {"every byte", 3, allBytes()},
+        {"dword", 4, QByteArray("\x01\x00\x00\x80", 4)},
+        {"empty", 3, QByteArray()},
+        {"large", 7, QByteArray(200000, '\x5a')},
+        {"", 1, QByteArray("default value")},
+    };
+    {
+        Store store(storePath());
+        ASSERT_TRUE(store.createKey(kCurrentUser, qs("Software\\Rosary")));
+        for (const ValueCase &c : cases)
+            ASSERT_TRUE(store.setValue(kCurrentUser, qs("Software\\Rosary"), qs(c.label), c.type, c.data))
+                << c.label;
+    }
+    Store store(storePath());
+    for (const ValueCase &c : cases) {
+        const std::optional<Value> value =
+            store.queryValue(kCurrentUser, qs("Software\\Rosary"), qs(c.label));
+        ASSERT_TRUE(value.has_value()) << c.label;
+        EXPECT_EQ(value->type, c.type) << c.label;
+        EXPECT_EQ(value->data, c.data) << c.label;
+    }
+    // Empty data is a value; a name never written is none.
+    EXPECT_FALSE(store.queryValue(kCurrentUser, qs("Software\\Rosary"), qs("never written")).has_value());
+    EXPECT_EQ(store.valueNames(kCurrentUser, qs("Software\\Rosary")).size(), qsizetype(std::size(cases)));
+}
+
+TEST_F(StoreTest, OverwriteReplacesTypeAndBytesAndDeleteValueAnswersWhetherItWasThere)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("K")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), 3, QByteArray(100, 'x')));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), 1, QByteArray("ab")));
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("K"), qs("V"))->type, 1);
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("K"), qs("V"))->data, QByteArray("ab"));
+
+    EXPECT_TRUE(store.deleteValue(kCurrentUser, qs("K"), qs("V")));
+    EXPECT_FALSE(store.queryValue(kCurrentUser, qs("K"), qs("V")).has_value());
+    EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("K"), qs("V")));
+    EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("Missing"), qs("V")));
+    // A value needs its key.
+    EXPECT_FALSE(store.setValue(kCurrentUser, qs("Missing"), qs("V"), 1, QByteArray("x")));
+    EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Missing")));
+}
+
+TEST_F(StoreTest, LookupAnswersKeyClassAndValueTogether)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kLocalMachine, qs("Software\\Classes"), qs("ClassText")));
+    ASSERT_TRUE(store.setValue(kLocalMachine, qs("Software\\Classes"), qs("Name"), 1, QByteArray("v")));
+
+    auto found = store.lookup(kLocalMachine, qs("software\\classes"), qs("NAME"));
+    EXPECT_TRUE(found.keyFound);
+    EXPECT_EQ(found.keyClass, qs("ClassText"));
+    ASSERT_TRUE(found.value.has_value());
+    EXPECT_EQ(found.value->data, QByteArray("v"));
+
+    found = store.lookup(kLocalMachine, qs("Software\\Classes"), qs("Other"));
+    EXPECT_TRUE(found.keyFound);
+    EXPECT_FALSE(found.value.has_value());
+
+    found = store.lookup(kLocalMachine, qs("Software\\Nothing"), qs("Name"));
+    EXPECT_FALSE(found.keyFound);
+    EXPECT_FALSE(found.value.has_value());
+}
+
+// ---- key paths ---------------------------------------------------------------------------------
+
+TEST_F(StoreTest, PathsAndNamesCompareWithoutCaseAndKeepTheFirstSpelling)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("Software\\Vexl\\Rosary")));
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("SOFTWARE\\VEXL\\Ärger")));
+
+    const char *same[] = {"software\\vexl\\rosary",       "SOFTWARE\\VEXL\\ROSARY",
+                          "\\Software\\Vexl\\Rosary",     "Software\\Vexl\\Rosary\\",
+                          "Software\\\\Vexl\\\\\\Rosary", "software\\VEXL\\ärger",
+                          "Software\\Vexl\\ÄRGER"};
+    for (const char *path : same)
+        EXPECT_TRUE(store.keyExists(kCurrentUser, qs(path))) << path;
+    const char *other[] = {"Software\\VexlRosary", "Software\\Vexl\\Rosary\\Sub", "Software\\Vexl\\Rosar",
+                           "Vexl\\Rosary"};
+    for (const char *path : other)
+        EXPECT_FALSE(store.keyExists(kCurrentUser, qs(path))) << path;
+    EXPECT_FALSE(store.keyExists(kLocalMachine, qs("Software\\Vexl\\Rosary")));
+
+    EXPECT_EQ(store.subKeys(kCurrentUser, QString()), QStringList{qs("Software")});
+    EXPECT_EQ(store.subKeys(kCurrentUser, qs("software")), QStringList{qs("Vexl")});
+    EXPECT_EQ(store.subKeys(kCurrentUser, qs("SOFTWARE\\vexl")), (QStringList{qs("Rosary"), qs("Ärger")}));
+
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("software\\vexl\\rosary"), qs("BeadNo"), 4, QByteArray("1")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Software\\Vexl\\Rosary"), qs("BEADNO"), 4, QByteArray("2")));
+    EXPECT_EQ(store.valueNames(kCurrentUser, qs("Software\\Vexl\\Rosary")), QStringList{qs("BeadNo")});
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("SOFTWARE\\VEXL\\ROSARY"), qs("beadno"))->data,
+              QByteArray("2"));
+}
+
+TEST_F(StoreTest, TheRootKeyAlwaysExistsHoldsValuesAndIsNeverDeleted)
+{
+    Store store(storePath());
+    for (quint32 root : {kClassesRoot, kCurrentUser, kLocalMachine}) {
+        for (const char *path : {"", "\\", "\\\\"}) {
+            EXPECT_TRUE(store.keyExists(root, qs(path))) << root << path;
+            EXPECT_FALSE(store.deleteKey(root, qs(path))) << root << path;
+        }
+        ASSERT_TRUE(store.setValue(root, QString(), QString(), 1, QByteArray::number(root)));
+    }
+    for (quint32 root : {kClassesRoot, kCurrentUser, kLocalMachine})
+        EXPECT_EQ(store.queryValue(root, qs("\\"), QString())->data, QByteArray::number(root));
+
+    // Any other handle is no root at all.
+    for (quint32 handle : {0u, 0x7fffffffu, 0x80000003u, 0xffffffffu}) {
+        EXPECT_FALSE(vexl::store::isRoot(handle));
+        EXPECT_FALSE(store.keyExists(handle, QString()));
+        EXPECT_FALSE(store.createKey(handle, qs("A")));
+        EXPECT_FALSE(store.setValue(handle, QString(), qs("V"), 1, QByteArray("x")));
+        EXPECT_FALSE(store.lookup(handle, QString(), QString()).keyFound);
+    }
+}
+
+TEST_F(StoreTest, CreateKeyMakesParentsAndAnExistingKeyKeepsItsClass)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kClassesRoot, qs("A\\B\\C\\D"), qs("first")));
+    EXPECT_EQ(store.keyClass(kClassesRoot, qs("A\\B\\C\\D")), qs("first"));
+    for (const char *parent : {"A", "A\\B", "A\\B\\C"})
+        EXPECT_EQ(store.keyClass(kClassesRoot, qs(parent)), QString()) << parent;
+
+    EXPECT_TRUE(store.createKey(kClassesRoot, qs("a\\b\\c\\d"), qs("second")));
+    EXPECT_EQ(store.keyClass(kClassesRoot, qs("A\\B\\C\\D")), qs("first"));
+    EXPECT_TRUE(store.createKey(kClassesRoot, qs("A\\B"), qs("late")));
+    EXPECT_EQ(store.keyClass(kClassesRoot, qs("A\\B")), QString());
+    EXPECT_FALSE(store.keyClass(kClassesRoot, qs("A\\X")).has_value());
+}
+
+TEST_F(StoreTest, DeleteKeyIsRefusedWhileSubkeysRemainAndTakesItsValues)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("Parent\\Child")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent"), qs("V"), 1, QByteArray("p")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent\\Child"), qs("V"), 1, QByteArray("c")));
+
+    EXPECT_FALSE(store.deleteKey(kCurrentUser, qs("Parent")));
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("Parent"), qs("V"))->data, QByteArray("p"));
+
+    EXPECT_TRUE(store.deleteKey(kCurrentUser, qs("PARENT\\child")));
+    EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Parent\\Child")));
+    EXPECT_TRUE(store.deleteKey(kCurrentUser, qs("Parent")));
+    EXPECT_FALSE(store.deleteKey(kCurrentUser, qs("Parent")));
+
+    // A key made again under the same name starts without the old values.
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("Parent")));
+    EXPECT_FALSE(store.queryValue(kCurrentUser, qs("Parent"), qs("V")).has_value());
+    EXPECT_TRUE(store.valueNames(kCurrentUser, qs("Parent")).isEmpty());
+}
+
+// ---- sharing one file --------------------------------------------------------------------------
+
+TEST_F(StoreTest, TwoStoresOnOneFileSeeEachOthersWrites)
+{
+    Store first(storePath());
+    Store second(storePath());
+    ASSERT_TRUE(first.createKey(kCurrentUser, qs("Shared\\Key"), qs("cls")));
+    EXPECT_EQ(second.keyClass(kCurrentUser, qs("shared\\key")), qs("cls"));
+
+    for (int round = 0; round < 3; ++round) {
+        Store &writer = round % 2 ? second : first;
+        Store &reader = round % 2 ? first : second;
+        const QByteArray data = QByteArray::number(round);
+        ASSERT_TRUE(writer.setValue(kCurrentUser, qs("Shared\\Key"), qs("N"), 4, data));
+        EXPECT_EQ(reader.queryValue(kCurrentUser, qs("Shared\\Key"), qs("n"))->data, data) << round;
+    }
+    ASSERT_TRUE(second.createKey(kCurrentUser, qs("Shared\\Other")));
+    EXPECT_EQ(first.subKeys(kCurrentUser, qs("Shared")), (QStringList{qs("Key"), qs("Other")}));
+    ASSERT_TRUE(second.deleteValue(kCurrentUser, qs("Shared\\Key"), qs("N")));
+    EXPECT_FALSE(first.queryValue(kCurrentUser, qs("Shared\\Key"), qs("N")).has_value());
+}
+
+// ---- damaged files -----------------------------------------------------------------------------
+
+// A store of some size, written and closed, so its file holds many pages.
+void fillStore(const QString &path, int keys)
+{
+    Store store(path);
+    for (int i = 0; i < keys; ++i) {
+        const QString key = QStringLiteral("Fill\\K%1").arg(i);
+        ASSERT_TRUE(store.createKey(kCurrentUser, key));
+        ASSERT_TRUE(store.setValue(kCurrentUser, key, qs("V"), 3, QByteArray(300, char(i))));
+    }
+}
+
+struct DamageCase
+{
+    const char *label;
+    QByteArray (*make)(const QString &path); // bytes of the damaged file, made next to path
+};
+
+QByteArray randomBytes(const QString &)
+{
+    QByteArray bytes(8192, '\0');
+    QRandomGenerator generator(42);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray textFile(const QString &)
+{
+    return QByteArray("[General]\nBeadNo=3\n");
+}
+
+QByteArray truncatedStore(const QString &path)
+{
+    const QString source = path + QStringLiteral(".source");
+    fillStore(source, 200);
+    const QByteArray whole = fileBytes(source);
+    QFile::remove(source);
+    return whole.left(whole.size() / 2);
+}
+
+QByteArray pagesOverwritten(const QString &path)
+{
+    const QString source = path + QStringLiteral(".source");
+    fillStore(source, 200);
+    QByteArray bytes = fileBytes(source);
+    QFile::remove(source);
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() / 3 + 8192 && i < bytes.size(); ++i)
+        bytes[i] = char(0xA5);
+    return bytes;
+}
+
+QByteArray foreignDatabase(const QString &path)
+{
+    const QString source = path + QStringLiteral(".source");
+    sqlite3 *db = nullptr;
+    sqlite3_open(source.toUtf8().constData(), &db);
+    sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    const QByteArray bytes = fileBytes(source);
+    QFile::remove(source);
+    return bytes;
+}
+
+TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
+{
+    const DamageCase cases[] = {
+        {"random bytes", randomBytes},
+        {"text file", textFile},
+        {"truncated store", truncatedStore},
+        {"pages overwritten", pagesOverwritten},
+        {"another program's database", foreignDatabase},
+    };
+    for (const DamageCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        const QByteArray damaged = c.make(path);
+        writeFile(path, damaged);
+        writeFile(path + QStringLiteral("-wal"), QByteArray("not a log"));
+
+        testing::internal::CaptureStderr();
+        {
+            Store store(path);
+            EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Fill")));
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+            EXPECT_TRUE(store.setValue(kCurrentUser, qs("Fresh"), qs("V"), 1, QByteArray("new")));
+        }
+        {
+            Store again(path);
+            EXPECT_EQ(again.queryValue(kCurrentUser, qs("Fresh"), qs("V"))->data, QByteArray("new"));
+        }
+        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+
+        // The file and its log go aside together (with the -shm index when SQLite made one).
+        const QStringList aside = asideFiles(dir.path());
+        ASSERT_FALSE(aside.isEmpty());
+        EXPECT_TRUE(aside[0].startsWith(qs("registry.sqlite3.corrupt-")));
+        EXPECT_TRUE(aside.contains(aside[0] + qs("-wal"))) << aside.join(qs(" ")).toStdString();
+        EXPECT_EQ(aside.size(), aside.contains(aside[0] + qs("-shm")) ? 3 : 2);
+        EXPECT_EQ(fileBytes(dir.filePath(aside[0])), damaged);
+        EXPECT_EQ(fileBytes(dir.filePath(aside[0] + qs("-wal"))), QByteArray("not a log"));
+        EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
+        EXPECT_TRUE(messages.contains(aside[0])) << messages.toStdString();
+        EXPECT_EQ(integrity(path), qs("ok"));
+    }
+}
+
+TEST_F(StoreTest, AnEmptyFileIsANewStoreNotADamagedOne)
+{
+    writeFile(storePath(), QByteArray());
+    testing::internal::CaptureStderr();
+    {
+        Store store(storePath());
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("A")));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
+    EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
+}
+
+TEST_F(StoreTest, DamageFoundWhileInUseIsReportedOnceAndTheStoreCarriesOn)
+{
+    fillStore(storePath(), 200);
+    Store store(storePath());
+    EXPECT_TRUE(store.keyExists(kCurrentUser, qs("Fill\\K10")));
+    {
+        // Another writer moves the file on, so our cached pages are no longer trusted.
+        Store other(storePath());
+        ASSERT_TRUE(other.setValue(kCurrentUser, qs("Fill\\K0"), qs("V"), 1, QByteArray("x")));
+    }
+    QByteArray bytes = fileBytes(storePath());
+    ASSERT_GT(bytes.size(), 4 * 4096);
+    bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, char(0xA5)));
+    writeFile(storePath(), bytes);
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(store.queryValue(kCurrentUser, qs("Fill\\K150"), qs("V")).has_value());
+    EXPECT_TRUE(store.createKey(kCurrentUser, qs("After")));
+    EXPECT_TRUE(store.keyExists(kCurrentUser, qs("After")));
+    const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
+    EXPECT_FALSE(asideFiles(m_dir.path()).isEmpty());
+}
+
+// ---- stores that cannot be written -------------------------------------------------------------
+
+// Runs body where permissions bite. Root is not stopped by file modes, so when the tests run as
+// root the files are handed to "nobody" and the effective user changed for the body.
+template <typename Body> void asUnprivileged(const QString &dir, Body &&body)
+{
+    const bool root = geteuid() == 0;
+    constexpr uid_t kNobody = 65534;
+    if (root) {
+        QStringList paths{dir};
+        for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+            paths << dir + QLatin1Char('/') + name;
+        for (const QString &path : paths)
+            ASSERT_EQ(chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(setegid(kNobody), 0);
+        ASSERT_EQ(seteuid(kNobody), 0);
+    }
+    body();
+    if (root) {
+        ASSERT_EQ(seteuid(0), 0);
+        ASSERT_EQ(setegid(0), 0);
+    }
+}
+
+struct LockCase
+{
+    const char *label;
+    bool fileReadOnly;
+    bool folderReadOnly;
+};
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenStillReadsAndRefusesWrites)
+{
+    const LockCase cases[] = {
+        {"read-only file", true, false},
+        {"read-only folder", false, true},
+        {"both", true, true},
+    };
+    for (const LockCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        {
+            Store store(path);
+            ASSERT_TRUE(store.createKey(kCurrentUser, qs("Kept\\Sub"), qs("cls")));
+            ASSERT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), 3, QByteArray("a\0b", 3)));
+        }
+        const QByteArray before = fileBytes(path);
+        asUnprivileged(dir.path(), [&] {
+            if (c.fileReadOnly) chmod(QFile::encodeName(path).constData(), 0444);
+            if (c.folderReadOnly) chmod(QFile::encodeName(dir.path()).constData(), 0555);
+            testing::internal::CaptureStderr();
+            {
+                Store store(path);
+                EXPECT_EQ(store.queryValue(kCurrentUser, qs("kept"), qs("v"))->data, QByteArray("a\0b", 3));
+                EXPECT_EQ(store.keyClass(kCurrentUser, qs("Kept\\Sub")), qs("cls"));
+                EXPECT_EQ(store.subKeys(kCurrentUser, qs("Kept")), QStringList{qs("Sub")});
+                EXPECT_FALSE(store.createKey(kCurrentUser, qs("New")));
+                EXPECT_FALSE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), 1, QByteArray("x")));
+                EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("Kept"), qs("V")));
+                EXPECT_FALSE(store.deleteKey(kCurrentUser, qs("Kept\\Sub")));
+                EXPECT_EQ(store.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("a\0b", 3));
+                EXPECT_FALSE(store.keyExists(kCurrentUser, qs("New")));
+            }
+            const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            EXPECT_EQ(messages.count(qs("read-only")), 1) << messages.toStdString();
+            chmod(QFile::encodeName(dir.path()).constData(), 0755);
+            chmod(QFile::encodeName(path).constData(), 0644);
+        });
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_TRUE(asideFiles(dir.path()).isEmpty());
+    }
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeCreatedAnswersEmptyAndRefusesWrites)
+{
+    // The folder of the store would have to be where a plain file is.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    writeFile(blocker, QByteArray("x"));
+    testing::internal::CaptureStderr();
+    {
+        Store store(blocker + QStringLiteral("/vexl/registry.sqlite3"));
+        EXPECT_TRUE(store.keyExists(kCurrentUser, QString()));
+        EXPECT_FALSE(store.keyExists(kCurrentUser, qs("A")));
+        EXPECT_FALSE(store.createKey(kCurrentUser, qs("A")));
+        EXPECT_FALSE(store.setValue(kCurrentUser, QString(), qs("V"), 1, QByteArray("x")));
+        EXPECT_FALSE(store.queryValue(kCurrentUser, QString(), qs("V")).has_value());
+        EXPECT_TRUE(store.subKeys(kCurrentUser, QString()).isEmpty());
+        EXPECT_TRUE(store.valueNames(kCurrentUser, QString()).isEmpty());
+    }
+    const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(messages.count(qs("cannot be opened")), 1) << messages.toStdString();
+}
+
+// ---- a writer killed mid-run -------------------------------------------------------------------
+
+constexpr int kKilledKeys = 8;
+
+// The value key i holds after round r: its size and bytes both depend on (i, r), so a value torn
+// between two rounds, or cut short, cannot pass for either.
+QByteArray roundValue(int key, int round)
+{
+    QByteArray data = QByteArray::number(key) + ':' + QByteArray::number(round) + ':';
+    const int size = 2000 + (round % 5) * 1500 + key * 100;
+    for (int j = 0; data.size() < size; ++j)
+        data.append(char((key * 31 + round * 7 + j) & 0xff));
+    return data;
+}
+
+// The round a value belongs to, or -1 when its bytes are not exactly one written state.
+int roundOf(int key, const QByteArray &data)
+{
+    const QList<QByteArray> fields = data.split(':');
+    if (fields.size() < 3 || fields[0].toInt() != key) return -1;
+    bool ok = false;
+    const int round = fields[1].toInt(&ok);
+    return ok && roundValue(key, round) == data ? round : -1;
+}
+
+QString killedKey(int i)
+{
+    return QStringLiteral("Run\\K%1").arg(i);
+}
+
+[[noreturn]] void writeRounds(const QString &path, int firstRound, int progress)
+{
+    Store store(path);
+    for (int round = firstRound;; ++round) {
+        for (int i = 0; i < kKilledKeys; ++i) {
+            if (!store.setValue(kCurrentUser, killedKey(i), qs("V"), 3, roundValue(i, round))) _exit(2);
+        }
+        const char tick = 1;
+        if (write(progress, &tick, 1) != 1) _exit(3);
+    }
+}
+
+TEST_F(StoreTest, AWriterKilledMidRunLeavesEveryValueAsBeforeOrAsWritten)
+{
+    {
+        Store store(storePath());
+        for (int i = 0; i < kKilledKeys; ++i) {
+            ASSERT_TRUE(store.createKey(kCurrentUser, killedKey(i)));
+            ASSERT_TRUE(store.setValue(kCurrentUser, killedKey(i), qs("V"), 3, roundValue(i, 0)));
+        }
+    }
+    int lastRound = 0;
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            writeRounds(storePath(), lastRound + 1, fds[1]);
+        }
+        close(fds[1]);
+        // Let it get well into its run, a different distance each time, then kill it.
+        char tick;
+        for (int seen = 0; seen < attempt * 3 && read(fds[0], &tick, 1) == 1; ++seen) {
+        }
+        usleep(useconds_t(QRandomGenerator::global()->bounded(3000)));
+        ASSERT_EQ(kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with " << WEXITSTATUS(status);
+
+        EXPECT_EQ(integrity(storePath()), qs("ok"));
+        Store store(storePath());
+        int rounds[kKilledKeys];
+        for (int i = 0; i < kKilledKeys; ++i) {
+            const auto value = store.queryValue(kCurrentUser, killedKey(i), qs("V"));
+            ASSERT_TRUE(value.has_value()) << i;
+            rounds[i] = roundOf(i, value->data);
+            ASSERT_GE(rounds[i], lastRound) << "key " << i << " holds no state that was written";
+        }
+        // Writes land in order, one at a time: the keys written in the last round form a prefix.
+        for (int i = 1; i < kKilledKeys; ++i)
+            EXPECT_LE(rounds[i], rounds[i - 1]) << i;
+        EXPECT_LE(rounds[0] - rounds[kKilledKeys - 1], 1);
+        EXPECT_GT(rounds[0], lastRound);
+        lastRound = rounds[0];
+        EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
+    }
+}
+
+// ---- where the store lives ---------------------------------------------------------------------
+
+class EnvironmentGuard
+{
+public:
+    explicit EnvironmentGuard(const char *name)
+        : m_name(name), m_saved(qgetenv(name)), m_set(qEnvironmentVariableIsSet(name))
+    {
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_set)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_saved;
+    bool m_set;
+};
+
+TEST_F(StoreTest, TheDefaultPathFollowsTheEnvironmentAndInstanceUsesIt)
+{
+    EnvironmentGuard registry("VEXL_REGISTRY");
+    EnvironmentGuard config("XDG_CONFIG_HOME");
+    EnvironmentGuard home("HOME");
+    const QString dir = m_dir.path();
+    qputenv("HOME", QFile::encodeName(dir + qs("/home")));
+
+    struct PathCase
+    {
+        const char *registry;
+        const char *config;
+        QString expected;
+    };
+    const PathCase cases[] = {
+        {"/somewhere/else.sqlite3", "/cfg", qs("/somewhere/else.sqlite3")},
+        {"", "/cfg", qs("/cfg/vexl/registry.sqlite3")},
+        {nullptr, "/cfg", qs("/cfg/vexl/registry.sqlite3")},
+        {nullptr, "", dir + qs("/home/.config/vexl/registry.sqlite3")},
+        {nullptr, nullptr, dir + qs("/home/.config/vexl/registry.sqlite3")},
+    };
+    for (const PathCase &c : cases) {
+        c.registry ? qputenv("VEXL_REGISTRY", c.registry) : qunsetenv("VEXL_REGISTRY");
+        c.config ? qputenv("XDG_CONFIG_HOME", c.config) : qunsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(Store::defaultPath(), c.expected)
+            << (c.registry ? c.registry : "unset") << " " << (c.config ? c.config : "unset");
+    }
+
+    // instance() opens the default store, making its folder; reset() lets it move.
+    qunsetenv("VEXL_REGISTRY");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir + qs("/one")));
+    Store::reset();
+    ASSERT_TRUE(Store::instance().createKey(kCurrentUser, qs("Here")));
+    EXPECT_EQ(Store::instance().path(), dir + qs("/one/vexl/registry.sqlite3"));
+    EXPECT_TRUE(QFileInfo::exists(dir + qs("/one/vexl/registry.sqlite3")));
+
+    qputenv("VEXL_REGISTRY", QFile::encodeName(dir + qs("/two/store.sqlite3")));
+    EXPECT_TRUE(Store::instance().keyExists(kCurrentUser, qs("Here")));
+    Store::reset();
+    EXPECT_FALSE(Store::instance().keyExists(kCurrentUser, qs("Here")));
+    EXPECT_EQ(Store::instance().path(), dir + qs("/two/store.sqlite3"));
+    Store::reset();
+}
+
+} // namespace
