@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
+#include <array>
 #include <cstdio>
 #include <mutex>
 #include <sqlite3.h>
@@ -22,6 +24,29 @@ constexpr int kBusyTimeoutMs = 5000;
 // two and catches a damaged file before any value is trusted. Bigger files rely on the header
 // and schema checks and on SQLITE_CORRUPT being reported while in use.
 constexpr qint64 kQuickCheckLimit = 16 * 1024 * 1024;
+// Reads answered from memory are forgotten wholesale past this many, which no settings user
+// reaches in practice.
+constexpr qsizetype kCacheLimit = 4096;
+// The WAL index (the -shm file) begins with two copies of a 48-byte header that every commit, from
+// any process, rewrites: version 3007000, then a change counter, the last frame, salts and
+// checksums. While the header stays the same, the database does too.
+constexpr quint32 kWalIndexVersion = 3007000;
+constexpr int kWalIndexRegion = 32768;
+using WalHeader = std::array<quint32, 12>;
+
+// A read as the caller spelled it, so a repeated read needs no folding.
+struct CacheKey
+{
+    quint32 root;
+    QString path;
+    QString name;
+    bool operator==(const CacheKey &) const = default;
+};
+
+size_t qHash(const CacheKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.root, key.path, key.name);
+}
 
 const char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS keys(
@@ -112,6 +137,13 @@ struct Store::Impl
     bool unavailableReported = false;
     std::mutex mutex;
 
+    // Reads are answered from memory while the WAL index header shows no commit since they were
+    // made: one SQLite read transaction costs microseconds, far more than a settings read may.
+    bool watchable = false;
+    const volatile quint32 *walIndex = nullptr;
+    std::optional<WalHeader> seenHeader;
+    QHash<CacheKey, Lookup> cache;
+
     Statement begin, commit, rollback;
     Statement findKey, lookup, insertKey, upsertValue, deleteValue, firstChild, deleteValues, deleteKey,
         subKeys, valueNames;
@@ -125,6 +157,9 @@ struct Store::Impl
     void recover();
     void close();
     void reportUnavailable(const QString &reason);
+    // The current WAL index header; false when there is none to trust (no shared index, a
+    // writer halfway through updating it, or a layout this code does not know).
+    bool readWalHeader(WalHeader &header);
 
     // True when rc is an error; notes damage (handled once the current call has let go of its
     // statements) and a store that turned out read-only.
@@ -198,6 +233,8 @@ Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason)
         close();
         return Opened::Unavailable;
     }
+    // An immutable connection never looks for other writers, so its reads are never cached.
+    watchable = (flags & SQLITE_OPEN_URI) == 0 || !name.contains(QLatin1String("immutable=1"));
     // A damaged file stays open until it is set aside: closing the last connection would
     // checkpoint and delete its -wal, the part most worth keeping.
     const Opened opened = prepareConnection(reason);
@@ -359,6 +396,32 @@ void Store::Impl::close()
     db = nullptr;
     ready = false;
     writable = false;
+    watchable = false;
+    walIndex = nullptr;
+    seenHeader.reset();
+    cache.clear();
+}
+
+bool Store::Impl::readWalHeader(WalHeader &header)
+{
+    if (!walIndex) {
+        sqlite3_file *file = nullptr;
+        if (!watchable || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+            !file || !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
+            return false;
+        // The region SQLite itself mapped for this connection; it stays mapped until close().
+        void volatile *region = nullptr;
+        if (file->pMethods->xShmMap(file, 0, kWalIndexRegion, 0, &region) != SQLITE_OK || !region)
+            return false;
+        walIndex = static_cast<const volatile quint32 *>(region);
+    }
+    const auto *words = const_cast<const quint32 *>(walIndex);
+    WalHeader second;
+    for (size_t i = 0; i < header.size(); ++i) {
+        header[i] = __atomic_load_n(words + i, __ATOMIC_ACQUIRE);
+        second[i] = __atomic_load_n(words + header.size() + i, __ATOMIC_ACQUIRE);
+    }
+    return header == second && header[0] == kWalIndexVersion;
 }
 
 void Store::Impl::reportUnavailable(const QString &reason)
@@ -395,6 +458,7 @@ std::optional<qint64> Store::Impl::keyId(quint32 root, const QString &folded, bo
 template <typename Body> bool Store::Impl::write(Body &&body)
 {
     if (!ready || !writable) return false;
+    cache.clear();
     if (failed(Use(begin).step())) return false;
     bool ok = body();
     if (ok) ok = !failed(Use(commit).step());
@@ -500,22 +564,42 @@ Lookup Store::lookup(quint32 root, const QString &path, const QString &valueName
     Lookup result;
     if (!isRoot(root)) return result;
     Impl::Call call(*d);
+    if (!d->ready) {
+        // The root key exists even when there is no usable file behind the store.
+        result.keyFound = splitPath(path).parts.isEmpty();
+        return result;
+    }
+    // The header is read before the database: an answer cached under it can only be newer than
+    // the header says, and a newer commit changes the header, so nothing stale is ever served.
+    CacheKey cacheKey{root, path, valueName};
+    WalHeader header;
+    const bool trusted = d->readWalHeader(header);
+    if (trusted) {
+        if (d->seenHeader != header) {
+            d->cache.clear();
+            d->seenHeader = header;
+        } else if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) {
+            return *hit;
+        }
+    }
     const KeyPath key = splitPath(path);
-    // The root key exists even when there is no usable file behind the store.
-    result.keyFound = key.parts.isEmpty();
-    if (!d->ready) return result;
     Use use(d->lookup);
     use.bind(1, root);
     use.bind(2, key.folded);
     use.bind(3, valueName.toCaseFolded());
     const int rc = use.step();
-    if (rc != SQLITE_ROW) {
-        d->failed(rc);
+    if (rc == SQLITE_ROW) {
+        result.keyFound = true;
+        result.keyClass = use.text(0);
+        if (!use.isNull(1)) result.value = Value{qint32(use.integer(1)), use.blob(2)};
+    } else if (d->failed(rc)) {
+        result.keyFound = key.parts.isEmpty();
         return result;
     }
-    result.keyFound = true;
-    result.keyClass = use.text(0);
-    if (!use.isNull(1)) result.value = Value{qint32(use.integer(1)), use.blob(2)};
+    if (trusted) {
+        if (d->cache.size() >= kCacheLimit) d->cache.clear();
+        d->cache.insert(cacheKey, result);
+    }
     return result;
 }
 

@@ -257,17 +257,45 @@ TEST_F(StoreTest, TwoStoresOnOneFileSeeEachOthersWrites)
     ASSERT_TRUE(first.createKey(kCurrentUser, qs("Shared\\Key"), qs("cls")));
     EXPECT_EQ(second.keyClass(kCurrentUser, qs("shared\\key")), qs("cls"));
 
-    for (int round = 0; round < 3; ++round) {
+    // Both read before and after each write, so an answer remembered from before must not survive.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
         Store &writer = round % 2 ? second : first;
-        Store &reader = round % 2 ? first : second;
         const QByteArray data = QByteArray::number(round);
+        for (Store *reader : {&first, &second})
+            EXPECT_NE(reader->lookup(kCurrentUser, qs("Shared\\Key"), qs("N")).value.value_or(Value{}).data,
+                      data);
         ASSERT_TRUE(writer.setValue(kCurrentUser, qs("Shared\\Key"), qs("N"), 4, data));
-        EXPECT_EQ(reader.queryValue(kCurrentUser, qs("Shared\\Key"), qs("n"))->data, data) << round;
+        for (Store *reader : {&first, &second})
+            EXPECT_EQ(reader->lookup(kCurrentUser, qs("Shared\\Key"), qs("N")).value.value_or(Value{}).data,
+                      data);
     }
     ASSERT_TRUE(second.createKey(kCurrentUser, qs("Shared\\Other")));
     EXPECT_EQ(first.subKeys(kCurrentUser, qs("Shared")), (QStringList{qs("Key"), qs("Other")}));
+    EXPECT_TRUE(first.keyExists(kCurrentUser, qs("Shared\\Other")));
     ASSERT_TRUE(second.deleteValue(kCurrentUser, qs("Shared\\Key"), qs("N")));
     EXPECT_FALSE(first.queryValue(kCurrentUser, qs("Shared\\Key"), qs("N")).has_value());
+    ASSERT_TRUE(second.deleteKey(kCurrentUser, qs("Shared\\Other")));
+    EXPECT_FALSE(first.keyExists(kCurrentUser, qs("Shared\\Other")));
+}
+
+TEST_F(StoreTest, AWriteFromAnotherProcessIsSeenByTheNextRead)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("Shared")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Shared"), qs("N"), 1, QByteArray("mine")));
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("mine"));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store other(storePath());
+        _exit(other.setValue(kCurrentUser, qs("shared"), qs("n"), 1, QByteArray("theirs")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("theirs"));
 }
 
 // ---- damaged files -----------------------------------------------------------------------------
