@@ -1,18 +1,275 @@
+// CUtil text operations: in-place replacement, the delimited-token family, quoting, padding and
+// the yes/no confirmation prompt.
+//
+// Positions the interface keeps as 16-bit values go through checked16, so a text that pushes one
+// of them past 32,767 fails with the overflow error exactly where the original's Integer
+// arithmetic did. The loops themselves work on indices and build each result once, so the work
+// stays linear in the length of the text.
+//
+// Character comparisons compare the 16-bit code units themselves. A character above 255 has no
+// single-byte code; comparing the code unit keeps every comparison exact (a character matches only
+// itself), where a code-page conversion would have folded all such characters onto one.
+
 #include "vexl/cutil.h"
 
 #include "core/modmain.h"
+#include "platform/errors/errors.h"
+#include "platform/ui/dialogs.h"
+#include "platform/variant/checked.h"
+#include "vexl/cerr.h"
 
-// Placeholder bodies, replaced by the text operations.
+#include <QStringMatcher>
+
 namespace vexl {
+
 using namespace modMain;
-void CUtil::ReplaceString(const QString &, const QString &, QString &) { notAvailable(QStringLiteral("Util.ReplaceString")); }
-QString CUtil::Token(const QString &, const QString &, qint16) { notAvailable(QStringLiteral("Util.Token")); }
-qint32 CUtil::CountTk(const QString &, const QString &) { notAvailable(QStringLiteral("Util.CountTk")); }
-void CUtil::StripToken(qint16 &, const QString &, QString &) { notAvailable(QStringLiteral("Util.StripToken")); }
-void CUtil::ReplaceToken(QString &, const QString &, qint16, const QString &) { notAvailable(QStringLiteral("Util.ReplaceToken")); }
-qint32 CUtil::TokenPos(const QString &, const QString &, qint16) { notAvailable(QStringLiteral("Util.TokenPos")); }
-QString CUtil::Quote(const QString &) { notAvailable(QStringLiteral("Util.Quote")); }
-Variant CUtil::Rpad(const Variant &, const Variant &, const QString &) { notAvailable(QStringLiteral("Util.Rpad")); }
-Variant CUtil::Lpad(const Variant &, const Variant &, const QString &) { notAvailable(QStringLiteral("Util.Lpad")); }
-bool CUtil::AreYouSure(const QString &, const Variant &) { notAvailable(QStringLiteral("Util.AreYouSure")); }
+
+namespace {
+
+// Finds one needle again and again in the same text: a single character through the vectorised
+// character search, a longer needle through one prepared matcher instead of a fresh set-up per call.
+class Finder
+{
+public:
+    explicit Finder(const QString &needle)
+        : m_single(needle.size() == 1), m_ch(needle.isEmpty() ? QChar() : needle.front()), m_matcher(needle)
+    {
+    }
+
+    // 0-based index of the first occurrence at or after `from`, or -1.
+    qsizetype find(QStringView text, qsizetype from) const
+    {
+        if (from >= text.size())
+            return -1;
+        return m_single ? text.indexOf(m_ch, from) : m_matcher.indexIn(text, from);
+    }
+
+private:
+    bool m_single;
+    QChar m_ch;
+    QStringMatcher m_matcher;
+};
+
+[[noreturn]] void invalidArgument()
+{
+    raiseStandard(err::InvalidCall);
+}
+
+// The 1-based position of a 0-based index, as a 16-bit value.
+qint16 position16(qsizetype index)
+{
+    return checked16(static_cast<qint64>(index) + 1);
+}
+
+// The value to pad, as text; joining text with Null gives the text unchanged.
+QString padText(const Variant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The width of a pad: a whole 32-bit number (halves to even), never negative, with a fill character.
+qint32 padSize(const Variant &Size, const QString &FillChar)
+{
+    const qint32 size = Size.toLong();
+    if (size < 0 || FillChar.isEmpty())
+        invalidArgument();
+    return size;
+}
+
+} // namespace
+
+void CUtil::ReplaceString(const QString &Search, const QString &REPLACE, QString &Text)
+{
+    if (Search.isEmpty())
+        gErr().RaiseUDErr(VEXL_ERR_INVALID_PARAMETER, kLibraryTitle + QStringLiteral(".Util.ReplaceString"));
+    const qint16 searchLength = checked16(Search.size());
+    const qint16 replaceLength = checked16(REPLACE.size());
+
+    const Finder finder(Search);
+    const QStringView text(Text);
+    qsizetype match = finder.find(text, 0);
+    if (match < 0)
+        return;
+
+    // The rewritten text is built once from the pieces between matches. `copied` is how much of the
+    // original text has gone into `out`; the text as the caller would see it at any moment is
+    // `out` followed by the rest of the original from `copied`.
+    QString out;
+    out.reserve(Text.size());
+    qsizetype copied = 0;
+    // A failure keeps the replacements already made, as the in-place rewrite did.
+    auto keepProgress = [&] {
+        out.append(text.mid(copied));
+        Text = std::move(out);
+    };
+    try {
+        while (match >= 0) {
+            // The match position in the text rewritten so far.
+            const qint16 p = position16(out.size() + (match - copied));
+            out.append(text.mid(copied, match - copied));
+            out.append(REPLACE);
+            copied = match + searchLength;
+            // The next search starts just after the inserted text, so it is never searched again.
+            checked16(static_cast<qint64>(p) + replaceLength);
+            match = finder.find(text, copied);
+        }
+    } catch (const Error &) {
+        keepProgress();
+        throw;
+    }
+    keepProgress();
+}
+
+qint32 CUtil::CountTk(const QString &x, const QString &Delimiter)
+{
+    if (Delimiter.isEmpty())
+        invalidArgument();
+    const QChar code = Delimiter.front();
+    qint64 count = QStringView(x).count(code);
+    // A text that ends with the delimiter has no empty token after it.
+    if (!(Delimiter.size() == 1 && !x.isEmpty() && x.back() == code))
+        ++count;
+    return checked32(count);
+}
+
+void CUtil::StripToken(qint16 &startp, const QString &x, QString &Token)
+{
+    if (startp > x.size()) {
+        Token.clear();
+        return;
+    }
+    if (startp < 1)
+        invalidArgument();
+    const QStringView text(x);
+    const qsizetype start = startp - 1;
+    const QChar comma = u',';
+    const QChar quote = u'"';
+    qint16 e;
+    if (text[start] == quote) {
+        const qint16 afterOpen = checked16(static_cast<qint64>(startp) + 1);
+        const qsizetype q = text.indexOf(quote, afterOpen - 1);
+        if (q < 0)
+            invalidArgument(); // an opened quote that never closes
+        const qint16 closing = position16(q);
+        Token = text.mid(afterOpen - 1, closing - startp - 1).toString();
+        const qint16 afterClose = checked16(static_cast<qint64>(closing) + 1);
+        const qsizetype c = afterClose - 1 < text.size() ? text.indexOf(comma, afterClose - 1) : -1;
+        e = position16(c >= 0 ? c : text.size());
+    } else {
+        const qsizetype c = text.indexOf(comma, start);
+        e = position16(c >= 0 ? c : text.size());
+        Token = text.mid(start, e - startp).toString();
+    }
+    startp = checked16(static_cast<qint64>(e) + 1);
+}
+
+QString CUtil::Token(const QString &Lookin, const QString &Delim, qint16 TkNo)
+{
+    // Token numbers start at 1; below that the walk over all tokens never matches.
+    if (TkNo < 1)
+        return {};
+    const QStringView text(Lookin);
+    const Finder finder(Delim);
+    qsizetype start = 0;
+    qint32 k = 1;
+    for (;;) {
+        const qsizetype p = Delim.isEmpty() ? (start <= text.size() ? start : -1) : finder.find(text, start);
+        if (p < 0)
+            return k == TkNo ? text.mid(start).toString() : QString();
+        if (k == TkNo)
+            return text.mid(start, p - start).toString();
+        ++k; // below TkNo, so it stays well inside 32 bits
+        // The delimiter counts as one character long here: the scan goes on just after its first.
+        start = p + 1;
+    }
+}
+
+void CUtil::ReplaceToken(QString &Lookin, const QString &Delimiter, qint16 TkNo, const QString &NewToken)
+{
+    qint16 n = 0;
+    if (!Lookin.isEmpty()) {
+        if (!Lookin.endsWith(Delimiter))
+            Lookin.append(Delimiter);
+        n = checked16(CountTk(Lookin, Delimiter));
+    }
+    if (TkNo <= n) {
+        const qint32 pos = TokenPos(Lookin, Delimiter, TkNo);
+        const QString old = Token(Lookin, Delimiter, TkNo);
+        const QStringView text(Lookin);
+        QString rewritten;
+        rewritten.reserve(Lookin.size() + NewToken.size());
+        rewritten.append(text.left(pos - 1));
+        rewritten.append(NewToken);
+        rewritten.append(text.mid(qMin<qsizetype>(pos - 1 + old.size(), text.size())));
+        Lookin = std::move(rewritten);
+    } else if (!NewToken.isEmpty()) {
+        const qint16 missing = checked16(static_cast<qint64>(TkNo) - n - 1);
+        Lookin.append(Delimiter.repeated(missing));
+        Lookin.append(NewToken);
+        Lookin.append(Delimiter);
+    }
+}
+
+qint32 CUtil::TokenPos(const QString &Lookin, const QString &Delimiter, qint16 TkNo)
+{
+    if (Lookin.isEmpty() || TkNo == 1)
+        return 1;
+    const QStringView text(Lookin);
+    const qint32 end = checked32(static_cast<qint64>(text.size()) + 1);
+    // The delimiter is compared at every position, so matches may overlap; the empty delimiter
+    // matches everywhere.
+    const Finder finder(Delimiter);
+    qint16 k = 1;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype p = Delimiter.isEmpty() ? (from < text.size() ? from : -1) : finder.find(text, from);
+        if (p < 0)
+            return end;
+        k = checked16(static_cast<qint64>(k) + 1);
+        // The token starts just after the first character of its delimiter.
+        if (k == TkNo)
+            return checked32(static_cast<qint64>(p) + 2);
+        from = p + 1;
+    }
+}
+
+QString CUtil::Quote(const QString &x)
+{
+    QString quoted;
+    quoted.reserve(x.size() + 2);
+    quoted.append(u'"');
+    quoted.append(x);
+    quoted.append(u'"');
+    return quoted;
+}
+
+Variant CUtil::Rpad(const Variant &v, const Variant &Size, const QString &FillChar)
+{
+    const qint32 size = padSize(Size, FillChar);
+    const QString text = padText(v);
+    if (text.size() >= size)
+        return Variant(text.right(size));
+    return Variant(QString(size - text.size(), FillChar.front()) + text);
+}
+
+Variant CUtil::Lpad(const Variant &v, const Variant &Size, const QString &FillChar)
+{
+    const qint32 size = padSize(Size, FillChar);
+    const QString text = padText(v);
+    if (text.size() >= size)
+        return Variant(text.left(size));
+    return Variant(text + QString(size - text.size(), FillChar.front()));
+}
+
+bool CUtil::AreYouSure(const QString &msg, const Variant &msgTitle)
+{
+    MessageBoxRequest request;
+    request.text = msg + QStringLiteral(" - Are you sure?");
+    request.title = msgTitle.isMissing() ? kLibraryTitle : msgTitle.toString();
+    request.icon = MsgIcon::Exclamation;
+    request.buttons = MsgButtons::YesNoCancel;
+    request.defaultButton = 1; // Yes
+    return Dialogs::instance().messageBox(request) == MsgAnswer::Yes;
+}
+
 } // namespace vexl
