@@ -1,0 +1,195 @@
+#include "support/fixtures.h"
+
+#include "vexl/cerr.h"
+
+#include "platform/errors/errors.h"
+
+#include <gtest/gtest.h>
+
+using namespace vexl;
+
+namespace {
+
+class CErrTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vexl::testing::initLibrary(QStringLiteral("RAZIVIRI60"));
+        clearError();
+    }
+    CErr err;
+};
+
+TEST_F(CErrTest, ConvertsBetweenLibraryCodesAndRaisedNumbers)
+{
+    struct Case
+    {
+        qint32 code;
+        qint32 raised;
+    } cases[] = {{106, -2147221398}, {101, -2147221403}, {107, -2147221397}, {0, -2147221504},
+                 {53, 53 - 2147221504}, {-262144, -2147483648}, {262143, -2147221504 + 262143}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(err.VBErr(c.code), c.raised) << c.code;
+        EXPECT_EQ(err.UDErr(c.raised), c.code) << c.raised;
+    }
+    EXPECT_EQ(err.UDErr(53), 2147221557);
+    EXPECT_EQ(err.VBErr(101), static_cast<qint32>(0x80040065u));
+}
+
+TEST_F(CErrTest, ConversionsOutsideThe32BitRangeOverflow)
+{
+    for (auto call : {std::function<void()>([&] { err.VBErr(-262145); }),
+                      std::function<void()>([&] { err.UDErr(262144); })}) {
+        try {
+            call();
+            ADD_FAILURE() << "no error raised";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.number(), err::Overflow);
+        }
+    }
+}
+
+TEST_F(CErrTest, LibraryMessagesComeFromTheLibrarysResources)
+{
+    const struct
+    {
+        qint32 code;
+        const char *text;
+    } messages[] = {
+        {101, "The operation is invalid in this context."},
+        {102, "One or more of the parameters to a VEXL function is invalid."},
+        {103, "An invalid value was encountered for a given parameter."},
+        {104, "A file required by the application is missing."},
+        {105, "A file required by the application has been modified or is corrupt."},
+        {106, "An error occurred while writing data to the registry."},
+        {107, "A help file required for operation is missing (ZOZI.ZAR)"},
+    };
+    for (const auto &m : messages)
+        EXPECT_EQ(err.VEXLDesc(m.code), QString::fromLatin1(m.text));
+    for (qint32 missing : {100, 108, 0}) {
+        try {
+            err.VEXLDesc(missing);
+            ADD_FAILURE() << missing;
+        } catch (const Error &e) {
+            EXPECT_EQ(e.number(), err::ResourceNotFound);
+        }
+    }
+    try {
+        err.VEXLDesc(40000);
+        ADD_FAILURE();
+    } catch (const Error &e) {
+        EXPECT_EQ(e.number(), err::Overflow);
+    }
+}
+
+TEST_F(CErrTest, RaiseUDErrCarriesTheLibrarysMessageAndTheGivenOrDefaultSource)
+{
+    struct Case
+    {
+        qint32 code;
+        QString source;
+        QString description;
+        qint32 number;
+        QString expectedSource;
+        QString expectedDescription;
+    } cases[] = {
+        {107, {}, {}, -2147221397, QStringLiteral("RAZIVIRI60"),
+         QStringLiteral("A help file required for operation is missing (ZOZI.ZAR)")},
+        {106, QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("ignored text"), -2147221398,
+         QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("An error occurred while writing data to the registry.")},
+    };
+    for (const Case &c : cases) {
+        try {
+            err.RaiseUDErr(c.code, c.source, c.description, QStringLiteral("help.qch"), 12);
+        } catch (const Error &e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.source(), c.expectedSource);
+            EXPECT_EQ(e.description(), c.expectedDescription);
+            EXPECT_EQ(e.helpFile(), QStringLiteral("help.qch"));
+            EXPECT_EQ(e.helpContext(), 12);
+            EXPECT_EQ(err.Number(), c.number);
+            EXPECT_EQ(err.Source(), c.expectedSource);
+            EXPECT_EQ(err.LastError(), c.number);
+            EXPECT_EQ(err.LastErrModule(), c.expectedSource);
+        }
+    }
+}
+
+TEST_F(CErrTest, RaiseUDErrOfACodeWithoutAMessageRaisesResourceNotFound)
+{
+    try {
+        err.RaiseUDErr(100);
+    } catch (const Error &e) {
+        EXPECT_EQ(e.number(), err::ResourceNotFound);
+    }
+}
+
+TEST_F(CErrTest, RaiseFillsSourceAndDescriptionAndClearKeepsTheLastErrorRecord)
+{
+    setLastDllError(2);
+    try {
+        err.Raise(53);
+    } catch (const Error &e) {
+        EXPECT_EQ(e.number(), 53);
+        EXPECT_EQ(e.source(), QStringLiteral("RAZIVIRI60"));
+        EXPECT_EQ(e.description(), QStringLiteral("File not found"));
+    }
+    EXPECT_EQ(err.LastError(), 53);
+    EXPECT_EQ(err.LastErrModule(), QStringLiteral("RAZIVIRI60"));
+    EXPECT_EQ(err.LastDllError(), 2);
+    err.Clear();
+    EXPECT_EQ(err.Number(), 0);
+    EXPECT_TRUE(err.Source().isEmpty());
+    EXPECT_EQ(err.LastError(), 53);
+
+    try {
+        err.Raise(31999);
+    } catch (const Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Application-defined or object-defined error"));
+    }
+}
+
+TEST_F(CErrTest, PropertiesReadAndWriteTheCurrentErrorState)
+{
+    err.setNumber(5);
+    err.setSource(QStringLiteral("s"));
+    err.setDescription(QStringLiteral("d"));
+    err.setHelpfile(QStringLiteral("f"));
+    err.setHelpContext(3);
+    const ErrorState &state = currentError();
+    EXPECT_EQ(state.number, 5);
+    EXPECT_EQ(state.source, QStringLiteral("s"));
+    EXPECT_EQ(state.description, QStringLiteral("d"));
+    EXPECT_EQ(state.helpFile, QStringLiteral("f"));
+    EXPECT_EQ(state.helpContext, 3);
+    // The shared record is written only by Raise.
+    EXPECT_NE(err.LastError(), 5);
+}
+
+TEST_F(CErrTest, CallsByNameReachEveryMemberInInterfaceOrder)
+{
+    const QStringList expected = {
+        QStringLiteral("AutoLog"),     QStringLiteral("AutoLog"),      QStringLiteral("Description"),
+        QStringLiteral("Description"), QStringLiteral("HelpContext"),  QStringLiteral("HelpContext"),
+        QStringLiteral("Helpfile"),    QStringLiteral("Helpfile"),     QStringLiteral("Number"),
+        QStringLiteral("Number"),      QStringLiteral("LastError"),    QStringLiteral("LastDllError"),
+        QStringLiteral("LastErrModule"), QStringLiteral("LastErrErl"), QStringLiteral("Source"),
+        QStringLiteral("Source"),      QStringLiteral("VBErr"),        QStringLiteral("Logfile"),
+        QStringLiteral("Logfile"),     QStringLiteral("UDErr"),        QStringLiteral("Clear"),
+        QStringLiteral("RaiseUDErr"),  QStringLiteral("Raise"),        QStringLiteral("Push"),
+        QStringLiteral("Pop"),         QStringLiteral("WriteLog"),     QStringLiteral("ViewLog"),
+        QStringLiteral("VEXLDesc")};
+    QStringList names;
+    for (const Member &m : err.dispatchTable().members())
+        names << m.name;
+    EXPECT_EQ(names, expected);
+
+    Args args{Variant(QStringLiteral("106"))};
+    EXPECT_EQ(err.invoke(QStringLiteral("VBErr"), args), Variant(qint32(-2147221398)));
+    Args byRef{Variant(qint32(101))};
+    EXPECT_EQ(err.invoke(QStringLiteral("VEXLDesc"), byRef).toString(),
+              QStringLiteral("The operation is invalid in this context."));
+}
+
+} // namespace

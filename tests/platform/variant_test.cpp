@@ -1,0 +1,194 @@
+#include "platform/errors/errors.h"
+#include "platform/variant/checked.h"
+#include "platform/variant/dispatch.h"
+#include "platform/variant/variant.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vexl;
+
+namespace {
+
+// Runs fn and answers the error number it raised, or 0.
+qint32 errorOf(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const Error &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(VariantText, FollowsTheOriginalsValueToTextRules)
+{
+    struct Case
+    {
+        Variant value;
+        const char16_t *text;
+    } cases[] = {
+        {Variant(), u""},
+        {Variant(true), u"True"},
+        {Variant(false), u"False"},
+        {Variant(qint16(-5)), u"-5"},
+        {Variant(qint32(2000)), u"2000"},
+        {Variant(quint8(255)), u"255"},
+        {Variant(1.5), u"1.5"},
+        {Variant(0.1), u"0.1"},
+        {Variant(0.0001), u"0.0001"},
+        {Variant(0.00001), u"1E-05"},
+        {Variant(1e15), u"1E+15"},
+        {Variant(123456789012345.0), u"123456789012345"},
+        {Variant(1.0 / 3.0), u"0.333333333333333"},
+        {Variant(3.14159274f), u"3.141593"},
+        {Variant(Currency{-12345}), u"-1.2345"},
+        {Variant(Currency{50000}), u"5"},
+        {Variant::date(36526.0), u"1/1/2000"},
+        {Variant::date(36526.5), u"1/1/2000 12:00:00 PM"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.value.toString(), QString::fromUtf16(c.text)) << "type " << int(c.value.type());
+}
+
+TEST(VariantNumbers, RoundHalvesToEvenAndOverflowAtTheWidth)
+{
+    struct Case
+    {
+        Variant value;
+        qint64 expected; // INT64_MIN marks an expected error
+        qint32 error;
+        VarType to;
+    } cases[] = {
+        {Variant(2.5), 2, 0, VarType::Integer},
+        {Variant(3.5), 4, 0, VarType::Integer},
+        {Variant(-2.5), -2, 0, VarType::Long},
+        {Variant(32767.4), 32767, 0, VarType::Integer},
+        {Variant(32767.5), 0, err::Overflow, VarType::Integer},
+        {Variant(QStringLiteral(" 42 ")), 42, 0, VarType::Long},
+        {Variant(QStringLiteral("&HFF")), 255, 0, VarType::Long},
+        {Variant(QStringLiteral("&HFFFF")), -1, 0, VarType::Integer},
+        {Variant(QStringLiteral("1e3")), 1000, 0, VarType::Long},
+        {Variant(QStringLiteral("abc")), 0, err::TypeMismatch, VarType::Long},
+        {Variant(QStringLiteral("")), 0, err::TypeMismatch, VarType::Long},
+        {Variant(), 0, 0, VarType::Long},
+        {Variant(true), -1, 0, VarType::Integer},
+        {Variant::null(), 0, err::InvalidUseOfNull, VarType::Long},
+        {Variant(256.0), 0, err::Overflow, VarType::Byte},
+        {Variant(Currency{25000}), 2, 0, VarType::Long},
+        {Variant(Currency{35000}), 4, 0, VarType::Long},
+        {Variant(4294967296.0), 0, err::Overflow, VarType::Long},
+    };
+    for (const Case &c : cases) {
+        qint64 got = 0;
+        const qint32 e = errorOf([&] {
+            got = c.to == VarType::Integer ? c.value.toInteger()
+                  : c.to == VarType::Byte  ? c.value.toByte()
+                                           : c.value.toLong();
+        });
+        EXPECT_EQ(e, c.error) << c.value.displayText().toStdString();
+        if (!c.error) {
+            EXPECT_EQ(got, c.expected) << c.value.displayText().toStdString();
+        }
+    }
+}
+
+TEST(VariantNumbers, CurrencyKeepsTenThousandthsExactly)
+{
+    EXPECT_EQ(Variant(QStringLiteral("1.23456")).toCurrency().value, 12346);
+    EXPECT_EQ(Variant(qint32(-7)).toCurrency().value, -70000);
+    EXPECT_EQ(errorOf([] { Variant(1e300).toCurrency(); }), err::Overflow);
+}
+
+TEST(VariantObjects, OnlyObjectsAndByteStringsConvertToThemselves)
+{
+    EXPECT_EQ(errorOf([] { Variant(qint32(1)).toObject(); }), err::TypeMismatch);
+    const ByteArray bytes = Variant(QStringLiteral("A\u00ff")).toByteArray();
+    ASSERT_TRUE(bytes.bounded);
+    EXPECT_EQ(bytes.data, (std::vector<quint8>{0x41, 0xff}));
+    EXPECT_EQ(errorOf([] { Variant(QStringLiteral("\u0100")).toByteArray(); }), err::TypeMismatch);
+    EXPECT_FALSE(Variant(QString()).toByteArray().bounded);
+}
+
+TEST(Checked16, OverflowsOutsideTheSignedRange)
+{
+    EXPECT_EQ(checked16(32767), 32767);
+    EXPECT_EQ(checked16(-32768), -32768);
+    EXPECT_EQ(errorOf([] { checked16(32768); }), err::Overflow);
+    EXPECT_EQ(errorOf([] { checked16(-32769); }), err::Overflow);
+}
+
+// A class with a by-reference argument, an optional one and a member that fails after
+// changing its in-out argument.
+class Probe : public Object
+{
+public:
+    const DispatchTable &dispatchTable() const override
+    {
+        static const DispatchTable table = [] {
+            DispatchTable t(QStringLiteral("Probe"));
+            Param opt{QStringLiteral("n"), VarType::Integer, false, true, Variant(qint32(7))};
+            t.add<Probe>(QStringLiteral("Twice"), MemberKind::Method,
+                         {Param{QStringLiteral("s"), VarType::String, true}, opt}, VarType::Long,
+                         [](Probe &, Args &a) {
+                             a[0] = Variant(a[0].toString() + a[0].toString());
+                             return Variant(qint32(a[1].toInteger()) * 2);
+                         });
+            t.add<Probe>(QStringLiteral("Fail"), MemberKind::Method,
+                         {Param{QStringLiteral("s"), VarType::String, true}}, {}, [](Probe &, Args &a) -> Variant {
+                             a[0] = Variant(QStringLiteral("changed"));
+                             raiseStandard(err::InvalidCall);
+                         });
+            return t;
+        }();
+        return table;
+    }
+};
+
+TEST(Dispatch, ConvertsArgumentsFillsDefaultsAndWritesBack)
+{
+    Probe p;
+    Args args{Variant(qint32(12))};
+    const Variant r = p.invoke(QStringLiteral("twice"), args); // names are case-insensitive
+    EXPECT_EQ(r, Variant(qint32(14)));
+    EXPECT_EQ(args[0], Variant(QStringLiteral("1212")));
+
+    Args bad{Variant(QStringLiteral("x")), Variant(QStringLiteral("not a number"))};
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Twice"), bad); }), err::TypeMismatch);
+    Args none;
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Twice"), none); }), err::ArgumentNotOptional);
+    Args tooMany{Variant(), Variant(), Variant()};
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Twice"), tooMany); }), err::WrongArgumentCount);
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Nope"), none); }), err::NoSuchMember);
+}
+
+TEST(Dispatch, InOutArgumentKeepsWhatAFailingMemberChanged)
+{
+    Probe p;
+    Args args{Variant(QStringLiteral("before"))};
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Fail"), args); }), err::InvalidCall);
+    EXPECT_EQ(args[0], Variant(QStringLiteral("changed")));
+}
+
+TEST(ErrorState, RaiseSetsAndClearResetsTheThreadsCurrentError)
+{
+    EXPECT_EQ(errorOf([] { raise(53, QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("h"), 9); }), 53);
+    EXPECT_EQ(currentError().number, 53);
+    EXPECT_EQ(currentError().source, QStringLiteral("src"));
+    EXPECT_EQ(currentError().helpContext, 9);
+    clearError();
+    EXPECT_EQ(currentError().number, 0);
+    EXPECT_TRUE(currentError().description.isEmpty());
+}
+
+TEST(ErrorCatalogue, KnowsTheNumbersTheLibraryRaisesAndFallsBackToTheGenericText)
+{
+    for (qint32 n : {5, 6, 9, 13, 51, 52, 53, 57, 58, 61, 67, 68, 70, 71, 74, 75, 76, 326})
+        EXPECT_TRUE(hasStandardMessage(n)) << n;
+    EXPECT_EQ(standardMessage(53), QStringLiteral("File not found"));
+    EXPECT_EQ(standardMessage(6), QStringLiteral("Overflow"));
+    EXPECT_EQ(standardMessage(-2147221398), QStringLiteral("Application-defined or object-defined error"));
+}
+
+} // namespace
