@@ -188,6 +188,8 @@ struct Store::Impl
     std::optional<qint64> keyId(quint32 root, const QString &folded, bool &ok);
     QStringList names(Statement &statement, quint32 root, const QString &path);
     template <typename Body> bool write(Body &&body);
+    // One write transaction on an existing key: body gets the key's row id.
+    template <typename Body> bool writeKey(quint32 root, const QString &path, Body &&body);
 };
 
 void Store::Impl::open()
@@ -608,18 +610,24 @@ std::optional<Value> Store::queryValue(quint32 root, const QString &path, const 
     return lookup(root, path, valueName).value;
 }
 
+template <typename Body> bool Store::Impl::writeKey(quint32 root, const QString &path, Body &&body)
+{
+    if (!isRoot(root)) return false;
+    Call call(*this);
+    const QString folded = splitPath(path).folded;
+    return write([&] {
+        bool ok = true;
+        const auto id = keyId(root, folded, ok);
+        return id && body(*id);
+    });
+}
+
 bool Store::setValue(quint32 root, const QString &path, const QString &valueName, qint32 type,
                      const QByteArray &data)
 {
-    if (!isRoot(root)) return false;
-    Impl::Call call(*d);
-    const KeyPath key = splitPath(path);
-    return d->write([&] {
-        bool ok = true;
-        const auto id = d->keyId(root, key.folded, ok);
-        if (!id) return false;
+    return d->writeKey(root, path, [&](qint64 id) {
         Use use(d->upsertValue);
-        use.bind(1, *id);
+        use.bind(1, id);
         use.bind(2, valueName.toCaseFolded());
         use.bind(3, valueName);
         use.bind(4, type);
@@ -630,15 +638,9 @@ bool Store::setValue(quint32 root, const QString &path, const QString &valueName
 
 bool Store::deleteValue(quint32 root, const QString &path, const QString &valueName)
 {
-    if (!isRoot(root)) return false;
-    Impl::Call call(*d);
-    const KeyPath key = splitPath(path);
-    return d->write([&] {
-        bool ok = true;
-        const auto id = d->keyId(root, key.folded, ok);
-        if (!id) return false;
+    return d->writeKey(root, path, [&](qint64 id) {
         Use use(d->deleteValue);
-        use.bind(1, *id);
+        use.bind(1, id);
         use.bind(2, valueName.toCaseFolded());
         return !d->failed(use.step()) && sqlite3_changes(d->db) > 0;
     });
@@ -646,24 +648,19 @@ bool Store::deleteValue(quint32 root, const QString &path, const QString &valueN
 
 bool Store::deleteKey(quint32 root, const QString &path)
 {
-    const KeyPath key = splitPath(path);
-    if (!isRoot(root) || key.parts.isEmpty()) return false;
-    Impl::Call call(*d);
-    return d->write([&] {
-        bool ok = true;
-        const auto id = d->keyId(root, key.folded, ok);
-        if (!id) return false;
+    if (splitPath(path).parts.isEmpty()) return false;
+    return d->writeKey(root, path, [&](qint64 id) {
         {
             Use child(d->firstChild);
-            child.bind(1, *id);
+            child.bind(1, id);
             const int rc = child.step();
             if (rc == SQLITE_ROW || d->failed(rc)) return false; // a key with subkeys stays
         }
         Use values(d->deleteValues);
-        values.bind(1, *id);
+        values.bind(1, id);
         if (d->failed(values.step())) return false;
         Use self(d->deleteKey);
-        self.bind(1, *id);
+        self.bind(1, id);
         return !d->failed(self.step());
     });
 }
