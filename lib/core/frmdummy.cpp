@@ -1,4 +1,4 @@
-#include "core/frmdummy.h"
+#include "vexl/frmdummy.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

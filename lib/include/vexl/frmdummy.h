@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vexl/vexl_export.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -8,7 +10,7 @@ namespace vexl {
 
 // The library's hidden window: owner of help requests and the window of the error-log viewer.
 // Closing it from its window menu only hides it, so the text it shows survives.
-class frmDummy : public QWidget
+class VEXL_EXPORT frmDummy : public QWidget
 {
     Q_OBJECT
 public:

@@ -1,0 +1,76 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace vexl;
+
+namespace {
+
+// Acts on the modal box as soon as it is up.
+void whenBoxShows(std::function<void(QMessageBox *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        act(box);
+    });
+}
+
+TEST(QtDialogs, ShowsTextTitleIconAndButtonsAndAnswersTheChoice)
+{
+    QtDialogs dialogs;
+    MessageBoxRequest r{QStringLiteral("Sure?"), QStringLiteral("Title"), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1};
+    QString seenText, seenTitle;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QString defaultText;
+    whenBoxShows([&](QMessageBox *box) {
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        buttons = box->buttons().size();
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.messageBox(r), MsgAnswer::No);
+    EXPECT_EQ(seenText, QStringLiteral("Sure?"));
+    EXPECT_EQ(seenTitle, QStringLiteral("Title"));
+    EXPECT_EQ(seenIcon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 3);
+    EXPECT_EQ(defaultText, QMessageBox().addButton(QMessageBox::Yes)->text());
+}
+
+TEST(QtDialogs, ClosingTheBoxAnswersCancelOrTheOnlyButton)
+{
+    QtDialogs dialogs;
+    const struct
+    {
+        MsgButtons buttons;
+        MsgAnswer answer;
+    } cases[] = {{MsgButtons::YesNoCancel, MsgAnswer::Cancel}, {MsgButtons::Ok, MsgAnswer::Ok},
+                 {MsgButtons::OkCancel, MsgAnswer::Cancel}};
+    for (const auto &c : cases) {
+        whenBoxShows([](QMessageBox *box) { box->reject(); });
+        EXPECT_EQ(dialogs.messageBox(MessageBoxRequest{QStringLiteral("x"), {}, MsgIcon::None, c.buttons, 1}), c.answer);
+    }
+}
+
+TEST(ScriptedDialogs, RecordsRequestsAndAnswersInOrderThenTheDefault)
+{
+    ScriptedDialogs d;
+    d.push(MsgAnswer::Cancel);
+    MessageBoxRequest r{QStringLiteral("q"), QStringLiteral("t"), MsgIcon::Question, MsgButtons::YesNo, 2};
+    EXPECT_EQ(d.messageBox(r), MsgAnswer::Cancel);
+    EXPECT_EQ(d.messageBox(r), MsgAnswer::No);
+    ASSERT_EQ(d.requests().size(), 2u);
+    EXPECT_EQ(d.requests()[0].title, QStringLiteral("t"));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vexl;
+
+namespace {
+
+Application::Identity identity(const QString &title)
+{
+    return Application::Identity{title, 6, 0, 25, {}, {}};
+}
+
+TEST(ApplicationObject, ReportsItsIdentityAndTheRunningExecutable)
+{
+    Application app(identity(QStringLiteral("RAZIVIRI60")));
+    EXPECT_EQ(app.title(), QStringLiteral("RAZIVIRI60"));
+    EXPECT_EQ(app.major(), 6);
+    EXPECT_EQ(app.revision(), 25);
+    EXPECT_EQ(app.exeName(), QStringLiteral("platform_application_test"));
+    EXPECT_TRUE(QFile::exists(app.path() + QStringLiteral("/platform_application_test")));
+    EXPECT_FALSE(app.prevInstance());
+}
+
+TEST(ApplicationObject, ASecondInstanceOfTheSameProgramSeesTheFirst)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    auto first = std::make_unique<Application>(identity(QStringLiteral("A")), true);
+    EXPECT_FALSE(first->prevInstance());
+    // Another process of the same executable sees the lock held by this one.
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--gtest_filter=ApplicationObject.ReportPrevInstanceForParent")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEXL_REPORT_PREV_INSTANCE"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_TRUE(child.readAllStandardOutput().contains("prev=1"));
+    // Once the first instance ends, a new one is alone again.
+    first.reset();
+    child.start();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_TRUE(child.readAllStandardOutput().contains("prev=0"));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// Runs only as the child of the test above.
+TEST(ApplicationObject, ReportPrevInstanceForParent)
+{
+    if (qEnvironmentVariableIsEmpty("VEXL_REPORT_PREV_INSTANCE"))
+        GTEST_SKIP() << "child half of the previous-instance test";
+    Application app(identity(QStringLiteral("A")), true);
+    std::printf("prev=%d\n", app.prevInstance() ? 1 : 0);
+}
+
+TEST(ApplicationObject, LogsEventsToItsFileAndOverwritesOnRequest)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("app.log"));
+    Application app(identity(QStringLiteral("Logger")));
+    app.startLogging(log, logmode::ToFile);
+    app.logEvent(QStringLiteral("first"), 1);
+    app.logEvent(QStringLiteral("second"), 4);
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith("Logger\tError\tfirst"));
+    EXPECT_TRUE(lines[1].endsWith("Logger\tInformation\tsecond"));
+    f.close();
+
+    app.startLogging(log, logmode::ToFile | logmode::Overwrite);
+    app.logEvent(QStringLiteral("third"), 2);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray all = f.readAll();
+    EXPECT_FALSE(all.contains("first"));
+    EXPECT_TRUE(all.contains("Warning\tthird"));
+    f.close();
+
+    app.startLogging(log, logmode::Off);
+    app.logEvent(QStringLiteral("dropped"), 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("dropped"));
+}
+
+TEST(ClockSeam, TestsCanFixTheInstantAndTheRandomSequence)
+{
+    auto fixed = std::make_shared<FixedClock>(QDateTime(QDate(2000, 4, 23), QTime(6, 30, 15)));
+    Clock::set(fixed);
+    EXPECT_EQ(Clock::instance().now().date(), QDate(2000, 4, 23));
+    EXPECT_DOUBLE_EQ(Clock::instance().timer(), 6 * 3600 + 30 * 60 + 15);
+    fixed->advanceSecs(86400);
+    EXPECT_EQ(Clock::instance().now().date(), QDate(2000, 4, 24));
+    Clock::set(nullptr);
+    EXPECT_GT(Clock::instance().now().date().year(), 2000);
+
+    Random::set(std::make_shared<SequenceRandom>(std::vector<double>{0.25, 0.75}));
+    EXPECT_EQ(Random::instance().next(), 0.25);
+    EXPECT_EQ(Random::instance().next(), 0.75);
+    EXPECT_EQ(Random::instance().next(), 0.25);
+    Random::set(nullptr);
+    const double r = Random::instance().next();
+    EXPECT_TRUE(r >= 0 && r < 1);
+}
+
+} // namespace
