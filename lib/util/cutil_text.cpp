@@ -10,13 +10,12 @@
 // single-byte code; comparing the code unit keeps every comparison exact (a character matches only
 // itself), where a code-page conversion would have folded all such characters onto one.
 
-#include "vexl/cutil.h"
-
 #include "core/modmain.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/dialogs.h"
 #include "platform/variant/checked.h"
 #include "vexl/cerr.h"
+#include "vexl/cutil.h"
 
 #include <QStringMatcher>
 
@@ -39,8 +38,7 @@ public:
     // 0-based index of the first occurrence at or after `from`, or -1.
     qsizetype find(QStringView text, qsizetype from) const
     {
-        if (from >= text.size())
-            return -1;
+        if (from >= text.size()) return -1;
         return m_single ? text.indexOf(m_ch, from) : m_matcher.indexIn(text, from);
     }
 
@@ -71,8 +69,7 @@ QString padText(const Variant &v)
 qint32 padSize(const Variant &Size, const QString &FillChar)
 {
     const qint32 size = Size.toLong();
-    if (size < 0 || FillChar.isEmpty())
-        invalidArgument();
+    if (size < 0 || FillChar.isEmpty()) invalidArgument();
     return size;
 }
 
@@ -88,8 +85,7 @@ void CUtil::ReplaceString(const QString &Search, const QString &REPLACE, QString
     const Finder finder(Search);
     const QStringView text(Text);
     qsizetype match = finder.find(text, 0);
-    if (match < 0)
-        return;
+    if (match < 0) return;
 
     // The rewritten text is built once from the pieces between matches. `copied` is how much of the
     // original text has gone into `out`; the text as the caller would see it at any moment is
@@ -122,13 +118,11 @@ void CUtil::ReplaceString(const QString &Search, const QString &REPLACE, QString
 
 qint32 CUtil::CountTk(const QString &x, const QString &Delimiter)
 {
-    if (Delimiter.isEmpty())
-        invalidArgument();
+    if (Delimiter.isEmpty()) invalidArgument();
     const QChar code = Delimiter.front();
     qint64 count = QStringView(x).count(code);
     // A text that ends with the delimiter has no empty token after it.
-    if (!(Delimiter.size() == 1 && !x.isEmpty() && x.back() == code))
-        ++count;
+    if (!(Delimiter.size() == 1 && !x.isEmpty() && x.back() == code)) ++count;
     return checked32(count);
 }
 
@@ -138,8 +132,7 @@ void CUtil::StripToken(qint16 &startp, const QString &x, QString &Token)
         Token.clear();
         return;
     }
-    if (startp < 1)
-        invalidArgument();
+    if (startp < 1) invalidArgument();
     const QStringView text(x);
     const qsizetype start = startp - 1;
     const QChar comma = u',';
@@ -148,8 +141,7 @@ void CUtil::StripToken(qint16 &startp, const QString &x, QString &Token)
     if (text[start] == quote) {
         const qint16 afterOpen = checked16(static_cast<qint64>(startp) + 1);
         const qsizetype q = text.indexOf(quote, afterOpen - 1);
-        if (q < 0)
-            invalidArgument(); // an opened quote that never closes
+        if (q < 0) invalidArgument(); // an opened quote that never closes
         const qint16 closing = position16(q);
         Token = text.mid(afterOpen - 1, closing - startp - 1).toString();
         const qint16 afterClose = checked16(static_cast<qint64>(closing) + 1);
@@ -166,18 +158,15 @@ void CUtil::StripToken(qint16 &startp, const QString &x, QString &Token)
 QString CUtil::Token(const QString &Lookin, const QString &Delim, qint16 TkNo)
 {
     // Token numbers start at 1; below that the walk over all tokens never matches.
-    if (TkNo < 1)
-        return {};
+    if (TkNo < 1) return {};
     const QStringView text(Lookin);
     const Finder finder(Delim);
     qsizetype start = 0;
     qint32 k = 1;
     for (;;) {
         const qsizetype p = Delim.isEmpty() ? (start <= text.size() ? start : -1) : finder.find(text, start);
-        if (p < 0)
-            return k == TkNo ? text.mid(start).toString() : QString();
-        if (k == TkNo)
-            return text.mid(start, p - start).toString();
+        if (p < 0) return k == TkNo ? text.mid(start).toString() : QString();
+        if (k == TkNo) return text.mid(start, p - start).toString();
         ++k; // below TkNo, so it stays well inside 32 bits
         // The delimiter counts as one character long here: the scan goes on just after its first.
         start = p + 1;
@@ -188,8 +177,7 @@ void CUtil::ReplaceToken(QString &Lookin, const QString &Delimiter, qint16 TkNo,
 {
     qint16 n = 0;
     if (!Lookin.isEmpty()) {
-        if (!Lookin.endsWith(Delimiter))
-            Lookin.append(Delimiter);
+        if (!Lookin.endsWith(Delimiter)) Lookin.append(Delimiter);
         n = checked16(CountTk(Lookin, Delimiter));
     }
     if (TkNo <= n) {
@@ -212,8 +200,7 @@ void CUtil::ReplaceToken(QString &Lookin, const QString &Delimiter, qint16 TkNo,
 
 qint32 CUtil::TokenPos(const QString &Lookin, const QString &Delimiter, qint16 TkNo)
 {
-    if (Lookin.isEmpty() || TkNo == 1)
-        return 1;
+    if (Lookin.isEmpty() || TkNo == 1) return 1;
     const QStringView text(Lookin);
     const qint32 end = checked32(static_cast<qint64>(text.size()) + 1);
     // The delimiter is compared at every position, so matches may overlap; the empty delimiter
@@ -223,12 +210,10 @@ qint32 CUtil::TokenPos(const QString &Lookin, const QString &Delimiter, qint16 T
     qsizetype from = 0;
     for (;;) {
         const qsizetype p = Delimiter.isEmpty() ? (from < text.size() ? from : -1) : finder.find(text, from);
-        if (p < 0)
-            return end;
+        if (p < 0) return end;
         k = checked16(static_cast<qint64>(k) + 1);
         // The token starts just after the first character of its delimiter.
-        if (k == TkNo)
-            return checked32(static_cast<qint64>(p) + 2);
+        if (k == TkNo) return checked32(static_cast<qint64>(p) + 2);
         from = p + 1;
     }
 }
@@ -247,8 +232,7 @@ Variant CUtil::Rpad(const Variant &v, const Variant &Size, const QString &FillCh
 {
     const qint32 size = padSize(Size, FillChar);
     const QString text = padText(v);
-    if (text.size() >= size)
-        return Variant(text.right(size));
+    if (text.size() >= size) return Variant(text.right(size));
     return Variant(QString(size - text.size(), FillChar.front()) + text);
 }
 
@@ -256,8 +240,7 @@ Variant CUtil::Lpad(const Variant &v, const Variant &Size, const QString &FillCh
 {
     const qint32 size = padSize(Size, FillChar);
     const QString text = padText(v);
-    if (text.size() >= size)
-        return Variant(text.left(size));
+    if (text.size() >= size) return Variant(text.left(size));
     return Variant(text + QString(size - text.size(), FillChar.front()));
 }
 
