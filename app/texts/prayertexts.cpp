@@ -1,0 +1,67 @@
+#include "texts/prayertexts.h"
+
+#include "platform/errors/errors.h"
+#include "platform/resources/strings.h"
+#include "vexl/cutil.h"
+
+#include <memory>
+
+// The texts live in a static library: its resources must be registered by hand or the linker
+// drops them.
+static void registerPrayerResources()
+{
+    Q_INIT_RESOURCE(texts);
+}
+
+namespace rosary {
+
+namespace {
+
+const vexl::StringTable &prayerTable()
+{
+    static const vexl::StringTable table = [] {
+        registerPrayerResources();
+        return vexl::StringTable(QStringLiteral(":/rosary/prayers.txt"));
+    }();
+    return table;
+}
+
+vexl::CUtil &util()
+{
+    static const std::shared_ptr<vexl::CUtil> instance = std::make_shared<vexl::CUtil>();
+    return *instance;
+}
+
+} // namespace
+
+QString LoadPrayerResource(qint16 id)
+{
+    return prayerTable().load(id);
+}
+
+QString GetPrayerText(qint16 id)
+{
+    QString text = LoadPrayerResource(id);
+    util().ReplaceString(QStringLiteral("\\n"), QStringLiteral("\r\n"), text);
+    return text;
+}
+
+QString GetMysteryText(qint16 whichSet, qint16 decade)
+{
+    if (decade == 0) return QString();
+    // Outside these ranges the arithmetic would pick a novena prayer or another set's mystery.
+    if (whichSet < 1 || whichSet > 3 || decade < 1 || decade > 5) vexl::raiseStandard(vexl::err::InvalidCall);
+    return GetPrayerText(static_cast<qint16>(prayer::FirstMystery + 5 * (whichSet - 1) + (decade - 1)));
+}
+
+void LoadMystery(PrayerDisplay &display, qint16 whichmystery, qint16 Decade)
+{
+    display.setMysteryText(GetMysteryText(whichmystery, Decade));
+}
+
+void SayPrayer(PrayerDisplay &display, qint16 id, const QString &title)
+{
+    display.showExtraPrayer(title, GetPrayerText(id));
+}
+
+} // namespace rosary
