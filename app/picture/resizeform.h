@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+
+namespace rosary {
+
+// Width of a piece of text in twips, in the font the lines will be printed in.
+using TextMeasure = std::function<double(QStringView)>;
+
+// What a line may take. Widths are in twips.
+struct LineBreakLimits
+{
+    double textMargin = 0; // horizontal allowance added to every measured width
+    double widthLimit = 0; // a line plus the margin must not be wider than this
+    qint16 lineLimit = 1;  // lines the screen can hold; the text is cut after them
+};
+
+// Breaks a prayer text into the lines of the extra-prayer window. Lines break before the word whose
+// trailing space would pass the width limit, and at every CR LF. When the text needs more lines than
+// the limit allows, the result holds lineLimit lines and one empty slot after them (the window is
+// sized for that slot too) and the rest of the text is not shown. A word wider than a whole line is
+// broken inside the word.
+QStringList breakLines(const QString &text, const TextMeasure &measure, const LineBreakLimits &limits);
+
+// Sizes of the extra-prayer window and its two controls, in twips.
+struct ExtraWindowLayout
+{
+    qint16 lineHeight = 0; // height of "TEST" in the text area's font
+    qint16 lineLimit = 1;
+    double windowWidth = 0;
+    qint16 widthLimit = 0;
+    double pictureLeft = 0, pictureTop = 0, pictureWidth = 0, pictureHeight = 0;
+    double windowHeight = 0;
+    double commandLeft = 0, commandTop = 0;
+};
+
+// The window width and the line limits for a text of textLength characters. screenHeight, textMargin
+// and lineHeight in twips; lineHeight must be positive.
+ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, double screenHeight,
+                                   qint16 textMargin);
+
+// Completes the layout once the number of lines is known; commandWidth and commandHeight are the
+// Ok button's size.
+void placeExtraControls(ExtraWindowLayout &layout, qsizetype lineCount, double commandWidth,
+                        double commandHeight);
+
+} // namespace rosary

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace rosary {
+
+// Window geometry of the companion windows is designed in twips (1440 per inch); these turn it
+// into pixels at the widget's logical DPI and back.
+int twipsToPixelsX(const QWidget &widget, double twips);
+int twipsToPixelsY(const QWidget &widget, double twips);
+double pixelsToTwipsX(const QWidget &widget, double pixels);
+double pixelsToTwipsY(const QWidget &widget, double pixels);
+QRect twipsRect(const QWidget &widget, double left, double top, double width, double height);
+// Sets the size of the window's client area.
+void setClientSizeTwips(QWidget &window, double width, double height);
+
+// A font by family and point size, bold or not.
+QFont designFont(const QString &family, int pointSize, bool bold);
+
+} // namespace rosary

@@ -1,0 +1,157 @@
+#include "windows/frmextra.h"
+
+#include "picture/resizeform.h"
+#include "platform/variant/checked.h"
+#include "windows/companionlayout.h"
+#include "windows/topmost.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+namespace rosary {
+
+namespace {
+
+// Design size of the "Ok" button, in twips.
+constexpr double CommandWidth = 1215;
+constexpr double CommandHeight = 375;
+
+qint16 wholeTwips(double twips)
+{
+    return vexl::checked16(static_cast<qint64>(std::nearbyint(twips)));
+}
+
+// Height of "TEST" in the widget's font, in twips.
+double textHeight(const QWidget &widget)
+{
+    return pixelsToTwipsY(widget, QFontMetricsF(widget.font(), &widget).height());
+}
+
+} // namespace
+
+PrintArea::PrintArea(QWidget *parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+}
+
+void PrintArea::Cls()
+{
+    m_printed.clear();
+    update();
+}
+
+void PrintArea::print(double x, double y, const QString &text)
+{
+    m_printed.push_back({x, y, text});
+    update();
+}
+
+QStringList PrintArea::printedTexts() const
+{
+    QStringList texts;
+    for (const Printed &printed : m_printed)
+        texts.append(printed.text);
+    return texts;
+}
+
+void PrintArea::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const double ascent = QFontMetricsF(font(), this).ascent();
+    for (const Printed &printed : m_printed) {
+        const QPointF at(printed.x * logicalDpiX() / 1440.0, printed.y * logicalDpiY() / 1440.0 + ascent);
+        painter.drawText(at, printed.text);
+    }
+}
+
+CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption, const QFont &formFont)
+    : QDialog(parent), m_picture1(new PrintArea(this)), m_command1(new QPushButton(tr("Ok"), this))
+{
+    setWindowTitle(caption);
+    setFont(formFont);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    setModal(true);
+
+    m_picture1->setFont(designFont(QStringLiteral("Arial"), 9, true));
+    m_command1->setDefault(true);
+    m_command1->resize(twipsToPixelsX(*this, CommandWidth), twipsToPixelsY(*this, CommandHeight));
+    // Hiding, not closing: the window keeps its caption, size and text for the next display.
+    connect(m_command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmExtra::frmExtra(QWidget *parent)
+    : CompanionTextWindow(parent, QStringLiteral("Form1"), designFont(QStringLiteral("Arial"), 9, false))
+{
+}
+
+qint16 TextMargin(const QWidget &form)
+{
+    return wholeTwips(2 * textHeight(form));
+}
+
+void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
+{
+    PrintArea &picture1 = *x.Picture1();
+    QPushButton &command1 = *x.Command1();
+    picture1.Cls();
+
+    const QScreen *screen = x.screen();
+    const double screenHeight = screen ? pixelsToTwipsY(x, screen->geometry().height()) : 0;
+    ExtraWindowLayout layout = extraWindowWidth(Y.size(), textHeight(picture1), screenHeight, TextMargin(x));
+    // The window can only be a whole number of pixels wide: the limit comes from the width it gets.
+    layout.widthLimit = wholeTwips(pixelsToTwipsX(x, twipsToPixelsX(x, layout.windowWidth)) - 100);
+
+    const QFontMetricsF metrics(picture1.font(), &picture1);
+    const TextMeasure measure = [&](QStringView text) {
+        return pixelsToTwipsX(picture1, metrics.horizontalAdvance(text.toString()));
+    };
+    const QStringList lines =
+        breakLines(Y, measure, {double(TextMargin(x)), double(layout.widthLimit), layout.lineLimit});
+
+    placeExtraControls(layout, lines.size(), pixelsToTwipsX(x, command1.width()),
+                       pixelsToTwipsY(x, command1.height()));
+    picture1.setGeometry(
+        twipsRect(x, layout.pictureLeft, layout.pictureTop, layout.pictureWidth, layout.pictureHeight));
+    command1.move(twipsToPixelsX(x, layout.commandLeft), twipsToPixelsY(x, layout.commandTop));
+    setClientSizeTwips(x, layout.windowWidth, layout.windowHeight);
+
+    SetTopMost(x);
+    if (x.isVisible()) x.hide();
+
+    double row = 0;
+    for (const QString &line : lines) {
+        picture1.print(0, row, line);
+        row += layout.lineHeight;
+    }
+
+    command1.setVisible(true);
+    if (Modal)
+        x.exec();
+    else
+        x.show();
+}
+
+void LoadExtra(frmExtra &extra, qint16 n, bool window1Enabled, qint16 rosaryMode,
+               const PrayerTextSource &getPrayerText)
+{
+    if (!window1Enabled) return;
+    if (rosaryMode == 2)
+        extra.setWindowTitle(QStringLiteral("Chaplet of Divine Mercy"));
+    else if (rosaryMode == 1)
+        extra.setWindowTitle(QStringLiteral("Prolife Rosary"));
+    ResizeForm(extra, getPrayerText(n), true);
+}
+
+} // namespace rosary

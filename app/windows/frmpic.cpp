@@ -1,0 +1,118 @@
+#include "windows/frmpic.h"
+
+#include "platform/clock/clock.h"
+#include "platform/variant/checked.h"
+#include "windows/companionlayout.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <cmath>
+
+namespace rosary {
+
+namespace {
+
+const char16_t *const Captions[frmPic::PictureCount] = {
+    u"Our Lady of Mt. Carmel, pray for us!",
+    u"Our Lady of Fatima, pray for us!",
+    u"Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.",
+    u"Sacred Heart of Jesus, we seek Thy intercession in our need!",
+    u"Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we dedicate our lives to You!",
+    u"Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!",
+    u"Nuestra Se\u00f1ora de Guadalupe, ruega por nosotros peccadores.  Amen.",
+    u"St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of "
+    u"the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power "
+    u"of God, cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of "
+    u"souls. Amen",
+};
+
+// The order in which a random draw picks the first picture.
+constexpr qint32 FirstPictureOrder[frmPic::PictureCount] = {0, 1, 4, 2, 3, 5, 6, 7};
+
+} // namespace
+
+qint16 RandomInRange(qint16 low, qint16 high)
+{
+    const double u = vexl::Random::instance().next();
+    const qint16 span = vexl::checked16(std::abs(qint32(high) - qint32(low)));
+    const qint16 v = vexl::checked16(static_cast<qint64>(std::floor(span * u + 0.5)) + low);
+    return v < high ? v : high;
+}
+
+qint32 firstPicture(qint16 r)
+{
+    if (r < 0 || r >= frmPic::PictureCount) vexl::raiseStandard(vexl::err::SubscriptOutOfRange);
+    return FirstPictureOrder[r];
+}
+
+frmPic::frmPic(QWidget *parent)
+    : QDialog(parent), m_pic(new QLabel(this)), m_lblCaption(new QLabel), m_cmdNext(new QPushButton(this)),
+      m_cmdOkay(new QPushButton(this))
+{
+    setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
+    setModal(true);
+    setClientSizeTwips(*this, 3336, 4332);
+
+    for (int i = 0; i < PictureCount; ++i) {
+        m_picCaption[i] = QString::fromUtf16(Captions[i]);
+        m_wmf[i] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(i));
+    }
+
+    m_pic->setGeometry(twipsRect(*this, 72, 60, 3228, 3276));
+    m_pic->setScaledContents(true);
+
+    // The longest caption needs more lines than the caption's frame holds: it scrolls rather than
+    // losing its end.
+    auto *captionArea = new QScrollArea(this);
+    captionArea->setGeometry(twipsRect(*this, 36, 3372, 3288, 576));
+    captionArea->setFrameShape(QFrame::NoFrame);
+    captionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    captionArea->setWidgetResizable(true);
+    captionArea->setFocusPolicy(Qt::NoFocus);
+    m_lblCaption->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false));
+    m_lblCaption->setWordWrap(true);
+    m_lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblCaption->setTextFormat(Qt::PlainText);
+    captionArea->setWidget(m_lblCaption);
+
+    m_cmdNext->setText(tr("Next picture"));
+    m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
+    m_cmdNext->setAutoDefault(false);
+    m_cmdOkay->setText(tr("Done"));
+    m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
+    m_cmdOkay->setAutoDefault(false);
+    connect(m_cmdNext, &QPushButton::clicked, this, &frmPic::cmdNext_Click);
+    // Hidden, not discarded: "Images" shows the same picture again.
+    connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_picNo = firstPicture(RandomInRange(0, 7));
+    showPicture();
+}
+
+QString frmPic::PicCaption(int index) const
+{
+    if (index < 0 || index >= PictureCount) vexl::raiseStandard(vexl::err::SubscriptOutOfRange);
+    return m_picCaption[index];
+}
+
+void frmPic::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_cmdOkay->setFocus();
+}
+
+void frmPic::cmdNext_Click()
+{
+    m_picNo = m_picNo >= PictureCount - 1 ? 0 : m_picNo + 1;
+    showPicture();
+}
+
+void frmPic::showPicture()
+{
+    m_pic->setPixmap(m_wmf[m_picNo]);
+    m_lblCaption->setText(m_picCaption[m_picNo]);
+}
+
+} // namespace rosary

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace rosary {
+
+// The picture window: eight devotional pictures with their captions. It greets the user at
+// start-up and comes back with the "Images" command at the picture where the user left it.
+// "Done", Esc and the title bar's close button hide it; it is discarded only with its owner.
+class frmPic : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int PictureCount = 8;
+
+    // Loads the pictures and captions and picks the first picture at random.
+    explicit frmPic(QWidget *parent = nullptr);
+
+    qint32 PicNo() const { return m_picNo; }
+    QString PicCaption(int index) const;
+
+    QLabel *Pic() const { return m_pic; }
+    QLabel *lblCaption() const { return m_lblCaption; }
+    QPushButton *cmdNext() const { return m_cmdNext; }
+    QPushButton *cmdOkay() const { return m_cmdOkay; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void cmdNext_Click();
+    void showPicture();
+
+    std::array<QPixmap, PictureCount> m_wmf;
+    std::array<QString, PictureCount> m_picCaption;
+    qint32 m_picNo = 0;
+    QLabel *m_pic;
+    QLabel *m_lblCaption;
+    QPushButton *m_cmdNext;
+    QPushButton *m_cmdOkay;
+};
+
+// The picture shown first for a random draw r of 0 to 7: pictures 0 and 7 come up half as often as
+// the others because the draw rounds to its ends only half the time.
+qint32 firstPicture(qint16 r);
+
+// A whole number from low to high from the program's random source (vexl::Random).
+qint16 RandomInRange(qint16 low, qint16 high);
+
+} // namespace rosary
