@@ -1,0 +1,210 @@
+#include "session/module1.h"
+
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
+#include "platform/variant/variant.h"
+#include "vexl/creg.h"
+#include "vexl/cutil.h"
+#include "vexl/cvexl.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace rosary::Module1 {
+
+SessionSettings Settings;
+SessionSettings StartSettings;
+
+namespace {
+
+const QString kSection = QStringLiteral(".Defaults");
+
+std::shared_ptr<vexl::CVEXL> g_vexl;
+std::shared_ptr<vexl::CReg> g_reg;
+std::shared_ptr<vexl::CUtil> g_util;
+
+// The range of dates the calendar knows: 1 January 100 to 31 December 9999.
+constexpr double kFirstDate = -657434.0;
+constexpr double kLastDate = 2958465.0;
+
+bool isByteString(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// A binary value as the records need it. Anything that is not a byte string (a number, or text
+// with characters beyond one byte, stored by hand or by another program) reads as the default:
+// it could neither be decoded nor written back. A short value is filled with zero bytes.
+QString readBinary(const QString &name, const QString &fallback, qsizetype size)
+{
+    const vexl::Variant value = Reg().ReadReg(kSection, QString(), name, fallback);
+    QString text = value.isString() || value.isEmpty() ? value.toString() : fallback;
+    if (!isByteString(text)) text = fallback;
+    if (text.size() < size) text.append(QString(size - text.size(), QChar(u'\0')));
+    return text;
+}
+
+qint16 readWhichMystery()
+{
+    const vexl::Variant value =
+        Reg().ReadReg(kSection, QString(), QStringLiteral("whichmystery"), QStringLiteral("1"));
+    // Text that is no number, or a number beyond 16 bits, would stop the program before its window
+    // shows; only 1, 2 and 3 name a set of mysteries.
+    qint16 which = 1;
+    try {
+        which = value.toInteger();
+    } catch (const vexl::Error &) {
+        vexl::clearError();
+        return 1;
+    }
+    return which >= 1 && which <= 3 ? which : 1;
+}
+
+// Values the decoded state may carry only when damaged: an unknown mode falls back to the Normal
+// rosary, and a novena whose start is no date cannot be continued, so it ends and forgets the date.
+void repairState(RosaryStateRecord &state)
+{
+    if (state.LastMode < 0 || state.LastMode > 2) state.LastMode = 0;
+    if (!std::isfinite(state.NovenaStart) || state.NovenaStart < kFirstDate ||
+        state.NovenaStart > kLastDate) {
+        state.NovenaActive = kFalse;
+        state.NovenaStart = 0;
+    }
+}
+
+} // namespace
+
+void StartLibrary(const std::shared_ptr<vexl::Application> &app)
+{
+    vexl::Application::setCurrent(app);
+    g_vexl = std::make_shared<vexl::CVEXL>();
+    g_vexl->Init(app);
+}
+
+vexl::CVEXL &VEXL()
+{
+    if (!g_vexl) vexl::raiseStandard(vexl::err::ObjectNotSet);
+    return *g_vexl;
+}
+
+void InitLibrary()
+{
+    VEXL().Init(vexl::Application::current());
+}
+
+vexl::CReg &Reg()
+{
+    if (!g_reg) g_reg = std::make_shared<vexl::CReg>();
+    return *g_reg;
+}
+
+vexl::CUtil &Util()
+{
+    if (!g_util) g_util = std::make_shared<vexl::CUtil>();
+    return *g_util;
+}
+
+void ReleaseLibraryObjects()
+{
+    g_util.reset();
+    g_reg.reset();
+    g_vexl.reset();
+}
+
+void LoadSettings()
+{
+    Settings.windowstates =
+        readBinary(QStringLiteral("windowstates"), DefaultWindowStates(), kWindowStatesSize);
+    Settings.rosarystate =
+        readBinary(QStringLiteral("rosarystate"), QString(kStateRecordSize, QChar(u'\0')), kStateRecordSize);
+    Settings.lastbead =
+        readBinary(QStringLiteral("lastbead"), QString(kBeadRecordSize, QChar(u'\0')), kBeadRecordSize);
+    Settings.Intention =
+        Reg().ReadReg(kSection, QString(), QStringLiteral("Intention"), QString()).toString();
+    Settings.whichmystery = readWhichMystery();
+    Settings.LastBead = DecodeBeadRecord(Settings.lastbead);
+    Settings.State = DecodeStateRecord(Settings.rosarystate);
+    repairState(Settings.State);
+    StartSettings = Settings;
+}
+
+void SaveSettings()
+{
+    Settings.lastbead = EncodeBeadRecord(Settings.LastBead);
+    Settings.rosarystate = EncodeStateRecord(Settings.State);
+    vexl::CReg &reg = Reg();
+    reg.WriteReg(kSection, QString(), QStringLiteral("windowstates"), vexl::Variant(Settings.windowstates),
+                 3);
+    reg.WriteReg(kSection, QString(), QStringLiteral("rosarystate"), vexl::Variant(Settings.rosarystate), 3);
+    reg.WriteReg(kSection, QString(), QStringLiteral("lastbead"), vexl::Variant(Settings.lastbead), 3);
+    reg.WriteReg(kSection, QString(), QStringLiteral("Intention"), vexl::Variant(Settings.Intention), 1);
+    reg.WriteReg(kSection, QString(), QStringLiteral("whichmystery"),
+                 vexl::Variant(static_cast<qint32>(Settings.whichmystery)), 4);
+}
+
+double Today()
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(vexl::Clock::instance().now().date()));
+}
+
+BeadRecord RestorePrayerPosition(SessionSettings &settings, double today)
+{
+    if (settings.State.NovenaActive != kFalse) return settings.LastBead;
+    settings.State.NovenaStart = today;
+    std::fill(settings.State.DayDone.begin() + 1, settings.State.DayDone.end(), kFalse);
+    settings.State.LastMode = 0;
+    BeadRecord first;
+    first.BeadNo = 1;
+    first.BeadIndex = 1;
+    settings.LastBead = first;
+    return first;
+}
+
+int TwipsToPixels(double twips, double dpi)
+{
+    return static_cast<int>(vexl::roundEven(twips * dpi / 1440.0));
+}
+
+qint16 PixelsToTwips(double pixels, double dpi)
+{
+    // A window larger than about 22 inches, or placed far off, cannot be stored in a 16-bit word;
+    // the nearest value that fits keeps it on the same side instead of wrapping around.
+    const double twips = vexl::roundEven(pixels * 1440.0 / dpi);
+    return static_cast<qint16>(std::clamp(twips, double(std::numeric_limits<qint16>::min()),
+                                          double(std::numeric_limits<qint16>::max())));
+}
+
+WindowPlacement PlacementFromRecord(const WindowRecord &record, double dpiX, double dpiY,
+                                    const QList<QRect> &screens)
+{
+    const auto toRect = [dpiX, dpiY](const WindowRecord &r) {
+        return QRect(TwipsToPixels(r.Left, dpiX), TwipsToPixels(r.Top, dpiY), TwipsToPixels(r.Width, dpiX),
+                     TwipsToPixels(r.Height, dpiY));
+    };
+    QRect geometry = toRect(record);
+    const bool visible =
+        screens.isEmpty() ||
+        std::any_of(screens.cbegin(), screens.cend(), [&](const QRect &s) { return s.intersects(geometry); });
+    if (geometry.width() <= 0 || geometry.height() <= 0 || !visible)
+        geometry = toRect(DecodeWindowRecord(DefaultWindowRecord(0)));
+    return WindowPlacement{geometry, record.Maximized != kFalse};
+}
+
+WindowRecord RecordFromPlacement(const QRect &geometry, WindowShowState state, double dpiX, double dpiY)
+{
+    WindowRecord record;
+    if (state == WindowShowState::Maximized) {
+        record.Maximized = kTrue;
+    } else if (state == WindowShowState::Normal) {
+        record.Left = PixelsToTwips(geometry.x(), dpiX);
+        record.Top = PixelsToTwips(geometry.y(), dpiY);
+        record.Width = PixelsToTwips(geometry.width(), dpiX);
+        record.Height = PixelsToTwips(geometry.height(), dpiY);
+    }
+    return record;
+}
+
+} // namespace rosary::Module1

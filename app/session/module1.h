@@ -1,0 +1,98 @@
+#pragma once
+
+#include "session/records.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace vexl {
+class Application;
+class CVEXL;
+class CReg;
+class CUtil;
+} // namespace vexl
+
+namespace rosary {
+
+// The in-memory form of the five settings values: the three stored images, the intention, the
+// set of mysteries, and the two decoded records.
+struct SessionSettings
+{
+    QString windowstates;
+    QString rosarystate;
+    QString lastbead;
+    QString Intention;
+    qint16 whichmystery = 1;
+    BeadRecord LastBead;
+    RosaryStateRecord State;
+
+    friend bool operator==(const SessionSettings &, const SessionSettings &) = default;
+};
+
+// A window placement in pixels, ready for the toolkit.
+struct WindowPlacement
+{
+    QRect geometry; // top-left of the frame, size of the window without its frame
+    bool maximized = false;
+
+    friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;
+};
+
+enum class WindowShowState { Normal, Minimized, Maximized };
+
+// The program's shared module: its library objects, its settings and the start-up steps.
+namespace Module1 {
+
+// The live session the whole program reads and changes, and the copy taken right after loading
+// that Resume returns to.
+extern SessionSettings Settings;
+extern SessionSettings StartSettings;
+
+// Start-up: creates the library's main object and calls Init with the program's application
+// object (also made the current one).
+void StartLibrary(const std::shared_ptr<vexl::Application> &app);
+// The main object created at start-up; a clear error when start-up has not run.
+vexl::CVEXL &VEXL();
+// Init again with the current application object, as the main window does when it loads.
+void InitLibrary();
+// Library objects created on first use; they live until the program ends.
+vexl::CReg &Reg();
+vexl::CUtil &Util();
+// Drops every library object the module holds (at the very end, and between tests).
+void ReleaseLibraryObjects();
+
+// Reads the five values under ".Defaults" into Settings, decodes the records and copies the
+// result into StartSettings. Damaged values never stop the program: a value of the wrong kind
+// reads as its default, a short binary value as if zero-filled, numbers out of their range as
+// their defaults.
+void LoadSettings();
+// Encodes both records and writes the five values in their order and types.
+void SaveSettings();
+
+// Today's date as a date value (whole days since 30 December 1899), from the program's clock.
+double Today();
+
+// The prayer position the main window starts from: a running novena resumes at the stored bead
+// and pointer; otherwise the novena record restarts today and the first bead is taken (and
+// copied into settings.LastBead).
+BeadRecord RestorePrayerPosition(SessionSettings &settings, double today);
+
+// Twips and pixels: pixels = twips x logical DPI / 1440, rounded halves to even.
+int TwipsToPixels(double twips, double dpi);
+// Pixels to twips, clamped into the signed 16-bit range a record can hold.
+qint16 PixelsToTwips(double pixels, double dpi);
+
+// Where a stored record puts the window. A record with no size (a window closed maximized or
+// minimized stores zeros) or lying wholly outside every screen gets the default placement, keeping
+// its maximized flag, so the window never comes back invisible.
+WindowPlacement PlacementFromRecord(const WindowRecord &record, double dpiX, double dpiY,
+                                    const QList<QRect> &screens);
+// The record a window's placement saves as: zeros with Maximized -1 when maximized, all zeros when
+// minimized, else the geometry in twips.
+WindowRecord RecordFromPlacement(const QRect &geometry, WindowShowState state, double dpiX, double dpiY);
+
+} // namespace Module1
+
+} // namespace rosary

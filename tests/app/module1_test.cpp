@@ -1,0 +1,516 @@
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
+#include "platform/store/store.h"
+#include "session/module1.h"
+#include "session/records.h"
+#include "support/fixtures.h"
+#include "vexl/creg.h"
+
+#include <QDate>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace rosary;
+
+namespace {
+
+const QString kDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
+constexpr quint32 kUser = 0x80000001u;
+
+QString byteString(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray hex(const char *spaced)
+{
+    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
+}
+
+QByteArray bytesOf(const QString &text)
+{
+    return text.toLatin1();
+}
+
+// ---- codecs -------------------------------------------------------------------------------------
+
+TEST(WindowRecordCodec, EncodesAndDecodesTheTenByteLayout)
+{
+    const struct
+    {
+        WindowRecord record;
+        const char *bytes;
+    } cases[] = {
+        {{1000, 1000, 8076, 5184, 0}, "e8 03 e8 03 8c 1f 40 14 00 00"},
+        {{0, 0, 0, 0, -1}, "00 00 00 00 00 00 00 00 ff ff"},
+        {{-1, -32768, 32767, 258, 0}, "ff ff 00 80 ff 7f 02 01 00 00"},
+        {{1, 2, 3, 4, 5}, "01 00 02 00 03 00 04 00 05 00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(bytesOf(EncodeWindowRecord(c.record)), hex(c.bytes));
+        EXPECT_EQ(DecodeWindowRecord(byteString(hex(c.bytes))), c.record);
+    }
+}
+
+TEST(BeadRecordCodec, EachFieldSitsAtItsOffset)
+{
+    const struct
+    {
+        qint16 BeadRecord::*field;
+        int offset;
+    } fields[] = {
+        {&BeadRecord::BeadNo, 0},      {&BeadRecord::TipRow, 2},     {&BeadRecord::TipCol, 4},
+        {&BeadRecord::Corner1Row, 6},  {&BeadRecord::Corner1Col, 8}, {&BeadRecord::Corner2Row, 10},
+        {&BeadRecord::Corner2Col, 12}, {&BeadRecord::ElbowRow, 14},  {&BeadRecord::ElbowCol, 16},
+        {&BeadRecord::Drawn, 18},      {&BeadRecord::AnchorRow, 20}, {&BeadRecord::AnchorCol, 22},
+        {&BeadRecord::BeadIndex, 24},  {&BeadRecord::TipDCol, 26},   {&BeadRecord::TipDRow, 28},
+    };
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.offset);
+        BeadRecord record;
+        record.*f.field = static_cast<qint16>(0xA1B2);
+        QByteArray expected(30, '\0');
+        expected[f.offset] = char(0xB2);
+        expected[f.offset + 1] = char(0xA1);
+        EXPECT_EQ(bytesOf(EncodeBeadRecord(record)), expected);
+        EXPECT_EQ(DecodeBeadRecord(byteString(expected)), record);
+    }
+}
+
+TEST(StateRecordCodec, EachFieldSitsAtItsOffset)
+{
+    const struct
+    {
+        const char *name;
+        void (*set)(RosaryStateRecord &);
+        int offset;
+        const char *bytes;
+    } fields[] = {
+        {"NovenaActive", [](RosaryStateRecord &r) { r.NovenaActive = -1; }, 0, "ff ff"},
+        {"Reserved", [](RosaryStateRecord &r) { r.Reserved = 0x0201; }, 2, "01 02"},
+        {"NovenaStart", [](RosaryStateRecord &r) { r.NovenaStart = 45000.0; }, 4, "00 00 00 00 00 f9 e5 40"},
+        {"NovenaStart fraction", [](RosaryStateRecord &r) { r.NovenaStart = -1.5; }, 4,
+         "00 00 00 00 00 00 f8 bf"},
+        {"DayDone(0)", [](RosaryStateRecord &r) { r.DayDone[0] = -1; }, 12, "ff ff"},
+        {"DayDone(3)", [](RosaryStateRecord &r) { r.DayDone[3] = -1; }, 18, "ff ff"},
+        {"DayDone(9)", [](RosaryStateRecord &r) { r.DayDone[9] = -1; }, 30, "ff ff"},
+        {"LastMode", [](RosaryStateRecord &r) { r.LastMode = 2; }, 32, "02 00"},
+        {"NovenaDay", [](RosaryStateRecord &r) { r.NovenaDay = 9; }, 34, "09 00"},
+        {"Window1Enabled", [](RosaryStateRecord &r) { r.Window1Enabled = -1; }, 36, "ff ff"},
+        {"Window2Enabled", [](RosaryStateRecord &r) { r.Window2Enabled = -1; }, 38, "ff ff"},
+        {"moved", [](RosaryStateRecord &r) { r.moved = -1; }, 40, "ff ff"},
+    };
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.name);
+        RosaryStateRecord record;
+        f.set(record);
+        QByteArray expected(42, '\0');
+        const QByteArray field = hex(f.bytes);
+        expected.replace(f.offset, field.size(), field);
+        EXPECT_EQ(bytesOf(EncodeStateRecord(record)), expected);
+        EXPECT_EQ(DecodeStateRecord(byteString(expected)), record);
+    }
+}
+
+TEST(RecordDecoders, ReadTheirOwnLengthAndZeroFillShortTexts)
+{
+    // Short: the missing bytes read as zeros, the first ones as they are.
+    const BeadRecord shortBead = DecodeBeadRecord(byteString(hex("05 00 07")));
+    EXPECT_EQ(shortBead.BeadNo, 5);
+    EXPECT_EQ(shortBead.TipRow, 7);
+    EXPECT_EQ(shortBead.TipDRow, 0);
+    EXPECT_EQ(DecodeStateRecord(QString()), RosaryStateRecord{});
+    EXPECT_EQ(DecodeWindowRecord(byteString(hex("e8 03"))), (WindowRecord{1000, 0, 0, 0, 0}));
+
+    // Long: bytes past the record are not read.
+    QByteArray longBead(40, '\x11');
+    const BeadRecord fromLong = DecodeBeadRecord(byteString(longBead));
+    EXPECT_EQ(bytesOf(EncodeBeadRecord(fromLong)), longBead.left(30));
+}
+
+TEST(DefaultWindowRecord, KindZeroIsTheMainWindowAndEveryOtherKindIsZeros)
+{
+    EXPECT_EQ(bytesOf(DefaultWindowRecord(0)), hex("e8 03 e8 03 8c 1f 40 14 00 00"));
+    for (int kind : {1, 2, -1, 99})
+        EXPECT_EQ(bytesOf(DefaultWindowRecord(kind)), QByteArray(10, '\0')) << kind;
+    EXPECT_EQ(bytesOf(DefaultWindowStates()), hex("e8 03 e8 03 8c 1f 40 14 00 00") + QByteArray(40, '\0'));
+}
+
+TEST(WindowSlots, ReplacingASlotKeepsTheRestAndTheLength)
+{
+    QString states = byteString(QByteArray(50, '\x07'));
+    SetWindowSlot(states, 0, WindowRecord{1, 2, 3, 4, -1});
+    EXPECT_EQ(bytesOf(states), hex("01 00 02 00 03 00 04 00 ff ff") + QByteArray(40, '\x07'));
+    EXPECT_EQ(WindowSlot(states, 0), (WindowRecord{1, 2, 3, 4, -1}));
+
+    // A text too short for the slot is overwritten only where it has characters.
+    QString shortStates = byteString(hex("aa bb cc"));
+    SetWindowSlot(shortStates, 0, WindowRecord{0x0201, 0x0403, 0, 0, 0});
+    EXPECT_EQ(bytesOf(shortStates), hex("01 02 03"));
+    SetWindowSlot(shortStates, 1, WindowRecord{9, 9, 9, 9, 9});
+    EXPECT_EQ(bytesOf(shortStates), hex("01 02 03"));
+}
+
+// ---- loading and saving through the settings store ---------------------------------------------
+
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Module1::StartLibrary(std::make_shared<vexl::Application>(
+            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::Settings = {};
+        Module1::StartSettings = {};
+    }
+    void TearDown() override { Module1::ReleaseLibraryObjects(); }
+
+    std::optional<vexl::store::Value> stored(const QString &name) const
+    {
+        return vexl::store::Store::instance().queryValue(kUser, kDefaults, name);
+    }
+    void store(const QString &name, qint32 type, const QByteArray &data)
+    {
+        auto &s = vexl::store::Store::instance();
+        ASSERT_TRUE(s.createKey(kUser, kDefaults));
+        ASSERT_TRUE(s.setValue(kUser, kDefaults, name, type, data));
+    }
+
+    vexl::testing::TempStore m_store;
+};
+
+TEST_F(SettingsTest, FirstRunReadsEveryDefault)
+{
+    Module1::LoadSettings();
+    const SessionSettings &s = Module1::Settings;
+    EXPECT_EQ(bytesOf(s.windowstates), bytesOf(DefaultWindowStates()));
+    EXPECT_EQ(bytesOf(s.rosarystate), QByteArray(42, '\0'));
+    EXPECT_EQ(bytesOf(s.lastbead), QByteArray(30, '\0'));
+    EXPECT_EQ(s.Intention, QString());
+    EXPECT_EQ(s.whichmystery, 1);
+    EXPECT_EQ(s.LastBead, BeadRecord{});
+    EXPECT_EQ(s.State, RosaryStateRecord{});
+    EXPECT_EQ(WindowSlot(s.windowstates, 0), (WindowRecord{1000, 1000, 8076, 5184, 0}));
+    EXPECT_EQ(Module1::StartSettings, s);
+    // Reading writes nothing.
+    EXPECT_FALSE(stored(QStringLiteral("windowstates")).has_value());
+}
+
+TEST_F(SettingsTest, SaveWritesTheFiveValuesWithTheirTypesAndLoadReadsThemBack)
+{
+    Module1::LoadSettings();
+    SessionSettings &s = Module1::Settings;
+    s.windowstates = byteString(hex("10 00 20 00 30 00 40 00 00 00") + QByteArray(39, '\x5a') + '\x01');
+    s.Intention = QStringLiteral("For peace \u2014 and for Mar\u00eda");
+    s.whichmystery = 3;
+    s.LastBead.BeadNo = 44;
+    s.LastBead.TipDCol = -5;
+    s.State.NovenaActive = kTrue;
+    s.State.Reserved = 0x0102;
+    s.State.NovenaStart = 45000.0;
+    s.State.DayDone[2] = kTrue;
+    s.State.LastMode = 2;
+    s.State.moved = kTrue;
+    Module1::SaveSettings();
+
+    const struct
+    {
+        const char *name;
+        qint32 type;
+        QByteArray bytes;
+    } expected[] = {
+        {"windowstates", 3, bytesOf(s.windowstates)},
+        {"rosarystate", 3,
+         hex("ff ff 02 01 00 00 00 00 00 f9 e5 40 00 00 00 00 ff ff") + QByteArray(14, '\0') +
+             hex("02 00 00 00 00 00 00 00 ff ff")},
+        {"lastbead", 3, hex("2c 00") + QByteArray(24, '\0') + hex("fb ff 00 00")},
+        {"Intention", 1, s.Intention.toUtf8()},
+        {"whichmystery", 4, hex("03 00 00 00")},
+    };
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto value = stored(QString::fromLatin1(e.name));
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->type, e.type);
+        EXPECT_EQ(value->data, e.bytes);
+    }
+
+    const SessionSettings saved = s;
+    Module1::Settings = {};
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Settings, saved);
+    EXPECT_EQ(Module1::StartSettings, saved);
+}
+
+TEST_F(SettingsTest, StartSettingsKeepsTheLoadedSessionWhileTheLiveOneMoves)
+{
+    store(QStringLiteral("lastbead"), 3, hex("0c 00") + QByteArray(28, '\0'));
+    Module1::LoadSettings();
+    Module1::Settings.LastBead.BeadNo = 30;
+    Module1::Settings.whichmystery = 2;
+    EXPECT_EQ(Module1::StartSettings.LastBead.BeadNo, 12);
+    EXPECT_EQ(Module1::StartSettings.whichmystery, 1);
+}
+
+// Damaged values of every kind: the program starts, each value reads as described, and saving
+// afterwards writes clean values of the right length.
+TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
+{
+    const QByteArray noise =
+        hex("9f 00 ff 7f 80 00 13 37 de ad be ef 00 01 fe ff 12 34 56 78 9a bc de f0 0f 1e 2d "
+            "3c 4b 5a 69 78 87 96 a5 b4 c3 d2 e1 f0 ff 00 aa 55 cc 33 99 66 11 22 33 44");
+    QByteArray nanState(42, '\0');
+    nanState.replace(0, 2, hex("ff ff"));
+    nanState.replace(4, 8, hex("00 00 00 00 00 00 f8 7f")); // NaN
+    QByteArray farState(42, '\0');
+    farState.replace(0, 2, hex("ff ff"));
+    farState.replace(4, 8, hex("00 00 00 00 00 00 f0 7f")); // +infinity
+    QByteArray modeState(42, '\0');
+    modeState.replace(0, 2, hex("ff ff"));
+    modeState.replace(4, 8, hex("00 00 00 00 00 f9 e5 40"));
+    modeState.replace(32, 2, hex("09 00"));
+
+    const struct
+    {
+        const char *what;
+        const char *name;
+        qint32 type;
+        QByteArray data;
+        std::function<void(const SessionSettings &)> check;
+    } cases[] = {
+        {"short window states", "windowstates", 3, hex("e8 03 e8 03"),
+         [](const SessionSettings &s) {
+             EXPECT_EQ(bytesOf(s.windowstates), hex("e8 03 e8 03") + QByteArray(46, '\0'));
+         }},
+        {"long window states", "windowstates", 3, noise + noise,
+         [&](const SessionSettings &s) { EXPECT_EQ(bytesOf(s.windowstates), noise + noise); }},
+        {"window states stored as a number", "windowstates", 4, hex("05 00 00 00"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.windowstates, DefaultWindowStates()); }},
+        {"window states as text beyond one byte", "windowstates", 1, QStringLiteral("\u0416\u0416").toUtf8(),
+         [](const SessionSettings &s) { EXPECT_EQ(s.windowstates, DefaultWindowStates()); }},
+        {"empty bead", "lastbead", 3, QByteArray(),
+         [](const SessionSettings &s) { EXPECT_EQ(s.LastBead, BeadRecord{}); }},
+        {"random bead", "lastbead", 3, noise.left(30),
+         [&](const SessionSettings &s) { EXPECT_EQ(bytesOf(EncodeBeadRecord(s.LastBead)), noise.left(30)); }},
+        {"short state", "rosarystate", 3, hex("ff ff 03 00"),
+         [](const SessionSettings &s) {
+             EXPECT_EQ(s.State.NovenaActive, kTrue);
+             EXPECT_EQ(s.State.Reserved, 3);
+             EXPECT_EQ(s.State.NovenaStart, 0.0);
+         }},
+        {"random state", "rosarystate", 3, noise.left(42),
+         [](const SessionSettings &s) {
+             EXPECT_GE(s.State.LastMode, 0);
+             EXPECT_LE(s.State.LastMode, 2);
+         }},
+        {"novena start not a number", "rosarystate", 3, nanState,
+         [](const SessionSettings &s) {
+             EXPECT_EQ(s.State.NovenaActive, kFalse);
+             EXPECT_EQ(s.State.NovenaStart, 0.0);
+         }},
+        {"novena start infinite", "rosarystate", 3, farState,
+         [](const SessionSettings &s) {
+             EXPECT_EQ(s.State.NovenaActive, kFalse);
+             EXPECT_EQ(s.State.NovenaStart, 0.0);
+         }},
+        {"unknown mode", "rosarystate", 3, modeState,
+         [](const SessionSettings &s) {
+             EXPECT_EQ(s.State.LastMode, 0);
+             EXPECT_EQ(s.State.NovenaActive, kTrue);
+             EXPECT_EQ(s.State.NovenaStart, 45000.0);
+         }},
+        {"mystery 7", "whichmystery", 4, hex("07 00 00 00"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery beyond 16 bits", "whichmystery", 4, hex("70 11 01 00"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery as a word", "whichmystery", 1, QByteArray("Joyful"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery as text digits", "whichmystery", 1, QByteArray("2"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 2); }},
+        {"mystery as bytes", "whichmystery", 3, hex("03 00 00 00"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery without data", "whichmystery", 4, QByteArray(),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"intention stored as bytes", "Intention", 3, hex("41 76 e9"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.Intention, QStringLiteral("Av\u00e9")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.name);
+        store(name, c.type, c.data);
+        Module1::Settings = {};
+        ASSERT_NO_THROW(Module1::LoadSettings());
+        c.check(Module1::Settings);
+        EXPECT_EQ(Module1::StartSettings, Module1::Settings);
+
+        ASSERT_NO_THROW(Module1::RestorePrayerPosition(Module1::Settings, 45100.0));
+        ASSERT_NO_THROW(Module1::SaveSettings());
+        EXPECT_GE(stored(QStringLiteral("windowstates"))->data.size(), kWindowStatesSize);
+        EXPECT_EQ(stored(QStringLiteral("rosarystate"))->data.size(), kStateRecordSize);
+        EXPECT_EQ(stored(QStringLiteral("lastbead"))->data.size(), kBeadRecordSize);
+        const qint32 which =
+            Module1::Reg()
+                .ReadReg(QStringLiteral(".Defaults"), QString(), QStringLiteral("whichmystery"), QString())
+                .toLong();
+        EXPECT_TRUE(which >= 1 && which <= 3) << which;
+        ASSERT_TRUE(vexl::store::Store::instance().deleteKey(kUser, kDefaults));
+    }
+}
+
+TEST_F(SettingsTest, LibraryObjectsAreCreatedOnceAndTheMainObjectOnlyAtStartUp)
+{
+    EXPECT_EQ(&Module1::Reg(), &Module1::Reg());
+    EXPECT_EQ(&Module1::Util(), &Module1::Util());
+    Module1::ReleaseLibraryObjects();
+    try {
+        Module1::InitLibrary();
+        FAIL() << "Init ran without a main object";
+    } catch (const vexl::Error &e) {
+        EXPECT_EQ(e.number(), vexl::err::ObjectNotSet);
+    }
+}
+
+// ---- prayer position ----------------------------------------------------------------------------
+
+TEST(RestorePrayerPosition, ARunningNovenaResumesAtTheStoredBeadAndPointer)
+{
+    SessionSettings s;
+    s.State.NovenaActive = kTrue;
+    s.State.NovenaStart = 44990.0;
+    s.State.DayDone = {kTrue, kTrue, kTrue, 0, 0, 0, 0, 0, 0, 0};
+    s.State.LastMode = 1;
+    s.LastBead = BeadRecord{23, 101, 205, 0, 0, 0, 0, 101, 300, kTrue, 40, 300, 23, 5, 0};
+    const SessionSettings before = s;
+    EXPECT_EQ(Module1::RestorePrayerPosition(s, 45000.0), before.LastBead);
+    EXPECT_EQ(s, before);
+}
+
+TEST(RestorePrayerPosition, WithoutANovenaEveryRunStartsAtTheFirstBead)
+{
+    SessionSettings s;
+    s.State.NovenaStart = 40000.0;
+    s.State.DayDone = {kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue};
+    s.State.LastMode = 2;
+    s.State.Window1Enabled = kTrue;
+    s.LastBead = BeadRecord{23, 101, 205, 0, 0, 0, 0, 101, 300, kTrue, 40, 300, 23, 5, 0};
+
+    const BeadRecord bead = Module1::RestorePrayerPosition(s, 45000.0);
+    BeadRecord first;
+    first.BeadNo = 1;
+    first.BeadIndex = 1;
+    EXPECT_EQ(bead, first);
+    EXPECT_EQ(s.LastBead, first);
+    EXPECT_EQ(s.State.NovenaStart, 45000.0);
+    EXPECT_EQ(s.State.DayDone[0], kTrue);
+    for (int day = 1; day <= 9; ++day)
+        EXPECT_EQ(s.State.DayDone[day], kFalse) << day;
+    EXPECT_EQ(s.State.LastMode, 0);
+    EXPECT_EQ(s.State.Window1Enabled, kTrue);
+}
+
+TEST(Today, IsTheWholeDateValueOfTheClock)
+{
+    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(23, 59, 59))));
+    EXPECT_EQ(Module1::Today(), 45000.0);
+    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(1899, 12, 29), QTime(0, 0))));
+    EXPECT_EQ(Module1::Today(), -1.0);
+    vexl::Clock::set(nullptr);
+}
+
+// ---- window placement ---------------------------------------------------------------------------
+
+TEST(WindowPlacement, RecordsBecomePixelPlacementsAndUnusableOnesTheDefault)
+{
+    const QList<QRect> screen{QRect(0, 0, 1280, 1024)};
+    const QRect defaultAt96(67, 67, 538, 346);
+    const struct
+    {
+        const char *what;
+        WindowRecord record;
+        double dpi;
+        QList<QRect> screens;
+        WindowPlacement expected;
+    } cases[] = {
+        {"default", {1000, 1000, 8076, 5184, 0}, 96, screen, {defaultAt96, false}},
+        {"at 144 dpi", {1440, 720, 2880, 1440, 0}, 144, screen, {QRect(144, 72, 288, 144), false}},
+        {"halves round to even", {15, 45, 8004, 4608, 0}, 48, screen, {QRect(0, 2, 267, 154), false}},
+        {"closed maximized", {0, 0, 0, 0, -1}, 96, screen, {defaultAt96, true}},
+        {"closed minimized", {0, 0, 0, 0, 0}, 96, screen, {defaultAt96, false}},
+        {"no width", {1000, 1000, 0, 5184, 0}, 96, screen, {defaultAt96, false}},
+        {"negative height", {1000, 1000, 8076, -40, 0}, 96, screen, {defaultAt96, false}},
+        {"wholly right of the screen", {30000, 1000, 1500, 1500, 0}, 96, screen, {defaultAt96, false}},
+        {"wholly above the screen", {1000, -9000, 1500, 1500, 0}, 96, screen, {defaultAt96, false}},
+        {"partly on the screen",
+         {-1500, -1500, 3000, 3000, 0},
+         96,
+         screen,
+         {QRect(-100, -100, 200, 200), false}},
+        {"on the second screen",
+         {22500, 0, 1500, 1500, 0},
+         96,
+         {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)},
+         {QRect(1500, 0, 100, 100), false}},
+        {"maximized with a size",
+         {1500, 1500, 1500, 1500, -1},
+         96,
+         screen,
+         {QRect(100, 100, 100, 100), true}},
+        {"any nonzero word maximizes",
+         {1500, 1500, 1500, 1500, 7},
+         96,
+         screen,
+         {QRect(100, 100, 100, 100), true}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowPlacement p = Module1::PlacementFromRecord(c.record, c.dpi, c.dpi, c.screens);
+        EXPECT_EQ(p.geometry, c.expected.geometry);
+        EXPECT_EQ(p.maximized, c.expected.maximized);
+    }
+}
+
+TEST(WindowPlacement, PlacementsSaveAsRecordsClampedToSixteenBits)
+{
+    const struct
+    {
+        const char *what;
+        QRect geometry;
+        WindowShowState state;
+        double dpi;
+        WindowRecord expected;
+    } cases[] = {
+        {"normal", QRect(67, 67, 538, 346), WindowShowState::Normal, 96, {1005, 1005, 8070, 5190, 0}},
+        {"at 144 dpi", QRect(144, 72, 288, 144), WindowShowState::Normal, 144, {1440, 720, 2880, 1440, 0}},
+        {"maximized", QRect(0, 0, 1280, 1000), WindowShowState::Maximized, 96, {0, 0, 0, 0, -1}},
+        {"minimized", QRect(10, 10, 500, 300), WindowShowState::Minimized, 96, {0, 0, 0, 0, 0}},
+        {"too wide",
+         QRect(-4000, 100, 4000, 2185),
+         WindowShowState::Normal,
+         96,
+         {-32768, 1500, 32767, 32767, 0}},
+        {"far off", QRect(2200, -2200, 10, 10), WindowShowState::Normal, 96, {32767, -32768, 150, 150, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Module1::RecordFromPlacement(c.geometry, c.state, c.dpi, c.dpi), c.expected);
+    }
+}
+
+TEST(WindowPlacement, ASavedPlacementComesBackUnchanged)
+{
+    // The first save snaps to whole pixels; from then on a placement survives every run exactly.
+    const QList<QRect> screen{QRect(0, 0, 1920, 1080)};
+    for (double dpi : {72.0, 96.0, 120.0, 144.0, 192.0}) {
+        SCOPED_TRACE(dpi);
+        const QRect start(123, 45, 601, 377);
+        const WindowRecord saved = Module1::RecordFromPlacement(start, WindowShowState::Normal, dpi, dpi);
+        const WindowPlacement back = Module1::PlacementFromRecord(saved, dpi, dpi, screen);
+        EXPECT_EQ(back.geometry, start);
+    }
+}
+
+} // namespace
