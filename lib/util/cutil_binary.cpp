@@ -101,27 +101,25 @@ int hexValue(char16_t c)
     return -1;
 }
 
-// The byte of the (at most two) digits at index i, read as "&h" + digits: up to the first
-// character that is not a hex digit, 0 when there is none. A pair cut short by the end of the
-// text is read as its one remaining digit.
-QChar hexPairAt(const QString &x, qsizetype i)
-{
-    int value = 0;
-    for (qsizetype k = i; k < i + 2 && k < x.size(); ++k) {
-        const int d = hexValue(x.at(k).unicode());
-        if (d < 0) break;
-        value = value * 16 + d;
-    }
-    return QChar(static_cast<char16_t>(value));
-}
-
-// Pairs at index 0, step, 2 * step, ...
+// Pairs of hex digits at index 0, step, 2 * step, ..., each read as "&h" + digits: up to the
+// first character that is not a hex digit, 0 when there is none. A pair cut short by the end of
+// the text is read as its one remaining digit.
 QString readHexPairs(const QString &x, qsizetype step)
 {
-    QString out;
-    out.reserve(x.size() / step + 1);
-    for (qsizetype i = 0; i < x.size(); i += step)
-        out += hexPairAt(x, i);
+    const qsizetype n = x.size();
+    const char16_t *in = reinterpret_cast<const char16_t *>(x.constData());
+    QString out((n + step - 1) / step, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; i += step) {
+        int value = 0;
+        const int first = hexValue(in[i]);
+        if (first >= 0) {
+            value = first;
+            const int second = i + 1 < n ? hexValue(in[i + 1]) : -1;
+            if (second >= 0) value = value * 16 + second;
+        }
+        *o++ = static_cast<char16_t>(value);
+    }
     return out;
 }
 
@@ -312,34 +310,27 @@ QString CUtil::CHex(const Variant &x)
 QString CUtil::ToHex(const QString &x, qint32 HexMode)
 {
     // Every code is 0-255, so the two-digit form of a byte is always its zero-padded hex and the
-    // variable form is the same without a leading zero.
-    QString out;
-    switch (HexMode) {
-    case HEX_FIXED_DELIM:
-    case HEX_FIXED_NO_DELIM: {
-        const bool delim = HexMode == HEX_FIXED_DELIM;
-        out.reserve(x.size() * (delim ? 3 : 2));
-        for (qsizetype i = 0; i < x.size(); ++i) {
-            const quint8 k = byteAt(x, i);
-            out += QChar(kHexDigits[k >> 4]);
-            out += QChar(kHexDigits[k & 0xF]);
-            if (delim) out += u' ';
-        }
-        return out;
-    }
-    case HEX_VARIABLE_DELIM:
-        out.reserve(x.size() * 3);
-        for (qsizetype i = 0; i < x.size(); ++i) {
-            const quint8 k = byteAt(x, i);
-            if (k >= 16) out += QChar(kHexDigits[k >> 4]);
-            out += QChar(kHexDigits[k & 0xF]);
-            out += u' ';
-        }
-        return out;
-    default:
+    // variable form is the same without a leading zero. Written straight into a buffer of the
+    // largest size the layout can need: appending character by character costs several times
+    // the conversion itself.
+    if (HexMode != HEX_FIXED_DELIM && HexMode != HEX_FIXED_NO_DELIM && HexMode != HEX_VARIABLE_DELIM) {
         // No layout is settled for variable-width hex without delimiters.
-        return out;
+        return {};
     }
+    const qsizetype n = x.size();
+    const char16_t *in = reinterpret_cast<const char16_t *>(x.constData());
+    QString out(n * (HexMode == HEX_FIXED_NO_DELIM ? 2 : 3), Qt::Uninitialized);
+    char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *o = begin;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (in[i] > 255) fail(err::InvalidCall);
+        const auto k = static_cast<quint8>(in[i]);
+        if (k >= 16 || HexMode != HEX_VARIABLE_DELIM) *o++ = kHexDigits[k >> 4];
+        *o++ = kHexDigits[k & 0xF];
+        if (HexMode != HEX_FIXED_NO_DELIM) *o++ = u' ';
+    }
+    out.truncate(o - begin);
+    return out;
 }
 
 qint32 CUtil::LO(qint32 x)
