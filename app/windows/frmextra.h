@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QFont>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -74,13 +73,9 @@ qint16 TextMargin(const QWidget &form);
 // sets the caption first.
 void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal);
 
-// Looks up a prayer text by number, its line breaks already made CR LF.
-using PrayerTextSource = std::function<QString(qint16)>;
-
-// Shows companion text n of the Prolife rosary (rosaryMode 1) or the Chaplet (rosaryMode 2) in
-// the extra-prayer window and returns when the user has closed it. With window 1 disabled it
-// shows nothing and returns at once, without looking the text up.
-void LoadExtra(frmExtra &extra, qint16 n, bool window1Enabled, qint16 rosaryMode,
-               const PrayerTextSource &getPrayerText);
+// Shows prayer text n, the companion text of the Prolife rosary (rosaryMode 1) or the Chaplet
+// (rosaryMode 2), in the extra-prayer window and returns when the user has closed it. With window 1
+// disabled ("Enable Window 1" unchecked) it shows nothing and returns at once.
+void LoadExtra(frmExtra &extra, qint16 n, bool window1Enabled, qint16 rosaryMode);
 
 } // namespace rosary
