@@ -164,7 +164,7 @@ QString CUtil::Token(const QString &Lookin, const QString &Delim, qint16 TkNo)
     qsizetype start = 0;
     qint32 k = 1;
     for (;;) {
-        const qsizetype p = Delim.isEmpty() ? (start <= text.size() ? start : -1) : finder.find(text, start);
+        const qsizetype p = Delim.isEmpty() ? (start < text.size() ? start : -1) : finder.find(text, start);
         if (p < 0) return k == TkNo ? text.mid(start).toString() : QString();
         if (k == TkNo) return text.mid(start, p - start).toString();
         ++k; // below TkNo, so it stays well inside 32 bits
