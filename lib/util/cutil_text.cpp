@@ -18,6 +18,8 @@
 #include "vexl/cutil.h"
 
 #include <QStringMatcher>
+#include <algorithm>
+#include <vector>
 
 namespace vexl {
 
@@ -82,38 +84,47 @@ void CUtil::ReplaceString(const QString &Search, const QString &REPLACE, QString
     const qint16 searchLength = checked16(Search.size());
     const qint16 replaceLength = checked16(REPLACE.size());
 
+    // First the matches, with the positions they have in the text as it is being rewritten;
+    // then the new text is written once into a buffer of its final size. A position that leaves
+    // 16 bits ends the list, and the replacements made up to then are kept, as the in-place
+    // rewrite left them.
     const Finder finder(Search);
     const QStringView text(Text);
-    qsizetype match = finder.find(text, 0);
-    if (match < 0) return;
-
-    // The rewritten text is built once from the pieces between matches. `copied` is how much of the
-    // original text has gone into `out`; the text as the caller would see it at any moment is
-    // `out` followed by the rest of the original from `copied`.
-    QString out;
-    out.reserve(Text.size());
-    qsizetype copied = 0;
-    // A failure keeps the replacements already made, as the in-place rewrite did.
-    auto keepProgress = [&] {
-        out.append(text.mid(copied));
-        Text = std::move(out);
-    };
-    try {
-        while (match >= 0) {
-            // The match position in the text rewritten so far.
-            const qint16 p = position16(out.size() + (match - copied));
-            out.append(text.mid(copied, match - copied));
-            out.append(REPLACE);
-            copied = match + searchLength;
-            // The next search starts just after the inserted text, so it is never searched again.
-            checked16(static_cast<qint64>(p) + replaceLength);
-            match = finder.find(text, copied);
+    const qint64 growth = replaceLength - searchLength;
+    std::vector<qsizetype> matches;
+    bool overflow = false;
+    for (qsizetype match = finder.find(text, 0); match >= 0;
+         match = finder.find(text, match + searchLength)) {
+        const qint64 p = match + 1 + static_cast<qint64>(matches.size()) * growth;
+        if (p > 32767) {
+            overflow = true;
+            break;
         }
-    } catch (const Error &) {
-        keepProgress();
-        throw;
+        matches.push_back(match);
+        // The next search starts just after the inserted text, so it is never searched again.
+        if (p + replaceLength > 32767) {
+            overflow = true;
+            break;
+        }
     }
-    keepProgress();
+    if (!matches.empty()) {
+        QString out(Text.size() + static_cast<qsizetype>(matches.size()) * growth, Qt::Uninitialized);
+        QChar *dest = out.data();
+        const QChar *source = Text.constData();
+        qsizetype copied = 0;
+        auto copy = [&dest](const QChar *from, qsizetype count) {
+            std::copy_n(from, count, dest);
+            dest += count;
+        };
+        for (const qsizetype match : matches) {
+            copy(source + copied, match - copied);
+            copy(REPLACE.constData(), replaceLength);
+            copied = match + searchLength;
+        }
+        copy(source + copied, Text.size() - copied);
+        Text = std::move(out);
+    }
+    if (overflow) raiseStandard(err::Overflow);
 }
 
 qint32 CUtil::CountTk(const QString &x, const QString &Delimiter)
