@@ -323,9 +323,3 @@ TEST(SayPrayer, MissingTextShowsNothing)
 
 } // namespace
 } // namespace rosary
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,20 @@
+#include "windows/sayprayer.h"
+
+#include "texts/prayertexts.h"
+#include "windows/frmextra.h"
+
+namespace rosary {
+
+void ShowExtraPrayer(frmExtra &extra, const QString &title, const QString &text)
+{
+    // The caption first: ResizeForm shows the window and returns only when it is closed.
+    extra.setWindowTitle(title);
+    ResizeForm(extra, text, true);
+}
+
+void SayPrayer(frmExtra &extra, qint16 id, const QString &title)
+{
+    ShowExtraPrayer(extra, title, GetPrayerText(id));
+}
+
+} // namespace rosary
