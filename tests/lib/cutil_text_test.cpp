@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace vexl {
 namespace {
@@ -16,6 +18,12 @@ const qint32 kInvalidParameterRaised = -2147221504 + 102;
 QString s(const char16_t *text)
 {
     return QString::fromUtf16(text);
+}
+
+// Readable case names in failure messages.
+std::string str(const char16_t *text)
+{
+    return text ? QString::fromUtf16(text).toStdString() : std::string("(default)");
 }
 
 // Runs `call` and answers the number of the vexl::Error it raised (0 when it raised nothing).
@@ -45,6 +53,11 @@ struct ReplaceCase
     const char16_t *text;
     QString expected;
 };
+
+void PrintTo(const ReplaceCase &c, std::ostream *os)
+{
+    *os << str(c.search) << " -> " << str(c.replace) << " in " << str(c.text);
+}
 
 class ReplaceStringCases : public CUtilText, public ::testing::WithParamInterface<ReplaceCase>
 {
@@ -144,6 +157,11 @@ struct TokenCase
     qint32 pos;
 };
 
+void PrintTo(const TokenCase &c, std::ostream *os)
+{
+    *os << str(c.lookin) << " by " << str(c.delim) << " #" << c.tkNo;
+}
+
 class TokenCases : public CUtilText, public ::testing::WithParamInterface<TokenCase>
 {
 };
@@ -178,6 +196,11 @@ struct CountCase
     const char16_t *delimiter;
     qint32 count;
 };
+
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << str(c.x) << " by " << str(c.delimiter);
+}
 
 class CountTkCases : public CUtilText, public ::testing::WithParamInterface<CountCase>
 {
@@ -239,6 +262,11 @@ struct StripCase
     std::vector<QString> fields;
     qint16 endStart;
 };
+
+void PrintTo(const StripCase &c, std::ostream *os)
+{
+    *os << str(c.x);
+}
 
 class StripTokenCases : public CUtilText, public ::testing::WithParamInterface<StripCase>
 {
@@ -327,6 +355,11 @@ struct ReplaceTokenCase
     const char16_t *expected;
 };
 
+void PrintTo(const ReplaceTokenCase &c, std::ostream *os)
+{
+    *os << str(c.lookin) << " by " << str(c.delimiter) << " #" << c.tkNo << " = " << str(c.newToken);
+}
+
 class ReplaceTokenCases : public CUtilText, public ::testing::WithParamInterface<ReplaceTokenCase>
 {
 };
@@ -393,6 +426,12 @@ struct PadCase
     const char16_t *rpad;
     const char16_t *lpad;
 };
+
+void PrintTo(const PadCase &c, std::ostream *os)
+{
+    *os << c.v.displayText().toStdString() << " size " << c.size.displayText().toStdString() << " fill "
+        << str(c.fill);
+}
 
 class PadCases : public CUtilText, public ::testing::WithParamInterface<PadCase>
 {
