@@ -120,6 +120,8 @@ QStringList LineBreaker::run()
                     position = spaceBefore + 1;
                 } else {
                     position = breakWithoutSpace(lineStart, position, slot);
+                    // A word broken to its very end leaves no empty line behind it.
+                    if (position >= length) return lines;
                 }
                 break;
             }

@@ -3,6 +3,7 @@
 #include "platform/clock/clock.h"
 #include "platform/variant/checked.h"
 #include "windows/companionlayout.h"
+#include "windows/vxlabel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -63,15 +64,15 @@ frmPic::frmPic(QWidget *parent)
     m_pic->setGeometry(twipsRect(*this, 72, 60, 3228, 3276));
     m_pic->setScaledContents(true);
 
-    // The longest caption needs more lines than the caption's frame holds: it scrolls rather than
-    // losing its end.
+    // The caption in the rich-text label's font. The St. Michael prayer needs more lines than the
+    // caption's frame holds: it scrolls rather than losing its end.
     auto *captionArea = new QScrollArea(this);
     captionArea->setGeometry(twipsRect(*this, 36, 3372, 3288, 576));
     captionArea->setFrameShape(QFrame::NoFrame);
     captionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     captionArea->setWidgetResizable(true);
     captionArea->setFocusPolicy(Qt::NoFocus);
-    m_lblCaption->setFont(designFont(QStringLiteral("MS Sans Serif"), 8, false));
+    m_lblCaption->setFont(VXLabel::labelFont(VXLabel::Weight::Regular));
     m_lblCaption->setWordWrap(true);
     m_lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCaption->setTextFormat(Qt::PlainText);
