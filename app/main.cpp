@@ -1,24 +1,22 @@
-#include "session/identity.h"
-#include "windows/application.h"
-#include "windows/frmmain.h"
-
-#include "vexl/vexl.h"
-
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
+#include "session/identity.h"
+#include "session/module1.h"
+#include "windows/application.h"
+#include "windows/frmmain.h"
 
 int main(int argc, char **argv)
 {
     rosary::RosaryApplication qapp(argc, argv);
     try {
-        auto app = std::make_shared<vexl::Application>(rosary::programIdentity(), true);
-        vexl::Application::setCurrent(app);
-        vexl::CVEXL vexlMain;
-        vexlMain.Init(app);
+        rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity(), true));
+        rosary::Module1::LoadSettings();
 
         rosary::frmMain main;
         main.show();
-        return qapp.exec();
+        const int code = qapp.exec();
+        rosary::Module1::ReleaseLibraryObjects();
+        return code;
     } catch (const vexl::Error &e) {
         vexl::setCurrentError(e);
         rosary::reportFatalError(QStringLiteral("RAZIVIRI60"), e.number(), e.description());

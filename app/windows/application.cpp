@@ -10,6 +10,11 @@ namespace rosary {
 
 RosaryApplication::RosaryApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
+void RosaryApplication::endProgram()
+{
+    exit(0);
+}
+
 void reportFatalError(const QString &title, qint32 number, const QString &description)
 {
     vexl::MessageBoxRequest box;

@@ -11,6 +11,8 @@ class RosaryApplication : public QApplication
 public:
     RosaryApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+    // Ends the program at once: the main loop stops without running what is still queued.
+    void endProgram();
 };
 
 // Shows a raised error to the user and ends the program.
