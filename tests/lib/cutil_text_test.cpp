@@ -555,9 +555,3 @@ TEST_F(AreYouSureTest, ThroughDispatchWithOmittedTitle)
 
 } // namespace
 } // namespace vexl
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
