@@ -2,9 +2,10 @@
 // the yes/no confirmation prompt.
 //
 // Positions the interface keeps as 16-bit values go through checked16, so a text that pushes one
-// of them past 32,767 fails with the overflow error exactly where the original's Integer
-// arithmetic did. The loops themselves work on indices and build each result once, so the work
-// stays linear in the length of the text.
+// of them past 32,767 fails with the overflow error at the step where 16-bit arithmetic would
+// (ReplaceString tests its positions while it lists the matches, so that it can keep the
+// replacements made before the failing one). The loops work on indices and build each result
+// once, so the work stays linear in the length of the text.
 //
 // Character comparisons compare the 16-bit code units themselves. A character above 255 has no
 // single-byte code; comparing the code unit keeps every comparison exact (a character matches only
