@@ -1,0 +1,356 @@
+// The companion windows: the picture window's pictures, captions and random first picture, the
+// extra-prayer window sized to its text, the promises document, and the novena window.
+
+#include "picture/resizeform.h"
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
+#include "texts/prayertexts.h"
+#include "windows/frmextra.h"
+#include "windows/frmnovena.h"
+#include "windows/frmpic.h"
+#include "windows/frmpromises.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
+#include <array>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace rosary {
+namespace {
+
+// Fixes the program's random source for one test.
+class RandomScope
+{
+public:
+    explicit RandomScope(std::vector<double> values)
+    {
+        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::move(values)));
+    }
+    ~RandomScope() { vexl::Random::set(nullptr); }
+};
+
+const std::array<const char16_t *, 8> Captions = {
+    u"Our Lady of Mt. Carmel, pray for us!",
+    u"Our Lady of Fatima, pray for us!",
+    u"Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.",
+    u"Sacred Heart of Jesus, we seek Thy intercession in our need!",
+    u"Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we dedicate our lives to You!",
+    u"Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!",
+    u"Nuestra Se\u00f1ora de Guadalupe, ruega por nosotros peccadores.  Amen.",
+    u"St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of "
+    u"the "
+    u"devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power of "
+    u"God, "
+    u"cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of souls. "
+    u"Amen",
+};
+const std::array<int, 8> PictureHeights = {386, 386, 389, 389, 400, 389, 389, 389};
+
+// The picture window shows picture `index` with its own caption.
+void expectShowing(const frmPic &pic, int index)
+{
+    EXPECT_EQ(pic.PicNo(), index);
+    EXPECT_EQ(pic.lblCaption()->text(), QString::fromUtf16(Captions[index])) << index;
+    EXPECT_EQ(pic.Pic()->pixmap().size(), QSize(349, PictureHeights[index])) << index;
+}
+
+TEST(PictureWindow, FirstPictureFollowsTheRandomDraw)
+{
+    const std::array<int, 8> shownFirst = {0, 1, 4, 2, 3, 5, 6, 7};
+    for (int r = 0; r < 8; ++r) {
+        RandomScope random({r / 7.0});
+        frmPic pic;
+        expectShowing(pic, shownFirst[r]);
+    }
+}
+
+TEST(PictureWindow, EndsOfTheRangeComeUpHalfAsOften)
+{
+    // Evenly spread draws: 0 and 7 take 1/14 of them each, 1 to 6 take 1/7 each.
+    std::vector<double> draws;
+    for (int i = 0; i < 1400; ++i)
+        draws.push_back(i / 1400.0);
+    RandomScope random(draws);
+    std::map<qint16, int> counts;
+    for (size_t i = 0; i < draws.size(); ++i)
+        ++counts[RandomInRange(0, 7)];
+    EXPECT_EQ(counts.size(), 8u);
+    EXPECT_EQ(counts[0], 100);
+    EXPECT_EQ(counts[7], 100);
+    for (qint16 v = 1; v <= 6; ++v)
+        EXPECT_EQ(counts[v], 200) << v;
+}
+
+TEST(PictureWindow, RandomInRangeKeepsToItsBounds)
+{
+    RandomScope random({0.0, 0.999999, 0.5});
+    EXPECT_EQ(RandomInRange(3, 9), 3);
+    EXPECT_EQ(RandomInRange(3, 9), 9);
+    EXPECT_EQ(RandomInRange(-4, 4), 0);
+    // A span wider than 16 bits fails with the overflow error.
+    try {
+        RandomInRange(-32768, 32767);
+        ADD_FAILURE() << "no error raised";
+    } catch (const vexl::Error &e) {
+        EXPECT_EQ(e.number(), vexl::err::Overflow);
+    }
+}
+
+TEST(PictureWindow, NextPictureCyclesThroughAllEight)
+{
+    RandomScope random({1.0 - 1e-9}); // picture 7 first
+    frmPic pic;
+    expectShowing(pic, 7);
+    for (int i = 0; i < 8; ++i) {
+        pic.cmdNext()->click();
+        expectShowing(pic, i);
+    }
+    EXPECT_EQ(pic.windowTitle(), QStringLiteral("Pray the Rosary Daily!"));
+    EXPECT_EQ(pic.cmdNext()->text(), QStringLiteral("Next picture"));
+    EXPECT_EQ(pic.cmdOkay()->text(), QStringLiteral("Done"));
+}
+
+// Runs the window modally; `close` is done to it once it is on screen.
+void runModal(QDialog &dialog, const std::function<void(QDialog &)> &close, bool *wasModal = nullptr)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        if (wasModal) *wasModal = QApplication::activeModalWidget() == &dialog;
+        close(dialog);
+    });
+    dialog.exec();
+}
+
+TEST(PictureWindow, ClosingKeepsThePictureForTheNextShow)
+{
+    RandomScope random({2 / 7.0}); // picture 4
+    frmPic pic;
+    const std::function<void(QDialog &)> closes[] = {
+        [](QDialog &d) { d.close(); }, // the title bar's close button
+        [](QDialog &d) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&d, &escape);
+        },
+        [](QDialog &d) { static_cast<frmPic &>(d).cmdOkay()->click(); },
+    };
+    for (const auto &close : closes) {
+        bool modal = false;
+        runModal(
+            pic,
+            [&](QDialog &d) {
+                static_cast<frmPic &>(d).cmdNext()->click();
+                close(d);
+            },
+            &modal);
+        EXPECT_TRUE(modal);
+        EXPECT_FALSE(pic.isVisible());
+    }
+    // Three "Next picture" clicks from picture 4, kept across the closes.
+    expectShowing(pic, 7);
+}
+
+TEST(PictureWindow, PicturesAreRealArtwork)
+{
+    for (int i = 0; i < 8; ++i) {
+        const QImage image(QStringLiteral(":/pictures/picture%1.jpg").arg(i));
+        ASSERT_FALSE(image.isNull()) << i;
+        EXPECT_EQ(image.size(), QSize(349, PictureHeights[i])) << i;
+        // Not a blank card: the picture uses many colours.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y) & 0xF0F0F0);
+        EXPECT_GT(colours.size(), 60) << i;
+    }
+}
+
+struct SeenExtra
+{
+    bool modal = false;
+    bool topMost = false;
+    QString title;
+    QStringList lines;
+    QSize size;
+};
+
+// Presses Ok on the extra-prayer window as soon as it is shown, noting what it showed.
+void pressOkWhenShown(CompanionTextWindow &window, SeenExtra &seen)
+{
+    QTimer::singleShot(0, &window, [&] {
+        seen.modal = QApplication::activeModalWidget() == &window;
+        seen.topMost = window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        seen.title = window.windowTitle();
+        seen.lines = window.Picture1()->printedTexts();
+        seen.size = window.size();
+        window.Command1()->click();
+    });
+}
+
+QString withoutBreaks(QString text)
+{
+    text.remove(u' ');
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+TEST(ExtraPrayerWindow, SizedToItsTextOnTopAndModal)
+{
+    frmExtra extra;
+    const QString shortText = QStringLiteral("Amen.");
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("Holy God, Holy Mighty One, have mercy on us. ");
+    int previousWidth = 0;
+    for (const QString &text : {shortText, GetPrayerText(114), longText}) {
+        SeenExtra seen;
+        extra.setWindowTitle(QStringLiteral("Test prayer"));
+        pressOkWhenShown(extra, seen);
+        ResizeForm(extra, text, true);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_TRUE(seen.topMost);
+        EXPECT_EQ(seen.title, QStringLiteral("Test prayer"));
+        EXPECT_FALSE(extra.isVisible());
+        ASSERT_FALSE(seen.lines.isEmpty());
+        // What is shown is the text from its start; only the screen's line limit may cut its end.
+        const QString shown = withoutBreaks(seen.lines.join(QString()));
+        EXPECT_TRUE(withoutBreaks(text).startsWith(shown));
+        EXPECT_FALSE(shown.isEmpty());
+        // The width grows by 2500 twips per 1000 characters from 3600.
+        const double twips = text.size() / 1000.0 * 2500 + 3600;
+        EXPECT_NEAR(seen.size.width(), twips * extra.logicalDpiX() / 1440.0, 1.0);
+        EXPECT_GT(seen.size.width(), previousWidth);
+        previousWidth = seen.size.width();
+        // Every line lies inside the text area, and the Ok button below the lines.
+        const QFontMetricsF metrics(extra.Picture1()->font());
+        for (const QString &line : seen.lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), extra.Picture1()->width()) << line.toStdString();
+        EXPECT_GE(extra.Command1()->y(), extra.Picture1()->geometry().bottom());
+        EXPECT_TRUE(extra.rect().contains(extra.Command1()->geometry()));
+    }
+}
+
+TEST(ExtraPrayerWindow, WholePrayerShownWhenTheScreenHoldsIt)
+{
+    frmExtra extra;
+    const QString text = GetPrayerText(114); // the longest companion text of the Prolife rosary
+    SeenExtra seen;
+    pressOkWhenShown(extra, seen);
+    ResizeForm(extra, text, true);
+    EXPECT_EQ(withoutBreaks(seen.lines.join(QString())), withoutBreaks(text));
+}
+
+TEST(ExtraPrayerWindow, EnterAndEscapeCloseIt)
+{
+    frmExtra extra;
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTimer::singleShot(0, &extra, [&extra, key] {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(&extra, &press);
+        });
+        ResizeForm(extra, QStringLiteral("Amen."), true);
+        EXPECT_FALSE(extra.isVisible()) << key;
+    }
+}
+
+TEST(ExtraPrayerWindow, LoadExtraTitlesByMode)
+{
+    const std::pair<qint16, const char16_t *> modes[] = {{1, u"Prolife Rosary"},
+                                                         {2, u"Chaplet of Divine Mercy"}};
+    for (const auto &[mode, title] : modes) {
+        frmExtra extra;
+        SeenExtra seen;
+        pressOkWhenShown(extra, seen);
+        LoadExtra(extra, 110, true, mode);
+        EXPECT_TRUE(seen.modal);
+        EXPECT_EQ(seen.title, QString::fromUtf16(title));
+        EXPECT_EQ(seen.lines.join(u' ').simplified(), GetPrayerText(110).simplified());
+    }
+}
+
+TEST(ExtraPrayerWindow, LoadExtraShowsNothingWithWindowOneDisabled)
+{
+    frmExtra extra;
+    extra.setWindowTitle(QStringLiteral("Earlier"));
+    // Nothing is shown, so nothing would press Ok: a modal display would never return here.
+    LoadExtra(extra, 110, false, 2);
+    EXPECT_FALSE(extra.isVisible());
+    EXPECT_EQ(extra.windowTitle(), QStringLiteral("Earlier"));
+    EXPECT_TRUE(extra.Picture1()->printedTexts().isEmpty());
+}
+
+TEST(NovenaWindow, HoldsTheSameControls)
+{
+    frmNovena novena;
+    EXPECT_EQ(novena.windowTitle(), QStringLiteral("Novena"));
+    EXPECT_EQ(novena.Command1()->text(), QStringLiteral("Ok"));
+    EXPECT_TRUE(novena.Command1()->isDefault());
+    SeenExtra seen;
+    pressOkWhenShown(novena, seen);
+    ResizeForm(novena, QStringLiteral("Day 1\r\n\r\nJesus, I trust in You."), true);
+    EXPECT_EQ(seen.lines,
+              (QStringList{QStringLiteral("Day 1"), QString(), QStringLiteral("Jesus, I trust in You.")}));
+}
+
+TEST(PromisesWindow, DocumentHasHeadingFifteenPromisesAndAttribution)
+{
+    frmPromises promises;
+    EXPECT_EQ(promises.windowTitle(), QStringLiteral("Promises"));
+    EXPECT_EQ(promises.cmdOkay()->text(), QStringLiteral("Okay"));
+    EXPECT_TRUE(promises.cmdOkay()->isDefault());
+    const QTextDocument *document = promises.rtbPromises()->document();
+    const QTextBlock heading = document->begin();
+    EXPECT_EQ(heading.text(),
+              QStringLiteral("The Fifteen Promises of Mary to\u2028Christians Who Recite the Rosary:"));
+    EXPECT_EQ(heading.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    const char *numerals[] = {"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
+                              "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV"};
+    int promise = 0;
+    QStringList centred;
+    for (QTextBlock block = heading.next(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.textIndent() < 0) {
+            ASSERT_LT(promise, 15);
+            const QString numeral = QString::fromLatin1(numerals[promise]) + u'.';
+            EXPECT_TRUE(block.text().startsWith(numeral + u'\t')) << block.text().toStdString();
+            // The numeral is bold, the promise is not.
+            const QTextCursor atNumeral = [&] {
+                QTextCursor c(block);
+                c.movePosition(QTextCursor::NextCharacter);
+                return c;
+            }();
+            EXPECT_EQ(atNumeral.charFormat().fontWeight(), QFont::Bold) << promise;
+            QTextCursor inText(block);
+            inText.setPosition(block.position() + int(numeral.size()) + 3);
+            EXPECT_NE(inText.charFormat().fontWeight(), QFont::Bold) << promise;
+            // The hanging indent: following lines start where the tab takes the first one.
+            EXPECT_GT(format.leftMargin(), 0);
+            ASSERT_EQ(format.tabPositions().size(), 1);
+            EXPECT_DOUBLE_EQ(format.tabPositions().first().position, -format.textIndent());
+            ++promise;
+        } else if ((format.alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter &&
+                   !block.text().trimmed().isEmpty()) {
+            centred.append(block.text());
+        }
+    }
+    EXPECT_EQ(promise, 15);
+    EXPECT_EQ(centred.size(), 2); // attribution and approval
+    EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("signal graces")));
+}
+
+TEST(PromisesWindow, OkayClosesIt)
+{
+    frmPromises promises;
+    runModal(promises, [](QDialog &d) { static_cast<frmPromises &>(d).cmdOkay()->click(); });
+    EXPECT_EQ(promises.result(), QDialog::Accepted);
+    EXPECT_FALSE(promises.isVisible());
+}
+
+} // namespace
+} // namespace rosary
