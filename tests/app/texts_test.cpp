@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 // The prayer texts: the catalogue of text resources, line-break replacement, the mystery of a set and
 // decade, and what reaches the mystery label and the extra-prayer window.
 
@@ -9,22 +10,13 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using vexl::testing::errorOf;
+
 namespace rosary {
 namespace {
 
 const QString kEscape = QStringLiteral("\\n"); // the stored line break: backslash and n
 const QString kCRLF = QStringLiteral("\r\n");
-
-// Runs `call` and answers the number of the vexl::Error it raised (0 when it raised nothing).
-qint32 errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const vexl::Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // What the windows were asked to show.
 class RecordingDisplay : public PrayerDisplay

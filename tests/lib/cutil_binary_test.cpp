@@ -11,21 +11,12 @@
 #include <limits>
 #include <vector>
 
+using vexl::testing::errorOf;
+
 using namespace vexl;
 using vexl::testing::ScriptedDialogsScope;
 
 namespace {
-
-// The error number fn raised, or 0.
-qint32 errorOf(const std::function<void()> &fn)
-{
-    try {
-        fn();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QString bytes(std::initializer_list<int> codes)
 {
@@ -700,9 +691,3 @@ TEST_F(CUtilBinary, RomanIsCanonicalAndReadsBackFrom1To3999)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

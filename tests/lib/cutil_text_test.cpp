@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+using vexl::testing::errorOf;
+
 namespace vexl {
 namespace {
 
@@ -24,18 +26,6 @@ QString s(const char16_t *text)
 std::string str(const char16_t *text)
 {
     return text ? QString::fromUtf16(text).toStdString() : std::string("(default)");
-}
-
-// Runs `call` and answers the number of the vexl::Error it raised (0 when it raised nothing).
-qint32 errorOf(const std::function<void()> &call, Error *caught = nullptr)
-{
-    try {
-        call();
-    } catch (const Error &e) {
-        if (caught) *caught = e;
-        return e.number();
-    }
-    return 0;
 }
 
 class CUtilText : public ::testing::Test

@@ -1,3 +1,4 @@
+#include "support/fixtures.h"
 #include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 #include "platform/variant/dispatch.h"
@@ -7,20 +8,11 @@
 
 #include <functional>
 
+using vexl::testing::errorOf;
+
 using namespace vexl;
 
 namespace {
-
-// Runs fn and answers the error number it raised, or 0.
-qint32 errorOf(const std::function<void()> &fn)
-{
-    try {
-        fn();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(VariantText, FollowsTheOriginalsValueToTextRules)
 {

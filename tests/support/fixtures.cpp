@@ -38,6 +38,18 @@ ScriptedDialogsScope::~ScriptedDialogsScope()
     Dialogs::set(nullptr);
 }
 
+qint32 errorOf(const std::function<void()> &call, Error *caught)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        if (caught)
+            *caught = e;
+        return e.number();
+    }
+    return 0;
+}
+
 void initLibrary(const QString &title, qint16 major, qint16 minor)
 {
     auto app = std::make_shared<Application>(Application::Identity{title, major, minor, 0, {}, {}});
