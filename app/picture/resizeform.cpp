@@ -3,7 +3,11 @@
 #include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+#include <array>
 #include <cmath>
+#include <memory>
 
 namespace rosary {
 
@@ -130,6 +134,36 @@ QStringList LineBreaker::run()
 }
 
 } // namespace
+
+TextMeasure characterAdvanceMeasure(const QFont &font, double twipsPerPixel)
+{
+    struct Advances
+    {
+        QFontMetricsF metrics;
+        std::array<double, 256> latin1{}; // 0 until measured: no printable character has no width
+        QHash<char16_t, double> others;
+
+        double of(QChar c)
+        {
+            const char16_t code = c.unicode();
+            if (code < latin1.size()) {
+                double &known = latin1[code];
+                if (known == 0) known = metrics.horizontalAdvance(c);
+                return known;
+            }
+            const auto found = others.constFind(code);
+            if (found != others.constEnd()) return *found;
+            return others[code] = metrics.horizontalAdvance(c);
+        }
+    };
+    auto advances = std::make_shared<Advances>(Advances{QFontMetricsF(font), {}, {}});
+    return [advances, twipsPerPixel](QStringView text) {
+        double width = 0;
+        for (const QChar c : text)
+            width += advances->of(c);
+        return width * twipsPerPixel;
+    };
+}
 
 QStringList breakLines(const QString &text, const TextMeasure &measure, const LineBreakLimits &limits)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,6 +10,11 @@ namespace rosary {
 
 // Width of a piece of text in twips, in the font the lines will be printed in.
 using TextMeasure = std::function<double(QStringView)>;
+
+// Measures text as the sum of its characters' advances in `font`, scaled by twipsPerPixel. Like the
+// original's text measuring it takes no kerning into account, which can only make a printed line
+// narrower than measured; each character is measured once, so breaking a long prayer stays cheap.
+TextMeasure characterAdvanceMeasure(const QFont &font, double twipsPerPixel);
 
 // What a line may take. Widths are in twips.
 struct LineBreakLimits

@@ -114,10 +114,7 @@ void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
     // The window can only be a whole number of pixels wide: the limit comes from the width it gets.
     layout.widthLimit = wholeTwips(pixelsToTwipsX(x, twipsToPixelsX(x, layout.windowWidth)) - 100);
 
-    const QFontMetricsF metrics(picture1.font(), &picture1);
-    const TextMeasure measure = [&](QStringView text) {
-        return pixelsToTwipsX(picture1, metrics.horizontalAdvance(text.toString()));
-    };
+    const TextMeasure measure = characterAdvanceMeasure(picture1.font(), pixelsToTwipsX(picture1, 1));
     const QStringList lines =
         breakLines(Y, measure, {double(TextMargin(x)), double(layout.widthLimit), layout.lineLimit});
 
