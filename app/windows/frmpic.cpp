@@ -56,10 +56,8 @@ frmPic::frmPic(QWidget *parent)
     setModal(true);
     setClientSizeTwips(*this, 3336, 4332);
 
-    for (int i = 0; i < PictureCount; ++i) {
+    for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);
-        m_wmf[i] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(i));
-    }
 
     m_pic->setGeometry(twipsRect(*this, 72, 60, 3228, 3276));
     m_pic->setScaledContents(true);
@@ -112,6 +110,9 @@ void frmPic::cmdNext_Click()
 
 void frmPic::showPicture()
 {
+    // Decoded when first shown: start-up pays for one picture, not all eight.
+    if (m_wmf[m_picNo].isNull())
+        m_wmf[m_picNo] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(m_picNo));
     m_pic->setPixmap(m_wmf[m_picNo]);
     m_lblCaption->setText(m_picCaption[m_picNo]);
 }
