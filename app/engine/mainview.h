@@ -1,8 +1,8 @@
 #pragma once
 
+#include "picture/canvas.h"
 #include "texts/prayertexts.h"
 
-#include <QLine>
 #include <QString>
 #include <array>
 #include <optional>
@@ -43,13 +43,9 @@ public:
     // Shows or hides Pic, txtPray and txtMystery together; showing them also enables Timer1.
     virtual void setRosaryVisible(bool visible) = 0;
     virtual void setBackdrop(Backdrop backdrop) = 0;
-    // DrawRosary: clears Pic and draws the whole rosary for the mode (0 Normal, 1 Prolife,
-    // 2 Chaplet), arrow included. The geometry it uses is the engine's too.
-    virtual void drawRosary(qint16 RosaryMode) = 0;
-    // One straight segment of the pointer, drawn in white, or overpainted so that it vanishes
-    // from the picture (ErasePointer). Points are (column, row) in the picture's pixels.
-    virtual void drawPointerSegment(const QLine &segment) = 0;
-    virtual void erasePointerSegment(const QLine &segment) = 0;
+    // The surface of the picture box Pic. The engine draws the rosary on it (DrawRosary) and the
+    // pointer's segments, and erases them again; the window only shows what is drawn.
+    virtual Canvas &Pic() = 0;
     // Hides frmExtra if it is visible.
     virtual void hideExtraPrayer() = 0;
     // The menus changed: check marks, or the Resume item.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace rosary {
+
+// How the pointer reaches the bead: from the elbow on the right margin straight to it, down onto
+// it from above (top edge), or round the top and down the left margin to it.
+enum class PointerShape : qint8 { Right, Top, Left };
+
+// The gap between the pointer's tip and the bead centre. The bead gaps follow the drawing's
+// BeadGap (the bead radius plus one), the others are fixed pixel counts.
+enum class TipGap : qint8 { One, Two, BeadGap, BeadGapPlusOne };
+
+// A companion action of the Prolife and Chaplet columns: hide frmExtra, or show this text in it.
+constexpr qint16 kHideExtra = 0;
+
+// One prayer position of the rosary.
+struct BeadStep
+{
+    qint16 prayer;  // text of txtPray
+    qint16 prolife; // companion text in the Prolife rosary, or kHideExtra
+    qint16 chaplet; // companion text in the Chaplet, or kHideExtra
+    qint16 Decade;
+    qint16 BeadIndex; // the bead or chain point in BeadX/BeadY
+    PointerShape shape;
+    TipGap gap;
+};
+
+constexpr qint16 kFirstBead = 1;
+constexpr qint16 kLastBead = 65;    // the last Hail Mary
+constexpr qint16 kClosingBead = 66; // Hail, Holy Queen, then the concluding prayer
+constexpr qint16 kConcludingBead = 100;
+
+// The row of position 1 to 65; null for any other position (the closing steps and damaged values).
+const BeadStep *BeadTableRow(qint16 position);
+
+} // namespace rosary
