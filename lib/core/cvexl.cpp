@@ -1,6 +1,7 @@
 #include "vexl/cvexl.h"
 
 #include "core/modmain.h"
+#include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cutil.h"
@@ -66,6 +67,7 @@ const DispatchTable &CVEXL::dispatchTable() const
 void registerClasses()
 {
     ClassRegistry::add(QStringLiteral("CVEXL"), [] { return std::make_shared<CVEXL>(); });
+    ClassRegistry::add(QStringLiteral("CApp"), [] { return std::make_shared<CApp>(); });
     ClassRegistry::add(QStringLiteral("CErr"), [] { return std::make_shared<CErr>(); });
     ClassRegistry::add(QStringLiteral("CReg"), [] { return std::make_shared<CReg>(); });
     ClassRegistry::add(QStringLiteral("CUtil"), [] { return std::make_shared<CUtil>(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a program needs to use the library.
+#include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cutil.h"
