@@ -383,6 +383,8 @@ TEST(CAppPrevInstance, ASecondRunningInstanceAnswersMinusOne)
     QTemporaryDir runtime;
     QProcessEnvironment env;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
 
     QByteArray out = runChild("CAppPrevInstance.ChildReportsPrevInstance", "VEXL_CAPP_PREV_INSTANCE", env);
@@ -398,7 +400,10 @@ TEST(CAppPrevInstance, ASecondRunningInstanceAnswersMinusOne)
     first.reset();
     out = runChild("CAppPrevInstance.ChildReportsPrevInstance", "VEXL_CAPP_PREV_INSTANCE", env);
     EXPECT_TRUE(out.contains("PrevInstance=0")) << out.toStdString();
-    qunsetenv("XDG_RUNTIME_DIR");
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(CAppPrevInstance, ChildReportsPrevInstance)
