@@ -1,0 +1,196 @@
+// The day variables and the mystery of the day, at fixed instants of the program clock.
+
+#include "engine/mysteryofday.h"
+#include "platform/clock/clock.h"
+#include "session/calendar.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace rosary;
+
+namespace {
+
+constexpr qint16 J = mysteries::Joyful;
+constexpr qint16 S = mysteries::Sorrowful;
+constexpr qint16 G = mysteries::Glorious;
+
+// Holds the program clock at an instant for the test's lifetime.
+class InitVarsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { vexl::Clock::set(m_clock); }
+    void TearDown() override { vexl::Clock::set(nullptr); }
+
+    DayVariables at(QDate date, QTime time = QTime(8, 0))
+    {
+        m_clock->setNow(QDateTime(date, time));
+        return InitVars();
+    }
+
+    std::shared_ptr<vexl::FixedClock> m_clock = std::make_shared<vexl::FixedClock>(QDateTime());
+};
+
+double midnight(QDate date)
+{
+    return static_cast<double>(date.toJulianDay()) - 0.5;
+}
+
+TEST_F(InitVarsTest, WorksOutTodayTheYearEasterAndAdvent)
+{
+    const DayVariables vars = at(QDate(2000, 6, 15), QTime(10, 30, 15, 600));
+    EXPECT_DOUBLE_EQ(vars.jToday, 2451710.5 + (10 * 3600 + 30 * 60 + 15) / 86400.0);
+    EXPECT_EQ(vars.year, 2000);
+    EXPECT_DOUBLE_EQ(vars.jEaster, 2451657.5);
+    EXPECT_DOUBLE_EQ(vars.jAdvent, midnight(QDate(2000, 12, 3)));
+    EXPECT_EQ(vars.whichmystery, J); // a Thursday
+
+    // The values belong to the year of the clock, not to any fixed year.
+    const DayVariables later = at(QDate(2019, 1, 1), QTime(0, 0));
+    EXPECT_EQ(later.year, 2019);
+    EXPECT_DOUBLE_EQ(later.jToday, midnight(QDate(2019, 1, 1)));
+    EXPECT_DOUBLE_EQ(later.jEaster, midnight(QDate(2019, 4, 21)));
+    EXPECT_DOUBLE_EQ(later.jAdvent, midnight(QDate(2019, 12, 1)));
+}
+
+// Every Sunday of 2000 (Easter April 23, Advent December 3) and its set at eight in the morning.
+TEST_F(InitVarsTest, EverySundayOf2000FollowsTheSeason)
+{
+    const struct
+    {
+        int month, day;
+        qint16 set;
+    } sundays[] = {
+        {1, 2, J},  {1, 9, J},   {1, 16, J},  {1, 23, J},  {1, 30, J},  {2, 6, J},   {2, 13, J},  {2, 20, J},
+        {2, 27, J}, {3, 5, J},   {3, 12, J}, // first Sunday of Lent, 42 days before Easter
+        {3, 19, S}, {3, 26, S},  {4, 2, S},   {4, 9, S},   {4, 16, S}, // to Palm Sunday
+        {4, 23, G}, {4, 30, G},  {5, 7, G},   {5, 14, G},  {5, 21, G},  {5, 28, G},  {6, 4, G},   {6, 11, G},
+        {6, 18, G}, {6, 25, G},  {7, 2, G},   {7, 9, G},   {7, 16, G},  {7, 23, G},  {7, 30, G},  {8, 6, G},
+        {8, 13, G}, {8, 20, G},  {8, 27, G},  {9, 3, G},   {9, 10, G},  {9, 17, G},  {9, 24, G},  {10, 1, G},
+        {10, 8, G}, {10, 15, G}, {10, 22, G}, {10, 29, G}, {11, 5, G},  {11, 12, G}, {11, 19, G}, {11, 26, G},
+        {12, 3, J}, {12, 10, J}, {12, 17, J}, {12, 24, J}, {12, 31, J},
+    };
+    // The table runs week by week from the first Sunday to the last, none left out.
+    QDate expected(2000, 1, 2);
+    for (const auto &s : sundays) {
+        const QDate date(2000, s.month, s.day);
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(date, expected);
+        EXPECT_EQ(at(date).whichmystery, s.set);
+        expected = expected.addDays(7);
+    }
+    EXPECT_EQ(expected.year(), 2001);
+}
+
+TEST_F(InitVarsTest, WeekdaysIgnoreTheSeason)
+{
+    const struct
+    {
+        QDate date;
+        qint16 set;
+    } cases[] = {
+        // A week in Lent 2000: the season would say Sorrowful.
+        {QDate(2000, 3, 20), J},
+        {QDate(2000, 3, 21), S},
+        {QDate(2000, 3, 22), G},
+        {QDate(2000, 3, 23), J},
+        {QDate(2000, 3, 24), S},
+        {QDate(2000, 3, 25), G},
+        // Easter week 2000: the season would say Glorious.
+        {QDate(2000, 4, 24), J},
+        {QDate(2000, 4, 25), S},
+        {QDate(2000, 4, 26), G},
+        {QDate(2000, 4, 27), J},
+        {QDate(2000, 4, 28), S},
+        {QDate(2000, 4, 29), G},
+        // Advent 2019 and Christmas week.
+        {QDate(2019, 12, 2), J},
+        {QDate(2019, 12, 25), G},
+        {QDate(2019, 12, 27), S},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(at(c.date).whichmystery, c.set);
+        EXPECT_EQ(at(c.date, QTime(0, 0)).whichmystery, c.set);
+        EXPECT_EQ(at(c.date, QTime(23, 59, 59)).whichmystery, c.set);
+    }
+}
+
+// The limits are midnights and today carries its time, so the first and last seconds of the
+// boundary Sundays decide.
+TEST_F(InitVarsTest, BoundarySundaysAtTheirFirstAndLastSeconds)
+{
+    const struct
+    {
+        QDate date;
+        QTime time;
+        qint16 set;
+    } cases[] = {
+        {QDate(2000, 4, 23), QTime(0, 0, 0), J}, // Easter at midnight equals jEaster: neither test holds
+        {QDate(2000, 4, 23), QTime(0, 0, 1), G},
+        {QDate(2000, 4, 23), QTime(8, 0), G},
+        {QDate(2000, 4, 16), QTime(23, 59, 59), S}, // Palm Sunday
+        {QDate(2000, 3, 19), QTime(0, 0, 0), S},    // Easter - 35
+        {QDate(2000, 3, 12), QTime(23, 59, 59), J}, // Easter - 42
+        {QDate(2000, 11, 26), QTime(23, 59, 59), G},
+        {QDate(2000, 12, 3), QTime(0, 0, 0), J}, // Advent at midnight equals jAdvent
+        {QDate(2000, 12, 3), QTime(12, 0), J},
+        {QDate(2000, 1, 2), QTime(12, 0), J},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.date.toString(Qt::ISODate) + u' ' + c.time.toString(Qt::ISODate)).toStdString());
+        EXPECT_EQ(at(c.date, c.time).whichmystery, c.set);
+    }
+}
+
+// Over many years: the Sundays around the season's turns, found from each year's own Easter and
+// Advent.
+TEST_F(InitVarsTest, TheSeasonTurnsOnTheSameSundaysEveryYear)
+{
+    for (qint16 year = 1990; year <= 2060; ++year) {
+        SCOPED_TRACE(year);
+        const QDate easter = QDate::fromJulianDay(static_cast<qint64>(Module1::EasterDay(year) + 0.5));
+        const QDate advent = QDate::fromJulianDay(static_cast<qint64>(Module1::AdventSunday(year) + 0.5));
+        const struct
+        {
+            QDate date;
+            qint16 set;
+        } turns[] = {
+            {easter.addDays(-42), J},
+            {easter.addDays(-35), S},
+            {easter.addDays(-7), S},
+            {easter, G},
+            {easter.addDays(49), G},
+            {advent.addDays(-7), G},
+            {advent, J},
+            {advent.addDays(21), J},
+        };
+        for (const auto &t : turns) {
+            ASSERT_EQ(t.date.dayOfWeek(), Qt::Sunday);
+            EXPECT_EQ(at(t.date, QTime(9, 30)).whichmystery, t.set)
+                << t.date.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+TEST(MysteryOfTheDay, TheSundayRuleComparesTheExactDayNumbers)
+{
+    const double easter = Module1::EasterDay(2000);
+    const double advent = Module1::AdventSunday(2000);
+    const struct
+    {
+        double jToday;
+        qint16 set;
+    } cases[] = {
+        {easter, J},      {easter + 1e-6, G},     {advent - 7 + 0.999, G},
+        {advent, J},      {easter - 6.5, S}, // Palm Sunday noon
+        {easter - 35, S}, {easter - 42 + 0.9, J},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::fixed << c.jToday);
+        EXPECT_EQ(MysteryOfTheDay(c.jToday, easter, advent), c.set);
+    }
+}
+
+} // namespace
