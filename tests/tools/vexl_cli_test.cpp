@@ -52,6 +52,7 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
          QStringLiteral("error -2147221398: An error occurred while writing data to the registry. [Here]\n")},
         {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("abc")}, 1, {},
          QStringLiteral("error 13: Type mismatch [vexl]\n")},
+        {{QStringLiteral("CApp"), QStringLiteral("ProgramID")}, 0, QStringLiteral("vexl 1.0\n"), {}},
         {{QStringLiteral("CReg"), QStringLiteral("Delete"), QStringLiteral("-2147483647"), QString(), QString()}, 0,
          QStringLiteral("False\n"), {}},
     };
