@@ -30,6 +30,8 @@ struct RosaryGeometry
     double BeadY(int index) const;
     QPointF point(int index) const;
     void setPoint(int index, QPointF point);
+    // Computes chain point `target` from table points a and b (all 0-100, else error 9).
+    void SetChainPoint(int target, int a, int b);
 
     qint16 MinRow = 0;    // top margin row of the pointer
     qint16 MinCol = 0;    // left margin column of the pointer
@@ -44,6 +46,10 @@ private:
     std::array<QPointF, kBeadTableSize> m_points{};
 };
 
+// The coordinate table, margins and anchor as DrawRosary leaves them, without drawing anything; the
+// same for every mode. PicBackColor is left unset: only a drawing reads it back from the box.
+RosaryGeometry RosaryLayout();
+
 // Draws the rosary of one picture box. It is kept for as long as the box: the box's fill colour,
 // left by the last bead drawn, carries over into the next drawing's cross bars.
 class RosaryDrawing
@@ -55,9 +61,6 @@ public:
 
     // Draws bead `index` (0-100, else error 9) as a filled disc of BeadRadius in BeadColor.
     void DrawBead(Canvas &pic, int index);
-    // Computes chain point `target` from table points a and b (all 0-100, else error 9).
-    void SetChainPoint(int target, int a, int b);
-
     const RosaryGeometry &geometry() const { return m_geometry; }
     QColor BeadColor() const { return m_beadColor; }
     void setBeadColor(const QColor &colour) { m_beadColor = colour; }
@@ -65,7 +68,7 @@ public:
     std::optional<QColor> fillColor() const { return m_fillColor; }
 
 private:
-    void drawDecades(Canvas &pic, bool prolife);
+    void drawDecades(Canvas &pic, qint16 rosaryMode);
 
     RosaryGeometry m_geometry;
     QColor m_beadColor;
