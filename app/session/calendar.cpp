@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -212,7 +212,7 @@ TEST(NthLastWeekday, CountsBackFromTheMonthsLastDay)
         {1, "Thu", 12, 2000, 28},
         {1, "Fri", 12, 2000, 29},
         {1, "Sat", 12, 2000, 30},
-        // February of a leap year that ends on a Sunday, and of a common year ending on a Saturday.
+        // February of a leap year that ends on a Sunday, and of a common year ending on a Friday.
         {1, "Sun", 2, 2004, 29},
         {5, "Sun", 2, 2004, 1},
         {1, "Sun", 2, 2003, 23},
