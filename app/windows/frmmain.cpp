@@ -1,15 +1,31 @@
 #include "windows/frmmain.h"
 
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
+#include "platform/ui/dialogs.h"
+#include "session/calendar.h"
 #include "session/module1.h"
+#include "texts/prayertexts.h"
+#include "vexl/cutil.h"
 #include "windows/application.h"
 #include "windows/frmextra.h"
 #include "windows/frmpic.h"
+#include "windows/frmpromises.h"
 #include "windows/placement.h"
+#include "windows/rosarypicture.h"
+#include "windows/sayprayer.h"
 #include "windows/vxlabel.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace rosary {
 
@@ -24,22 +40,116 @@ constexpr DesignRect kPic{24, 60, 4296, 4488};
 constexpr DesignRect kTxtPray{4356, 48, 3600, 2796};
 constexpr DesignRect kTxtMystery{4368, 2856, 3600, 1704};
 
+// One item of a menu control array. A caption of "-" is a separator.
+struct MenuItem
+{
+    int index;
+    const char16_t *caption;
+    int shortcut; // combined key code, 0 for none
+    bool checkable;
+};
+
+constexpr int key(QKeyCombination combination)
+{
+    return combination.toCombined();
+}
+
+constexpr MenuItem kFileItems[] = {
+    {0, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
+};
+// Items 9-11 (the novena commands) come with the novena.
+constexpr MenuItem kBeginItems[] = {
+    {0, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
+    {1, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
+    {2, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
+    {3, u"-", 0, false},
+    {4, u"Resume", 0, false},
+    {5, u"-", 0, false},
+    {6, u"Joyful Mysteries", 0, true},
+    {7, u"Sorrowful Mysteries", 0, true},
+    {8, u"Glorious Mysteries", 0, true},
+};
+constexpr MenuItem kPrayerItems[] = {
+    {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
+    {1, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
+    {2, u"-", 0, false},
+    {3, u"Fatima Prayer I", 0, false},
+    {4, u"Fatima Prayer II", 0, false},
+    {5, u"The Memorare", 0, false},
+};
+constexpr MenuItem kWindowItems[] = {
+    {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
+    {1, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
+};
+
+// The prayers of the Prayer menu, by item index.
+struct MenuPrayer
+{
+    int index;
+    qint16 id;
+    const char16_t *title;
+};
+constexpr MenuPrayer kMenuPrayers[] = {
+    {3, 142, u"Fatima Prayer I"},
+    {4, 143, u"Fatima Prayer II"},
+    {5, 144, u"The Memorare"},
+};
+
+const QString kFirstPrayerHint =
+    QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next "
+                   "prayer.   Press ESC to exit this program.");
+
+// The main window's background while a rosary is shown: &HFFFF00.
+const QColor kRosaryBackdrop(0x00, 0xFF, 0xFF);
+
+bool isEnter(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Today's day of the running novena, the start day being day 1. The count is a 16-bit number; a
+// start date outside every calendar, or so far off that the count does not fit, can only come from
+// damaged settings and counts as a novena long over, instead of stopping the program at every
+// start.
+qint16 novenaDayOf(double today, double novenaStart)
+{
+    constexpr qint16 longOver = std::numeric_limits<qint16>::max();
+    qint32 start = 0;
+    try {
+        start = Module1::WholeDay(novenaStart);
+    } catch (const vexl::Error &e) {
+        if (e.number() != vexl::err::Overflow) throw;
+        return longOver;
+    }
+    const qint64 day = qint64(Module1::WholeDay(today)) - start + 1;
+    return static_cast<qint16>(std::clamp<qint64>(day, std::numeric_limits<qint16>::min(), longOver));
+}
+
 } // namespace
 
 frmMain::frmMain()
-    : m_client(new QWidget(this)), m_pic(new QLabel(m_client)), m_txtPray(new VXLabel(m_client)),
-      m_txtMystery(new VXLabel(m_client))
+    : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
+      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_engine(*this)
 {
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
     m_txtPray->setObjectName(QStringLiteral("txtPray"));
     m_txtMystery->setObjectName(QStringLiteral("txtMystery"));
-    m_pic->setScaledContents(true);
+    m_pic->setAccessibleName(tr("Rosary"));
+    m_txtPray->setAccessibleName(tr("Prayer"));
+    m_txtMystery->setAccessibleName(tr("Mystery"));
     m_pic->setFocusPolicy(Qt::StrongFocus);
+    m_pic->installEventFilter(this);
     setCentralWidget(m_client);
     placeControls();
+    createMenus();
+
+    m_timer1->setInterval(Timer1Interval);
+    connect(m_timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 }
+
+frmMain::~frmMain() = default;
 
 void frmMain::placeControls()
 {
@@ -57,6 +167,75 @@ void frmMain::placeControls()
                              Module1::TwipsToPixels(ClientHeight, logicalDpiY()));
 }
 
+void frmMain::createMenus()
+{
+    const auto addItems = [this](QMenu *menu, auto &slots, const auto &items, auto click) {
+        for (const MenuItem &item : items) {
+            const QString caption = QString::fromUtf16(item.caption);
+            QAction *action = menu->addAction(caption);
+            if (caption == u"-") {
+                action->setSeparator(true);
+            } else {
+                action->setShortcut(QKeySequence(item.shortcut));
+                action->setCheckable(item.checkable);
+                const int index = item.index;
+                connect(action, &QAction::triggered, this, [this, click, index] { (this->*click)(index); });
+            }
+            slots[item.index] = action;
+        }
+    };
+    QMenuBar *bar = menuBar();
+    QMenu *file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFileRoot"));
+    addItems(file, m_mnuFile, kFileItems, &frmMain::mnuFile_Click);
+    QMenu *begin = bar->addMenu(tr("&Rosary"));
+    begin->setObjectName(QStringLiteral("mnuBeginRoot"));
+    addItems(begin, m_mnuBegin, kBeginItems, &frmMain::mnuBegin_Click);
+    QMenu *prayer = bar->addMenu(tr("Prayer"));
+    prayer->setObjectName(QStringLiteral("mnuPrayerRoot"));
+    addItems(prayer, m_mnuPrayer, kPrayerItems, &frmMain::mnuPrayer_Click);
+    QMenu *window = bar->addMenu(tr("Windows"));
+    window->setObjectName(QStringLiteral("mnuWindowRoot"));
+    addItems(window, m_mnuWindow, kWindowItems, &frmMain::mnuWindow_Click);
+
+    // Two commands right on the menu bar.
+    m_mnuPromises = bar->addAction(tr("Pr&omises of the Rosary"));
+    m_mnuPromises->setObjectName(QStringLiteral("mnuPromises"));
+    connect(m_mnuPromises, &QAction::triggered, this, &frmMain::mnuPromises_Click);
+    m_mnuImages = bar->addAction(tr("&Images"));
+    m_mnuImages->setObjectName(QStringLiteral("mnuImages"));
+    connect(m_mnuImages, &QAction::triggered, this, &frmMain::mnuImages_Click);
+}
+
+namespace {
+
+template <size_t N> QAction *itemOf(const std::array<QAction *, N> &items, int index)
+{
+    return index >= 0 && index < int(N) ? items[index] : nullptr;
+}
+
+} // namespace
+
+QAction *frmMain::mnuFile(int index) const
+{
+    return itemOf(m_mnuFile, index);
+}
+
+QAction *frmMain::mnuBegin(int index) const
+{
+    return itemOf(m_mnuBegin, index);
+}
+
+QAction *frmMain::mnuPrayer(int index) const
+{
+    return itemOf(m_mnuPrayer, index);
+}
+
+QAction *frmMain::mnuWindow(int index) const
+{
+    return itemOf(m_mnuWindow, index);
+}
+
 void frmMain::setVisible(bool visible)
 {
     // Showing the window the first time loads it, before anything of it appears.
@@ -71,21 +250,29 @@ void frmMain::Form_Load()
 {
     Module1::InitLibrary();
     RestoreWindow(*this, 0);
+    m_timer1->start();
+
+    // The random source the picture window draws from is seeded by the system when the program
+    // starts; a seed from the seconds since midnight would only make runs alike.
+
+    m_day = InitVars();
+    m_engine.setWhichmystery(m_day.whichmystery);
+
+    m_engine.RestoreMenuChecks();
+    m_engine.setFinished(false);
 
     // Nothing of the rosary shows until a mode is entered.
     m_pic->hide();
     m_txtPray->hide();
     m_txtMystery->hide();
-    m_client->setAutoFillBackground(true);
-    QPalette idle = m_client->palette();
-    idle.setColor(QPalette::Window, idle.color(QPalette::Button));
-    m_client->setPalette(idle);
+    m_engine.setWhich(true);
+    setBackdrop(Backdrop::ButtonFace);
 
-    m_bead = Module1::RestorePrayerPosition(Module1::Settings, Module1::Today());
-    m_moved = false;
+    m_engine.RestorePrayerPosition(Module1::Today());
 
     m_frmExtra = new frmExtra(this);
     m_textMargin = TextMargin(*m_frmExtra);
+    m_engine.setWhich(false);
 
     // The devotional picture greets the user before the main window appears; loading goes on when
     // it is closed.
@@ -93,11 +280,217 @@ void frmMain::Form_Load()
     m_frmPic->exec();
 }
 
+bool frmMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(event);
+}
+
+void frmMain::Form_Activate()
+{
+    if (m_activated) return;
+    m_activated = true;
+    const RosaryStateRecord &state = Module1::Settings.State;
+    if (state.NovenaActive == kFalse) return;
+    const double now = Module1::DateValue(vexl::Clock::instance().now());
+    m_engine.FirstActivation(novenaDayOf(now, state.NovenaStart));
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(*event)) {
+        event->accept();
+        mnuPrayer_Click(0);
+    } else if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+    } else {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pic && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnter(*key)) {
+            m_engine.NextPrayer();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::mnuFile_Click(int index)
+{
+    if (index == 0) close();
+}
+
+void frmMain::mnuBegin_Click(int index)
+{
+    if (m_engine.which()) {
+        // Ignored; a checkable item has flipped its own mark, which goes back.
+        showMenuState(m_engine.menus());
+        return;
+    }
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        m_engine.InitRosaryMode(static_cast<qint16>(index));
+        break;
+    case MenuState::ResumeItem:
+        m_engine.InitRosaryMode(BeadEngine::ResumeMode);
+        break;
+    case 6:
+    case 7:
+    case 8:
+        m_engine.setWhichmystery(static_cast<qint16>(index - 5));
+        break;
+    default:
+        break;
+    }
+    // The engine reports changed marks; an unchanged one still has to lose Qt's own flip.
+    showMenuState(m_engine.menus());
+}
+
+void frmMain::mnuPrayer_Click(int index)
+{
+    switch (index) {
+    case 0:
+        m_engine.NextPrayer();
+        return;
+    case 1:
+        m_engine.PreviousPrayer();
+        return;
+    default:
+        for (const MenuPrayer &prayer : kMenuPrayers)
+            if (prayer.index == index) SayPrayer(*this, prayer.id, QString::fromUtf16(prayer.title));
+        return;
+    }
+}
+
+void frmMain::mnuWindow_Click(int index)
+{
+    // Qt has already flipped the item's mark; the engine's state decides what it shows.
+    if (!m_engine.which()) m_engine.ToggleWindow(index);
+    showMenuState(m_engine.menus());
+}
+
+void frmMain::mnuPromises_Click()
+{
+    // A fresh window for each display, so the document always starts at its top.
+    frmPromises promises(this);
+    promises.exec();
+}
+
+void frmMain::mnuImages_Click()
+{
+    m_frmPic->exec();
+}
+
+void frmMain::Timer1_Timer()
+{
+    if (m_engine.BeadNo() == 1 && !m_hintShown) {
+        m_txtMystery->setText(kFirstPrayerHint);
+        m_hintShown = true;
+    }
+}
+
+void frmMain::setPrayerText(const QString &text)
+{
+    m_txtPray->setText(text);
+    // Screen readers hear each new prayer, also when a Hail Mary follows a Hail Mary.
+    m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    QAccessibleEvent announce(m_txtPray, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&announce);
+}
+
+void frmMain::setMysteryText(const QString &text)
+{
+    m_txtMystery->setText(text);
+    m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+}
+
+void frmMain::showExtraPrayer(const QString &title, const QString &text)
+{
+    ShowExtraPrayer(*m_frmExtra, title, text);
+}
+
+void frmMain::setRosaryVisible(bool visible)
+{
+    m_pic->setVisible(visible);
+    m_txtPray->setVisible(visible);
+    m_txtMystery->setVisible(visible);
+    if (!visible) return;
+    if (!m_timer1->isActive()) m_timer1->start();
+    m_pic->setFocus();
+}
+
+void frmMain::setBackdrop(Backdrop backdrop)
+{
+    m_client->setAutoFillBackground(true);
+    QPalette colours = m_client->palette();
+    colours.setColor(QPalette::Window,
+                     backdrop == Backdrop::Rosary ? kRosaryBackdrop : palette().color(QPalette::Button));
+    m_client->setPalette(colours);
+}
+
+Canvas &frmMain::Pic()
+{
+    return m_pic->canvas();
+}
+
+void frmMain::hideExtraPrayer()
+{
+    if (m_frmExtra && m_frmExtra->isVisible()) m_frmExtra->hide();
+}
+
+void frmMain::showMenuState(const MenuState &menus)
+{
+    for (int i = 0; i < BeginItems; ++i)
+        if (QAction *item = m_mnuBegin[i]; item && item->isCheckable())
+            item->setChecked(menus.beginChecked[i]);
+    for (int i = 0; i < WindowItems; ++i)
+        m_mnuWindow[i]->setChecked(menus.windowChecked[i]);
+    QAction *resume = m_mnuBegin[MenuState::ResumeItem];
+    resume->setEnabled(menus.resumeEnabled);
+    resume->setText(menus.resumeCaption);
+}
+
+bool frmMain::askYesNo(const QString &message, const QString &title)
+{
+    return Module1::Util().AreYouSure(message, vexl::Variant(title));
+}
+
+std::optional<qint16> frmMain::chooseNovenaKind(qint16)
+{
+    // The novena dialogs come with the novena commands; until then nothing can ask for them.
+    vexl::raiseStandard(vexl::err::InvalidCall);
+}
+
+std::optional<QString> frmMain::editIntention(const QString &, const QString &)
+{
+    vexl::raiseStandard(vexl::err::InvalidCall);
+}
+
+void frmMain::showMessage(const QString &text)
+{
+    vexl::MessageBoxRequest box;
+    box.text = text;
+    const auto app = vexl::Application::current();
+    box.title = app ? app->title() : QString();
+    vexl::Dialogs::instance().messageBox(box);
+}
+
 void frmMain::Form_Unload()
 {
     SaveWindow(*this, 0);
-    Module1::Settings.LastBead = m_bead;
-    Module1::Settings.State.moved = m_moved ? kTrue : kFalse;
+    m_engine.SaveSession();
     Module1::SaveSettings();
     UnloadOtherForms(*this);
 }
@@ -106,6 +499,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     if (m_loaded && !m_unloaded) {
         m_unloaded = true;
+        m_timer1->stop();
         Form_Unload();
     }
     event->accept();

@@ -1,36 +1,67 @@
 #pragma once
 
+#include "engine/beadengine.h"
+#include "engine/mysteryofday.h"
 #include "session/records.h"
 
 #include <QMainWindow>
+#include <array>
 
-class QLabel;
+class QAction;
+class QMenu;
+class QTimer;
 
 namespace rosary {
 
 class VXLabel;
+class RosaryPicture;
 class frmExtra;
 class frmPic;
 
 // The main window: the rosary picture on the left, the prayer and the mystery on the right, all at
-// fixed design positions. Showing it the first time loads it (placement, prayer position, the
-// devotional picture); closing it saves the session and ends the program.
-class frmMain : public QMainWindow
+// fixed design positions, with the Rosary, Prayer and Windows menus. Showing it the first time loads
+// it (placement, the day's mysteries, prayer position, the devotional picture); closing it saves the
+// session and ends the program. It turns menu clicks, keys and timer ticks into calls of the bead
+// engine and shows what the engine tells it to.
+class frmMain : public QMainWindow, public MainView
 {
     Q_OBJECT
 public:
     // The client area the controls are laid out in, in twips.
     static constexpr int ClientWidth = 8004;
     static constexpr int ClientHeight = 4608;
+    static constexpr int Timer1Interval = 10000; // ms
+
+    // Sizes of the menu control arrays, by index.
+    static constexpr int FileItems = 1;
+    static constexpr int BeginItems = 12;
+    static constexpr int PrayerItems = 6;
+    static constexpr int WindowItems = 2;
 
     frmMain();
+    ~frmMain() override;
 
-    QLabel *Pic() const { return m_pic; }
+    // The picture box as a widget; the engine draws on its canvas through Pic().
+    RosaryPicture *picture() const { return m_pic; }
     VXLabel *txtPray() const { return m_txtPray; }
     VXLabel *txtMystery() const { return m_txtMystery; }
+    QTimer *Timer1() const { return m_timer1; }
+
+    // Items of the menu control arrays; null for an index the menu does not carry.
+    QAction *mnuFile(int index) const;
+    QAction *mnuBegin(int index) const;
+    QAction *mnuPrayer(int index) const;
+    QAction *mnuWindow(int index) const;
+    QAction *mnuPromises() const { return m_mnuPromises; }
+    QAction *mnuImages() const { return m_mnuImages; }
+
+    BeadEngine &engine() { return m_engine; }
+    const BeadEngine &engine() const { return m_engine; }
     // The current bead and pointer.
-    const BeadRecord &bead() const { return m_bead; }
-    bool moved() const { return m_moved; }
+    const BeadRecord &bead() const { return m_engine.bead(); }
+    bool moved() const { return m_engine.moved(); }
+    // The day numbers and the mysteries of the day worked out at load.
+    const DayVariables &dayVariables() const { return m_day; }
     // Twice the height of "TEST" in frmExtra's font, in twips: the allowance the extra-prayer
     // window's layout keeps free.
     qint16 textMargin() const { return m_textMargin; }
@@ -38,28 +69,69 @@ public:
     frmExtra *extraWindow() const { return m_frmExtra; }
     frmPic *pictureWindow() const { return m_frmPic; }
     bool isLoaded() const { return m_loaded; }
+    bool Activated() const { return m_activated; }
+    bool HintShown() const { return m_hintShown; }
+
+    // Menu commands by control-array index, as a click on the item runs them.
+    void mnuFile_Click(int index);
+    void mnuBegin_Click(int index);
+    void mnuPrayer_Click(int index);
+    void mnuWindow_Click(int index);
+    void mnuPromises_Click();
+    void mnuImages_Click();
+    void Timer1_Timer();
 
     void setVisible(bool visible) override;
 
+    // MainView
+    void setPrayerText(const QString &text) override;
+    void setMysteryText(const QString &text) override;
+    void showExtraPrayer(const QString &title, const QString &text) override;
+    void setRosaryVisible(bool visible) override;
+    void setBackdrop(Backdrop backdrop) override;
+    Canvas &Pic() override;
+    void hideExtraPrayer() override;
+    void showMenuState(const MenuState &menus) override;
+    bool askYesNo(const QString &message, const QString &title) override;
+    std::optional<qint16> chooseNovenaKind(qint16 lastMode) override;
+    std::optional<QString> editIntention(const QString &caption, const QString &intention) override;
+    void showMessage(const QString &text) override;
+
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void Form_Load();
+    void Form_Activate();
     void Form_Unload();
     void placeControls();
+    void createMenus();
 
     QWidget *m_client;
-    QLabel *m_pic;
+    RosaryPicture *m_pic;
     VXLabel *m_txtPray;
     VXLabel *m_txtMystery;
-    BeadRecord m_bead;
-    bool m_moved = false;
+    QTimer *m_timer1;
+
+    std::array<QAction *, FileItems> m_mnuFile{};
+    std::array<QAction *, BeginItems> m_mnuBegin{};
+    std::array<QAction *, PrayerItems> m_mnuPrayer{};
+    std::array<QAction *, WindowItems> m_mnuWindow{};
+    QAction *m_mnuPromises = nullptr;
+    QAction *m_mnuImages = nullptr;
+
+    BeadEngine m_engine;
+    DayVariables m_day;
     qint16 m_textMargin = 0;
     frmExtra *m_frmExtra = nullptr;
     frmPic *m_frmPic = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_activated = false;
+    bool m_hintShown = false;
 };
 
 } // namespace rosary

@@ -5,6 +5,7 @@
 #include "support/fixtures.h"
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
+#include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ TEST_F(FrmMainTest, LoadsWithItsCaptionFixedLayoutAndHiddenRosary)
         QWidget *control;
         QRect design;
     } controls[] = {
-        {window.Pic(), twipsRect(window, 24, 60, 4296, 4488)},
+        {window.picture(), twipsRect(window, 24, 60, 4296, 4488)},
         {window.txtPray(), twipsRect(window, 4356, 48, 3600, 2796)},
         {window.txtMystery(), twipsRect(window, 4368, 2856, 3600, 1704)},
     };
@@ -179,7 +180,8 @@ TEST_F(FrmMainTest, ClosingWritesTheFiveValuesAndTheReservedBytesAsRead)
         {"rosarystate", 3, hex("00 00 07 08 00 00 00 00 00 f9 e5 40") + QByteArray(30, '\0')},
         {"lastbead", 3, hex("01 00") + QByteArray(22, '\0') + hex("01 00 00 00 00 00")},
         {"Intention", 1, QStringLiteral("F\u00fcr den Frieden").toUtf8()},
-        {"whichmystery", 4, hex("02 00 00 00")},
+        // The stored set (2) gives way to the mysteries of the day: 15 March 2023 is a Wednesday.
+        {"whichmystery", 4, hex("03 00 00 00")},
     };
     for (const auto &e : expected) {
         SCOPED_TRACE(e.name);
