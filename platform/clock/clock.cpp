@@ -1,5 +1,7 @@
 #include "platform/clock/clock.h"
 
+#include "platform/errors/errors.h"
+
 #include <QRandomGenerator>
 
 namespace vexl {
@@ -21,7 +23,14 @@ Clock::~Clock() = default;
 
 QDateTime Clock::now() const
 {
-    return QDateTime::currentDateTime();
+    const QString fixed = qEnvironmentVariable("VEXL_CLOCK");
+    if (fixed.isEmpty()) return QDateTime::currentDateTime();
+    // Read as local time unless the value names its own offset; a date alone is its midnight.
+    const QDateTime at = QDateTime::fromString(fixed.trimmed(), Qt::ISODate);
+    if (!at.isValid())
+        raise(err::InvalidCall, QStringLiteral("VEXL_CLOCK"),
+              QStringLiteral("VEXL_CLOCK is not a date and time (yyyy-mm-ddThh:mm:ss): ") + fixed);
+    return at.toLocalTime();
 }
 
 double Clock::timer() const
