@@ -1,0 +1,385 @@
+#include "engine/beadengine.h"
+
+#include "platform/errors/errors.h"
+#include "platform/variant/checked.h"
+
+#include <cmath>
+
+namespace rosary {
+
+namespace {
+
+const QString kClosingTitle = QStringLiteral("Rosary prayer");
+constexpr qint16 kChapletEnd = 110; // "Holy God, ..." after the Chaplet's closing prayers
+constexpr qint16 kHailHolyQueen = 105;
+constexpr qint16 kConcludingPrayer = 106;
+
+constexpr qint16 kNormal = 0;
+constexpr qint16 kProlife = 1;
+constexpr qint16 kChaplet = 2;
+
+// Coordinates kept in the bead record are whole numbers, halves going to the even neighbour.
+qint16 whole(double value)
+{
+    return vexl::checked16(static_cast<qint64>(std::nearbyint(value)));
+}
+
+qint16 tipGap(TipGap gap, const RosaryGeometry &geometry)
+{
+    switch (gap) {
+    case TipGap::One:
+        return 1;
+    case TipGap::Two:
+        return 2;
+    case TipGap::BeadGap:
+        return whole(geometry.BeadGap);
+    case TipGap::BeadGapPlusOne:
+        return whole(geometry.BeadGap + 1);
+    }
+    return 1;
+}
+
+bool validMystery(qint16 which)
+{
+    return which >= 1 && which <= 3;
+}
+
+// A mode kept in the settings other than 0-2 comes only from damaged settings; taking it as Resume
+// would resume for ever, so it counts as the Normal rosary.
+qint16 storedMode(qint16 mode)
+{
+    return mode >= kNormal && mode <= kChaplet ? mode : kNormal;
+}
+
+bool isTrue(qint16 word)
+{
+    return word != kFalse;
+}
+
+qint16 word(bool value)
+{
+    return value ? kTrue : kFalse;
+}
+
+} // namespace
+
+BeadEngine::BeadEngine(MainView &view, SessionSettings &settings, const SessionSettings &startSettings)
+    : m_view(view), m_settings(settings), m_startSettings(startSettings)
+{
+}
+
+BeadEngine::BeadEngine(MainView &view) : BeadEngine(view, Module1::Settings, Module1::StartSettings) {}
+
+void BeadEngine::InitRosaryMode(qint16 mode)
+{
+    if (mode < kNormal || mode > ResumeMode) vexl::raiseStandard(vexl::err::InvalidCall);
+    m_view.setBackdrop(MainView::Backdrop::Rosary);
+    m_finished = false;
+    m_rosaryMode = mode;
+    if (m_rosaryMode == ResumeMode) {
+        m_bead = m_startSettings.LastBead;
+        m_settings = m_startSettings;
+        setWhichmystery(m_settings.whichmystery);
+        m_rosaryMode = storedMode(m_settings.State.LastMode);
+        m_menus.resumeEnabled = false;
+        m_menus.resumeCaption = QStringLiteral("Can't resume");
+    }
+
+    auto &window1 = m_menus.windowChecked[MenuState::Window1Item];
+    if (m_rosaryMode == kNormal) {
+        m_view.hideExtraPrayer();
+        window1 = false;
+    } else {
+        window1 = true;
+    }
+    m_menus.windowChecked[MenuState::Window2Item] = isTrue(m_settings.State.NovenaActive) && !todayDone();
+    storeWindowFlags();
+    menusChanged();
+
+    const RosaryGeometry &geometry = m_drawing.DrawRosary(m_view.Pic(), m_rosaryMode);
+    m_bead.AnchorRow = geometry.AnchorRow;
+    m_bead.AnchorCol = geometry.AnchorCol;
+    m_settings.State.LastMode = m_rosaryMode;
+    ShowRosary();
+}
+
+void BeadEngine::setWhichmystery(qint16 value)
+{
+    const bool wasWhich = m_which;
+    m_which = true;
+    // Only the three sets have a menu item; any other value checks none.
+    if (validMystery(m_iWhichMystery))
+        m_menus.beginChecked[MenuState::FirstMystery + m_iWhichMystery - 1] = false;
+    m_iWhichMystery = value;
+    if (validMystery(value)) m_menus.beginChecked[MenuState::FirstMystery + value - 1] = true;
+    m_which = wasWhich;
+    menusChanged();
+    if (m_bead.BeadNo > 1) showMystery();
+}
+
+void BeadEngine::NextPrayer()
+{
+    m_moved = true;
+    // Wider than 16 bits, so a damaged position at the top of the range wraps instead of overflowing.
+    int next = m_bead.BeadNo + 1;
+    if (next > kConcludingBead)
+        next = kFirstBead;
+    else if (next > kClosingBead)
+        next = kConcludingBead;
+    m_bead.BeadNo = static_cast<qint16>(next);
+    ErasePointer(m_view.Pic(), m_bead, m_numPoints, geometry().PicBackColor);
+    PointAtBead();
+}
+
+void BeadEngine::PreviousPrayer()
+{
+    m_moved = true;
+    int previous = m_bead.BeadNo - 1;
+    if (previous < kFirstBead || (previous > kClosingBead && previous < kConcludingBead))
+        previous = kClosingBead;
+    m_bead.BeadNo = static_cast<qint16>(previous);
+    ErasePointer(m_view.Pic(), m_bead, m_numPoints, geometry().PicBackColor);
+    PointAtBead();
+}
+
+void BeadEngine::PointAtBead()
+{
+    ShowBeadPrayer();
+    if (m_finished) {
+        HideRosary();
+        SaveSession();
+        return;
+    }
+    if (const BeadStep *step = BeadTableRow(m_bead.BeadNo)) {
+        m_decade = step->Decade;
+        pointerFromTable(*step);
+    }
+    drawPointer();
+    if (m_bead.BeadNo > 1) showMystery();
+    SaveSession();
+}
+
+void BeadEngine::ShowBeadPrayer()
+{
+    if (const BeadStep *step = BeadTableRow(m_bead.BeadNo)) {
+        m_view.setPrayerText(GetPrayerText(step->prayer));
+        companionAction(*step);
+    } else if (m_bead.BeadNo == kClosingBead || m_bead.BeadNo == kConcludingBead) {
+        closingSequence();
+    }
+}
+
+void BeadEngine::companionAction(const BeadStep &step)
+{
+    qint16 action = kHideExtra;
+    switch (m_rosaryMode) {
+    case kProlife:
+        action = step.prolife;
+        break;
+    case kChaplet:
+        action = step.chaplet;
+        break;
+    default:
+        // The Normal rosary has no companion texts; it only clears the window where neither of the
+        // other modes shows one.
+        if (step.prolife != kHideExtra || step.chaplet != kHideExtra) return;
+        break;
+    }
+    if (action == kHideExtra)
+        m_view.hideExtraPrayer();
+    else
+        LoadExtra(action);
+}
+
+void BeadEngine::closingSequence()
+{
+    // Hail, Holy Queen first; reaching the concluding prayer without it (a damaged stored position
+    // between the two) does not complete the rosary.
+    if (m_bead.BeadNo == kClosingBead) {
+        SayPrayer(m_view, kHailHolyQueen, kClosingTitle);
+        m_closing = true;
+        m_bead.BeadNo = kConcludingBead;
+    }
+    SayPrayer(m_view, kConcludingPrayer, kClosingTitle);
+    m_completed = m_closing;
+    if (m_rosaryMode == kChaplet)
+        LoadExtra(kChapletEnd);
+    else if (m_rosaryMode == kProlife)
+        m_view.hideExtraPrayer();
+    m_bead.BeadNo = kFirstBead;
+    m_finished = true;
+    m_closing = false;
+}
+
+void BeadEngine::LoadExtra(qint16 n)
+{
+    if (!isTrue(m_settings.State.Window1Enabled)) return;
+    const QString caption = m_rosaryMode == kChaplet ? QStringLiteral("Chaplet of Divine Mercy")
+                                                     : QStringLiteral("Prolife Rosary");
+    m_view.showExtraPrayer(caption, GetPrayerText(n));
+}
+
+void BeadEngine::pointerFromTable(const BeadStep &step)
+{
+    const RosaryGeometry &g = geometry();
+    const int i = step.BeadIndex;
+    const qint16 gap = tipGap(step.gap, g);
+    m_bead.BeadIndex = step.BeadIndex;
+    m_bead.Corner1Row = m_bead.Corner1Col = 0;
+    m_bead.Corner2Row = m_bead.Corner2Col = 0;
+    switch (step.shape) {
+    case PointerShape::Right:
+        m_bead.ElbowRow = whole(g.BeadY(i));
+        m_bead.ElbowCol = g.MaxCol;
+        m_bead.TipDRow = 0;
+        m_bead.TipDCol = gap;
+        break;
+    case PointerShape::Top:
+        m_bead.ElbowRow = whole(g.BeadY(i) - 20);
+        m_bead.ElbowCol = whole(g.BeadX(i));
+        m_bead.Corner1Row = whole(g.BeadY(i) - 20);
+        m_bead.Corner1Col = g.MaxCol;
+        m_bead.TipDRow = static_cast<qint16>(-gap);
+        m_bead.TipDCol = 0;
+        break;
+    case PointerShape::Left:
+        m_bead.ElbowRow = whole(g.BeadY(i));
+        m_bead.ElbowCol = g.MinCol;
+        m_bead.Corner1Row = g.MinRow;
+        m_bead.Corner1Col = g.MaxCol;
+        m_bead.Corner2Row = g.MinRow;
+        m_bead.Corner2Col = g.MinCol;
+        m_bead.TipDRow = 0;
+        m_bead.TipDCol = static_cast<qint16>(-gap);
+        break;
+    }
+}
+
+void BeadEngine::drawPointer()
+{
+    // Only a damaged stored record can name a point outside the table; it gets no pointer rather
+    // than stopping the program at every start.
+    if (m_bead.BeadIndex < 0 || m_bead.BeadIndex >= kBeadTableSize) return;
+    const RosaryGeometry &g = geometry();
+    m_bead.TipCol = whole(g.BeadX(m_bead.BeadIndex) + m_bead.TipDCol);
+    m_bead.TipRow = whole(g.BeadY(m_bead.BeadIndex) + m_bead.TipDRow);
+    const bool corner1 = m_bead.Corner1Row != 0 || m_bead.Corner1Col != 0;
+    const bool corner2 = m_bead.Corner2Row != 0 || m_bead.Corner2Col != 0;
+    m_numPoints = static_cast<qint16>(2 + (corner1 ? 1 : 0) + (corner2 ? 1 : 0));
+    DrawPointer(m_view.Pic(), m_bead, m_numPoints);
+    m_bead.Drawn = kTrue;
+}
+
+void BeadEngine::showMystery()
+{
+    // A set outside 1-3 (damaged settings) has no mystery to show.
+    if (validMystery(m_iWhichMystery))
+        LoadMystery(m_view, m_iWhichMystery, m_decade);
+    else
+        m_view.setMysteryText(QString());
+}
+
+void BeadEngine::ShowRosary()
+{
+    m_view.setRosaryVisible(true);
+    m_decade = 0;
+    if (m_bead.BeadNo == 0) m_bead.BeadNo = kFirstBead;
+    if (isTrue(m_settings.State.Window2Enabled) && isTrue(m_settings.State.NovenaActive) && m_loadNovena)
+        m_loadNovena();
+    PointAtBead();
+}
+
+void BeadEngine::HideRosary()
+{
+    m_view.setRosaryVisible(false);
+    m_view.setBackdrop(MainView::Backdrop::ButtonFace);
+}
+
+void BeadEngine::SaveSession()
+{
+    m_settings.LastBead = m_bead;
+    m_settings.State.moved = word(m_moved);
+    m_settings.whichmystery = m_iWhichMystery;
+    if (!m_finished) return;
+
+    auto &days = m_settings.State.DayDone;
+    const qint16 day = m_settings.State.NovenaDay;
+    if (day >= 1 && day <= 9) days[day] = word(m_completed);
+    int done = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (isTrue(days[d])) ++done;
+    if (m_completed && done == 9) m_settings.State.NovenaActive = kFalse;
+}
+
+void BeadEngine::RestoreMenuChecks()
+{
+    const qint16 mode = m_settings.State.LastMode;
+    const bool novena = isTrue(m_settings.State.NovenaActive);
+    m_menus.windowChecked[MenuState::Window1Item] = mode > kNormal && mode < ResumeMode;
+    m_menus.windowChecked[MenuState::Window2Item] = novena;
+    m_menus.beginChecked[MenuState::NovenaItem] = novena;
+    menusChanged();
+}
+
+void BeadEngine::RestorePrayerPosition(double today)
+{
+    m_bead = Module1::RestorePrayerPosition(m_settings, today);
+    m_moved = false;
+}
+
+void BeadEngine::FirstActivation(qint16 currentNovenaDay)
+{
+    if (!isTrue(m_settings.State.NovenaActive)) return;
+    m_currentNovenaDay = currentNovenaDay;
+    if (todayDone()) {
+        m_menus.windowChecked[MenuState::Window2Item] = false;
+        m_menus.beginChecked[MenuState::NovenaItem] = false;
+        menusChanged();
+    } else {
+        InitRosaryMode(storedMode(m_settings.State.LastMode));
+    }
+}
+
+void BeadEngine::ToggleWindow(int index)
+{
+    if (index != MenuState::Window1Item && index != MenuState::Window2Item)
+        vexl::raiseStandard(vexl::err::InvalidCall);
+    m_menus.windowChecked[index] = !m_menus.windowChecked[index];
+    storeWindowFlags();
+    menusChanged();
+}
+
+void BeadEngine::setNovenaChecked(bool checked)
+{
+    m_menus.beginChecked[MenuState::NovenaItem] = checked;
+    menusChanged();
+}
+
+void BeadEngine::setWindowChecked(int index, bool checked)
+{
+    if (index != MenuState::Window1Item && index != MenuState::Window2Item)
+        vexl::raiseStandard(vexl::err::InvalidCall);
+    m_menus.windowChecked[index] = checked;
+    menusChanged();
+}
+
+bool BeadEngine::todayDone() const
+{
+    // Only days 1-9 have an entry; a day past the novena (or before its start) is not yet prayed,
+    // so the novena display stays on and can report the missed days.
+    const qint16 day = m_currentNovenaDay;
+    return day >= 1 && day <= 9 && isTrue(m_settings.State.DayDone[day]);
+}
+
+void BeadEngine::storeWindowFlags()
+{
+    m_settings.State.Window1Enabled = word(m_menus.windowChecked[MenuState::Window1Item]);
+    m_settings.State.Window2Enabled = word(m_menus.windowChecked[MenuState::Window2Item]);
+}
+
+void BeadEngine::menusChanged()
+{
+    m_view.showMenuState(m_menus);
+}
+
+} // namespace rosary
