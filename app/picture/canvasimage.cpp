@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace rosary {
@@ -17,10 +18,13 @@ void mapPicturePixels(QPainter &painter, double scale)
     painter.translate(0.5, 0.5);
 }
 
-QPen onePixelPen(const QColor &colour)
+// A line one picture pixel wide, but never thinner than one device pixel: shrunk below that, the
+// thin lines of the chain and the pointer would fade to gray.
+QPen onePixelPen(const QColor &colour, double devicePixelsPerPixel)
 {
     // Square caps make a line cover its end points, as a pixel line does.
-    return QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    return QPen(colour, std::max(1.0, 1.0 / devicePixelsPerPixel), Qt::SolidLine, Qt::SquareCap,
+                Qt::MiterJoin);
 }
 
 QSize pixelSize(QSizeF logical, double scale)
@@ -96,14 +100,14 @@ const QImage &RetainedImageCanvas::drawingAt(double devicePixelsPerPixel) const
     mapPicturePixels(painter, devicePixelsPerPixel);
     for (const Item &item : m_items) {
         if (const auto *l = std::get_if<Line>(&item)) {
-            painter.setPen(onePixelPen(l->colour));
+            painter.setPen(onePixelPen(l->colour, devicePixelsPerPixel));
             painter.drawLine(l->from, l->to);
         } else if (const auto *d = std::get_if<Disc>(&item)) {
-            painter.setPen(onePixelPen(d->colour));
+            painter.setPen(onePixelPen(d->colour, devicePixelsPerPixel));
             painter.setBrush(d->colour);
             painter.drawEllipse(d->centre, d->radius, d->radius);
         } else if (const auto *b = std::get_if<Box>(&item)) {
-            painter.setPen(onePixelPen(b->outline));
+            painter.setPen(onePixelPen(b->outline, devicePixelsPerPixel));
             painter.setBrush(b->fill ? QBrush(*b->fill) : QBrush(Qt::NoBrush));
             painter.drawRect(QRectF(b->corner1, b->corner2).normalized());
         }
@@ -127,7 +131,7 @@ void RetainedImageCanvas::paint(QPainter &painter, double scale) const
     painter.setRenderHint(QPainter::Antialiasing);
     mapPicturePixels(painter, scale);
     for (const Line &segment : m_pointer) {
-        painter.setPen(onePixelPen(segment.colour));
+        painter.setPen(onePixelPen(segment.colour, scale * ratio));
         painter.drawLine(segment.from, segment.to);
     }
     painter.restore();

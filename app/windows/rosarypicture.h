@@ -1,0 +1,33 @@
+#pragma once
+
+#include "picture/canvasimage.h"
+
+#include <QWidget>
+
+namespace rosary {
+
+// The picture box `Pic`: shows the rosary drawn on its canvas, scaled to fill the box (the whole
+// drawing stays visible at every pixel density) and crisp, since the drawing is rendered at the
+// screen's own resolution. The drawing is retained, so covering the window loses nothing.
+class RosaryPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RosaryPicture(QWidget *parent = nullptr);
+
+    // What DrawRosary, DrawPointer and ErasePointer draw on.
+    RetainedImageCanvas &canvas() { return m_canvas; }
+    const RetainedImageCanvas &canvas() const { return m_canvas; }
+    // Widget pixels per picture pixel at the current size.
+    double scale() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    RetainedImageCanvas m_canvas;
+};
+
+} // namespace rosary
