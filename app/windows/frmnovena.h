@@ -1,15 +1,26 @@
 #pragma once
 
+#include "engine/novena.h"
 #include "windows/frmextra.h"
 
 namespace rosary {
 
-// "Window 2": the novena's text window. The program keeps it hidden; the novena sets its caption.
-class frmNovena : public CompanionTextWindow
+// "Window 2": today's novena day beside the main window, sized to its text like the extra-prayer
+// window. It is never modal and never takes the keyboard from the main window: the rosary goes on
+// with Enter while it is open. "Ok" hides it.
+class frmNovena : public CompanionTextWindow, public NovenaWindow
 {
     Q_OBJECT
 public:
     explicit frmNovena(QWidget *parent = nullptr);
+
+    // NovenaWindow
+    void showNovena(const QString &caption, const QString &text) override;
+    void hideNovena() override;
+    bool novenaShown() const override;
+
+private:
+    void placeBesideOwner();
 };
 
 } // namespace rosary
