@@ -14,7 +14,7 @@ namespace rosary {
 // Size of the coordinate table: indices 0 to 100.
 constexpr int kBeadTableSize = 101;
 
-// x degrees in radians, with the five-decimal-place-short pi the drawing has always used.
+// x degrees in radians, with pi to fourteen decimals as the drawing has always taken it.
 double DegToRad(double x);
 
 // Colour `index` (0-15) of the 16-colour palette; any other index is error 5.
