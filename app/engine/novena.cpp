@@ -121,7 +121,8 @@ QString NovenaWindowText(const RosaryStateRecord &state, const QString &intentio
 {
     const qint16 today = state.NovenaDay;
     QString text = NovenaHeading(today);
-    if (rosaryMode == kChaplet && today > kNovenaDays) text += kLineBreak + kLineBreak + MissedDaysReport(state);
+    if (rosaryMode == kChaplet && today > kNovenaDays)
+        text += kLineBreak + kLineBreak + MissedDaysReport(state);
     text += kLineBreak + kLineBreak + QStringLiteral("Intention:") + kLineBreak;
     text += intention.isEmpty() ? QStringLiteral("(none)") : intention;
     text += kLineBreak;

@@ -1,9 +1,8 @@
 // The clock seam: a fixed instant from VEXL_CLOCK for manual runs, the system clock otherwise, and a
 // clear error for a value that is no date.
-#include "support/fixtures.h"
-
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
+#include "support/fixtures.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
