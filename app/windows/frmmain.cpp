@@ -17,14 +17,12 @@
 #include "windows/sayprayer.h"
 #include "windows/vxlabel.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace rosary {
@@ -107,22 +105,15 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// Today's day of the running novena, the start day being day 1. The count is a 16-bit number; a
-// start date outside every calendar, or so far off that the count does not fit, can only come from
-// damaged settings and counts as a novena long over, instead of stopping the program at every
-// start.
+// Today's day of the running novena, the start day being day 1, as a 16-bit count. Loading the
+// settings keeps the start a real date, but one from long ago (damaged settings) gives a count that
+// does not fit: it counts as a novena long over instead of an overflow that would stop the program
+// at every start.
 qint16 novenaDayOf(double today, double novenaStart)
 {
-    constexpr qint16 longOver = std::numeric_limits<qint16>::max();
-    qint32 start = 0;
-    try {
-        start = Module1::WholeDay(novenaStart);
-    } catch (const vexl::Error &e) {
-        if (e.number() != vexl::err::Overflow) throw;
-        return longOver;
-    }
-    const qint64 day = qint64(Module1::WholeDay(today)) - start + 1;
-    return static_cast<qint16>(std::clamp<qint64>(day, std::numeric_limits<qint16>::min(), longOver));
+    const qint64 day = qint64(Module1::WholeDay(today)) - Module1::WholeDay(novenaStart) + 1;
+    return static_cast<qint16>(
+        std::clamp<qint64>(day, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 } // namespace
@@ -404,10 +395,9 @@ void frmMain::Timer1_Timer()
 void frmMain::setPrayerText(const QString &text)
 {
     m_txtPray->setText(text);
-    // Screen readers hear each new prayer, also when a Hail Mary follows a Hail Mary.
+    // Every setting of the description sends screen readers a DescriptionChanged event, so each
+    // step is announced, also a Hail Mary after a Hail Mary.
     m_txtPray->setAccessibleDescription(m_txtPray->shownText());
-    QAccessibleEvent announce(m_txtPray, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&announce);
 }
 
 void frmMain::setMysteryText(const QString &text)

@@ -1,0 +1,726 @@
+// The main window's menus, keys, timer, load order and first activation, driven as a user would:
+// keys into the active window, menu items triggered, modal windows answered as they come up.
+
+#include "engine/beadtable.h"
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+#include "platform/store/store.h"
+#include "session/module1.h"
+#include "support/fixtures.h"
+#include "texts/prayertexts.h"
+#include "windows/frmextra.h"
+#include "windows/frmmain.h"
+#include "windows/frmpic.h"
+#include "windows/frmpromises.h"
+#include "windows/rosarypicture.h"
+#include "windows/vxlabel.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace rosary;
+
+namespace {
+
+const QString kDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
+constexpr quint32 kUser = 0x80000001u;
+// 15 March 2023, a Wednesday: the mysteries of the day are the Glorious ones.
+const QDateTime kNow(QDate(2023, 3, 15), QTime(9, 30));
+constexpr double kToday = 45000; // its date value
+
+const QString kHint =
+    QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go "
+                   "to the next prayer.   Press ESC to exit this program.");
+
+QByteArray hex(const char *spaced)
+{
+    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
+}
+
+QString oneLine(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+}
+
+// A display of the extra-prayer window.
+struct Shown
+{
+    qint16 position; // the bead the engine stood at
+    QString title;
+    QString text; // the printed lines joined into one
+};
+
+// Answers every modal window as soon as it is up (a zero-delay timer that keeps running through the
+// nested loops), noting what the extra-prayer window showed; other windows are dismissed.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(const frmMain &window) : m_window(window)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { answer(); });
+        m_timer.start();
+    }
+    const std::vector<Shown> &shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    void answer()
+    {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible()) return;
+        auto *extra = qobject_cast<frmExtra *>(modal);
+        if (!extra) {
+            modal->reject();
+            return;
+        }
+        m_shown.push_back({m_window.engine().BeadNo(), extra->windowTitle(),
+                           extra->Picture1()->printedTexts().join(u' ').simplified()});
+        extra->Command1()->click();
+    }
+
+    const frmMain &m_window;
+    QTimer m_timer;
+    std::vector<Shown> m_shown;
+};
+
+class FrmMainMenusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vexl::Clock::set(std::make_shared<vexl::FixedClock>(kNow));
+        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(
+            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::Settings = {};
+    }
+    void TearDown() override
+    {
+        Module1::ReleaseLibraryObjects();
+        vexl::Random::set(nullptr);
+        vexl::Clock::set(nullptr);
+    }
+
+    void store(const QString &name, qint32 type, const QByteArray &data)
+    {
+        auto &s = vexl::store::Store::instance();
+        ASSERT_TRUE(s.createKey(kUser, kDefaults));
+        ASSERT_TRUE(s.setValue(kUser, kDefaults, name, type, data));
+    }
+    std::optional<vexl::store::Value> stored(const QString &name) const
+    {
+        return vexl::store::Store::instance().queryValue(kUser, kDefaults, name);
+    }
+    // A running novena of `kind` started `daysAgo` days before today, with the given days prayed,
+    // and the bead record of the previous run.
+    void storeNovena(double start, qint16 kind, std::initializer_list<int> daysDone, const BeadRecord &bead)
+    {
+        RosaryStateRecord state;
+        state.NovenaActive = kTrue;
+        state.NovenaStart = start;
+        for (int d : daysDone)
+            state.DayDone[d] = kTrue;
+        state.LastMode = kind;
+        store(QStringLiteral("rosarystate"), 3, EncodeStateRecord(state).toLatin1());
+        store(QStringLiteral("lastbead"), 3, EncodeBeadRecord(bead).toLatin1());
+    }
+
+    // Loads the window as the start-up does, closing the devotional picture as soon as it is up, and
+    // makes it the active window so that its shortcuts work.
+    void open(frmMain &window)
+    {
+        Module1::LoadSettings();
+        QTimer::singleShot(0, &window, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        window.show();
+        window.activateWindow();
+        // The offscreen platform leaves a closed modal window active; a desktop's window manager
+        // activates the main window when it appears. The first activation may itself bring up a
+        // modal window, so the main window is activated again once it has run.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Activated(); }));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    }
+
+    // A modal window closed on the offscreen platform stays the active one; a desktop gives the
+    // activation back to the main window.
+    static void activate(frmMain &window)
+    {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+    }
+
+    static void key(QWidget *target, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(target, k, modifiers);
+    }
+
+    vexl::testing::TempStore m_store;
+};
+
+// The menu bar, in the order and with the captions, shortcuts and check-mark kinds the window
+// offers; items not carried (the novena commands) are absent rather than dead.
+TEST_F(FrmMainMenusTest, MenuTable)
+{
+    frmMain window;
+    open(window);
+
+    QStringList bar;
+    for (QAction *top : window.menuBar()->actions())
+        bar << top->text();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Rosary"), QStringLiteral("Prayer"),
+                                QStringLiteral("Windows"), QStringLiteral("Pr&omises of the Rosary"),
+                                QStringLiteral("&Images")}));
+
+    using Getter = QAction *(frmMain::*)(int) const;
+    const struct
+    {
+        Getter menu;
+        int index;
+        const char *caption; // "-" for a separator, null for an item the menu does not carry
+        const char *shortcut;
+        bool checkable;
+    } items[] = {
+        {&frmMain::mnuFile, 0, "E&xit", "Ctrl+X", false},
+        {&frmMain::mnuBegin, 0, "&Normal Rosary", "F2", false},
+        {&frmMain::mnuBegin, 1, "&Prolife Rosary", "F3", false},
+        {&frmMain::mnuBegin, 2, "&Chaplet of Divine Mercy", "F4", false},
+        {&frmMain::mnuBegin, 3, "-", "", false},
+        {&frmMain::mnuBegin, 4, "Resume", "", false},
+        {&frmMain::mnuBegin, 5, "-", "", false},
+        {&frmMain::mnuBegin, 6, "Joyful Mysteries", "", true},
+        {&frmMain::mnuBegin, 7, "Sorrowful Mysteries", "", true},
+        {&frmMain::mnuBegin, 8, "Glorious Mysteries", "", true},
+        {&frmMain::mnuBegin, 9, nullptr, "", false},
+        {&frmMain::mnuBegin, 10, nullptr, "", false},
+        {&frmMain::mnuBegin, 11, nullptr, "", false},
+        {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
+        {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
+        {&frmMain::mnuPrayer, 2, "-", "", false},
+        {&frmMain::mnuPrayer, 3, "Fatima Prayer I", "", false},
+        {&frmMain::mnuPrayer, 4, "Fatima Prayer II", "", false},
+        {&frmMain::mnuPrayer, 5, "The Memorare", "", false},
+        {&frmMain::mnuWindow, 0, "Enable Window 1", "Ctrl+F1", true},
+        {&frmMain::mnuWindow, 1, "Enable Window 2", "Ctrl+F2", true},
+    };
+    for (const auto &item : items) {
+        SCOPED_TRACE(testing::Message() << (item.caption ? item.caption : "absent") << " " << item.index);
+        QAction *action = (window.*item.menu)(item.index);
+        if (!item.caption) {
+            EXPECT_EQ(action, nullptr);
+            continue;
+        }
+        ASSERT_NE(action, nullptr);
+        const bool separator = QByteArray(item.caption) == "-";
+        EXPECT_EQ(action->isSeparator(), separator);
+        if (separator) continue;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
+        EXPECT_EQ(action->isCheckable(), item.checkable);
+        EXPECT_TRUE(action->isEnabled());
+    }
+    EXPECT_EQ(window.mnuPromises()->text(), QStringLiteral("Pr&omises of the Rosary"));
+    EXPECT_EQ(window.mnuImages()->text(), QStringLiteral("&Images"));
+    window.close();
+}
+
+// The check marks come from the stored state and the day; the mysteries items check one set at a
+// time, and the Windows items flip their flags into the settings.
+TEST_F(FrmMainMenusTest, CheckMarks)
+{
+    const struct
+    {
+        const char *what;
+        qint16 lastMode;
+        bool novena;
+        bool window1, window2;
+    } cases[] = {
+        {"first run", 0, false, false, false},
+        {"last Prolife", 1, false, true, false},
+        {"last Chaplet, novena running", 2, true, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RosaryStateRecord state;
+        state.LastMode = c.lastMode;
+        state.NovenaActive = c.novena ? kTrue : kFalse;
+        state.NovenaStart = kToday;
+        state.DayDone[1] = kTrue; // today's rosary done: the first activation starts nothing
+        store(QStringLiteral("rosarystate"), 3, EncodeStateRecord(state).toLatin1());
+        frmMain window;
+        open(window);
+        EXPECT_FALSE(window.mnuBegin(6)->isChecked());
+        EXPECT_FALSE(window.mnuBegin(7)->isChecked());
+        EXPECT_TRUE(window.mnuBegin(8)->isChecked()) << "Wednesday: Glorious";
+        EXPECT_EQ(window.mnuWindow(0)->isChecked(), c.window1);
+        // Today's novena rosary is prayed, so the first activation took "Enable Window 2" off.
+        EXPECT_FALSE(window.mnuWindow(1)->isChecked());
+        EXPECT_EQ(window.engine().menus().beginChecked[MenuState::NovenaItem], false);
+        window.close();
+    }
+
+    frmMain window;
+    open(window);
+    window.mnuBegin(6)->trigger();
+    EXPECT_EQ(window.engine().whichmystery(), 1);
+    const bool marks[] = {window.mnuBegin(6)->isChecked(), window.mnuBegin(7)->isChecked(),
+                          window.mnuBegin(8)->isChecked()};
+    EXPECT_EQ(std::vector<bool>(std::begin(marks), std::end(marks)), (std::vector<bool>{true, false, false}));
+    // Choosing the set already chosen keeps its mark rather than letting the click clear it.
+    window.mnuBegin(6)->trigger();
+    EXPECT_TRUE(window.mnuBegin(6)->isChecked());
+
+    // The last case's settings: Chaplet last, so "Enable Window 1" starts checked.
+    ASSERT_TRUE(window.mnuWindow(0)->isChecked());
+    key(&window, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_FALSE(window.mnuWindow(0)->isChecked());
+    EXPECT_EQ(Module1::Settings.State.Window1Enabled, kFalse);
+    key(&window, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(window.mnuWindow(1)->isChecked());
+    EXPECT_EQ(Module1::Settings.State.Window2Enabled, kTrue);
+    key(&window, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_TRUE(window.mnuWindow(0)->isChecked());
+    EXPECT_EQ(Module1::Settings.State.Window1Enabled, kTrue);
+    window.close();
+}
+
+// While `which` is set the Rosary and Windows menus do nothing, not even flip a check mark.
+TEST_F(FrmMainMenusTest, BusyFlagIgnoresRosaryAndWindowsClicks)
+{
+    frmMain window;
+    open(window);
+    window.engine().setWhich(true);
+    window.mnuBegin(0)->trigger();
+    window.mnuBegin(6)->trigger();
+    window.mnuWindow(0)->trigger();
+    EXPECT_FALSE(window.picture()->isVisible());
+    EXPECT_EQ(window.engine().whichmystery(), 3);
+    EXPECT_FALSE(window.mnuBegin(6)->isChecked());
+    EXPECT_TRUE(window.mnuBegin(8)->isChecked());
+    EXPECT_FALSE(window.mnuWindow(0)->isChecked());
+    EXPECT_EQ(Module1::Settings.State.Window1Enabled, kFalse);
+    // The Prayer menu is not guarded.
+    window.mnuPrayer(0)->trigger();
+    EXPECT_EQ(window.engine().BeadNo(), 2);
+    window.close();
+}
+
+// F2, then Enter on the picture through the whole rosary: each step shows its prayer and tells
+// screen readers; the 66th position brings the two closing prayers, answered one after the other,
+// and the rosary ends back at the first bead with the picture hidden.
+TEST_F(FrmMainMenusTest, NormalRosaryToItsEnd)
+{
+    frmMain window;
+    open(window);
+    key(&window, Qt::Key_F2);
+    ASSERT_TRUE(window.picture()->isVisible());
+    EXPECT_TRUE(window.txtPray()->isVisible());
+    EXPECT_TRUE(window.txtMystery()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window.picture());
+    EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(0, 255, 255));
+    EXPECT_EQ(window.engine().BeadNo(), 1);
+    EXPECT_EQ(window.txtPray()->text(), GetPrayerText(101));
+
+    // What a screen reader reads out with each step's announcement.
+    QAccessibleInterface *prayerLabel = QAccessible::queryAccessibleInterface(window.txtPray());
+    ASSERT_NE(prayerLabel, nullptr);
+    EXPECT_EQ(prayerLabel->text(QAccessible::Name), QStringLiteral("Prayer"));
+
+    ModalAnswerer answerer(window);
+    for (qint16 position = 2; position <= 65; ++position) {
+        key(window.picture(), Qt::Key_Return);
+        ASSERT_EQ(window.engine().BeadNo(), position);
+        EXPECT_EQ(window.txtPray()->text(), GetPrayerText(BeadTableRow(position)->prayer)) << position;
+        EXPECT_EQ(prayerLabel->text(QAccessible::Description), window.txtPray()->shownText()) << position;
+    }
+    EXPECT_TRUE(answerer.shown().empty()) << "the Normal rosary shows no companion texts";
+    EXPECT_EQ(window.txtMystery()->text(), GetMysteryText(3, 5));
+
+    key(window.picture(), Qt::Key_Return);
+
+    ASSERT_EQ(answerer.shown().size(), 2u);
+    const qint16 closing[] = {105, 106};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(answerer.shown()[i].title, QStringLiteral("Rosary prayer"));
+        EXPECT_EQ(answerer.shown()[i].text, oneLine(GetPrayerText(closing[i])));
+    }
+    EXPECT_EQ(window.engine().BeadNo(), 1);
+    EXPECT_TRUE(window.engine().Finished());
+    EXPECT_TRUE(window.engine().Completed());
+    EXPECT_FALSE(window.picture()->isVisible());
+    EXPECT_FALSE(window.txtPray()->isVisible());
+    EXPECT_FALSE(window.txtMystery()->isVisible());
+    EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window),
+              window.palette().color(QPalette::Button));
+    EXPECT_EQ(Module1::Settings.LastBead.BeadNo, 1);
+    window.close();
+}
+
+// The companion texts of the Prolife rosary (F3) and the Chaplet (F4), on their positions only,
+// captioned by the mode; the Chaplet ends with text 110 after the closing prayers.
+TEST_F(FrmMainMenusTest, CompanionTextsOnTheirPositions)
+{
+    struct Expected
+    {
+        qint16 position;
+        qint16 text;
+    };
+    std::vector<Expected> chaplet{{1, 107}};
+    for (qint16 p = 2; p <= 65; ++p) {
+        if (p == 6 || p == 18 || p == 30 || p == 42 || p == 54) continue;
+        const bool ourFather = p == 2 || p == 7 || p == 19 || p == 31 || p == 43 || p == 55;
+        chaplet.push_back({p, qint16(ourFather ? 108 : 109)});
+    }
+    const struct
+    {
+        Qt::Key key;
+        const char *title;
+        std::vector<Expected> texts;
+    } modes[] = {
+        {Qt::Key_F3,
+         "Prolife Rosary",
+         {{1, 111}, {3, 112}, {8, 113}, {20, 114}, {32, 115}, {44, 116}, {56, 117}}},
+        {Qt::Key_F4, "Chaplet of Divine Mercy", chaplet},
+    };
+    for (const auto &mode : modes) {
+        SCOPED_TRACE(mode.title);
+        frmMain window;
+        open(window);
+        ModalAnswerer answerer(window);
+        key(&window, mode.key);
+        EXPECT_TRUE(window.mnuWindow(0)->isChecked());
+        for (int step = 2; step <= 66; ++step)
+            key(window.picture(), Qt::Key_Return);
+        ASSERT_EQ(window.engine().BeadNo(), 1);
+
+        const std::vector<Shown> &shown = answerer.shown();
+        ASSERT_GE(shown.size(), mode.texts.size() + 2);
+        for (size_t i = 0; i < mode.texts.size(); ++i) {
+            SCOPED_TRACE(mode.texts[i].position);
+            EXPECT_EQ(shown[i].position, mode.texts[i].position);
+            EXPECT_EQ(shown[i].title, QString::fromLatin1(mode.title));
+            EXPECT_EQ(shown[i].text, oneLine(GetPrayerText(mode.texts[i].text)));
+        }
+        const size_t closing = mode.texts.size();
+        EXPECT_EQ(shown[closing].text, oneLine(GetPrayerText(105)));
+        EXPECT_EQ(shown[closing + 1].text, oneLine(GetPrayerText(106)));
+        const bool isChaplet = mode.key == Qt::Key_F4;
+        ASSERT_EQ(shown.size(), closing + (isChaplet ? 3 : 2));
+        if (isChaplet) {
+            EXPECT_EQ(shown.back().text, oneLine(GetPrayerText(110)));
+        }
+        // The Prolife companion closes with the rosary; nothing is left on screen.
+        EXPECT_FALSE(window.extraWindow()->isVisible());
+        window.close();
+    }
+}
+
+// "Enable Window 1" taken off in the middle of a Chaplet stops its texts from the next position on;
+// entering a mode checks it again.
+TEST_F(FrmMainMenusTest, WindowOneOffStopsCompanionTexts)
+{
+    frmMain window;
+    open(window);
+    ModalAnswerer answerer(window);
+    key(&window, Qt::Key_F4);
+    key(window.picture(), Qt::Key_Return);
+    ASSERT_EQ(answerer.shown().size(), 2u); // positions 1 and 2
+    activate(window);
+    key(&window, Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_FALSE(window.mnuWindow(0)->isChecked());
+    key(window.picture(), Qt::Key_Return);
+    key(window.picture(), Qt::Key_Return);
+    EXPECT_EQ(window.engine().BeadNo(), 4);
+    EXPECT_EQ(answerer.shown().size(), 2u);
+    activate(window);
+    key(&window, Qt::Key_F4);
+    EXPECT_TRUE(window.mnuWindow(0)->isChecked());
+    EXPECT_EQ(answerer.shown().size(), 3u) << "position 4 again, with its text";
+    window.close();
+}
+
+// Enter and Ctrl+N step forward, Ctrl+P back, from the window before a mode is entered as well as
+// from the picture; a mode entered later continues at the position reached.
+TEST_F(FrmMainMenusTest, StepKeys)
+{
+    frmMain window;
+    open(window);
+    key(&window, Qt::Key_Return);
+    EXPECT_EQ(window.engine().BeadNo(), 2);
+    EXPECT_FALSE(window.picture()->isVisible());
+    EXPECT_EQ(window.txtPray()->text(), GetPrayerText(102));
+    key(&window, Qt::Key_Enter);
+    key(&window, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().BeadNo(), 4);
+    key(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().BeadNo(), 3);
+    EXPECT_TRUE(window.moved());
+
+    key(&window, Qt::Key_F2);
+    EXPECT_TRUE(window.picture()->isVisible());
+    EXPECT_EQ(window.engine().BeadNo(), 3);
+    key(window.picture(), Qt::Key_N, Qt::ControlModifier);
+    key(window.picture(), Qt::Key_Enter);
+    EXPECT_EQ(window.engine().BeadNo(), 5);
+    key(window.picture(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().BeadNo(), 4);
+    // F3 switches the mode at the current position.
+    ModalAnswerer answerer(window);
+    key(&window, Qt::Key_F3);
+    EXPECT_EQ(window.engine().RosaryMode(), 1);
+    EXPECT_EQ(window.engine().BeadNo(), 4);
+    window.close();
+}
+
+// ESC closes the program from the window and from the picture, and Exit (Ctrl+X) does too; each
+// way saves the session.
+TEST_F(FrmMainMenusTest, EscapeAndExitCloseWithTheSessionSaved)
+{
+    const struct
+    {
+        const char *what;
+        bool fromPicture;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {
+        {"Esc on the window", false, Qt::Key_Escape, Qt::NoModifier},
+        {"Esc on the picture", true, Qt::Key_Escape, Qt::NoModifier},
+        {"Ctrl+X", true, Qt::Key_X, Qt::ControlModifier},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmMain window;
+        open(window);
+        if (c.fromPicture) key(&window, Qt::Key_F2);
+        key(&window, Qt::Key_Return);
+        key(&window, Qt::Key_Return);
+        key(c.fromPicture ? static_cast<QWidget *>(window.picture()) : &window, c.key, c.modifiers);
+        EXPECT_FALSE(window.isVisible());
+        const auto lastbead = stored(QStringLiteral("lastbead"));
+        ASSERT_TRUE(lastbead.has_value());
+        EXPECT_EQ(DecodeBeadRecord(QString::fromLatin1(lastbead->data)).BeadNo, 3);
+        EXPECT_EQ(DecodeStateRecord(QString::fromLatin1(stored(QStringLiteral("rosarystate"))->data)).moved,
+                  kTrue);
+    }
+}
+
+// The hint goes into the mystery label once, and only while the rosary stands at its first bead.
+TEST_F(FrmMainMenusTest, Timer1PlacesTheFirstPrayerHintOnce)
+{
+    frmMain window;
+    open(window);
+    EXPECT_TRUE(window.Timer1()->isActive());
+    EXPECT_EQ(window.Timer1()->interval(), 10000);
+
+    key(&window, Qt::Key_Return);
+    window.Timer1_Timer();
+    EXPECT_FALSE(window.HintShown()) << "not beyond the first bead";
+    EXPECT_TRUE(window.txtMystery()->text().isEmpty());
+
+    key(&window, Qt::Key_P, Qt::ControlModifier);
+    window.Timer1_Timer();
+    EXPECT_TRUE(window.HintShown());
+    EXPECT_EQ(window.txtMystery()->text(), kHint);
+
+    // Position 1 leaves the label alone, so the hint shows when the rosary starts there.
+    key(&window, Qt::Key_F2);
+    EXPECT_TRUE(window.txtMystery()->isVisible());
+    EXPECT_EQ(window.txtMystery()->text(), kHint);
+    key(window.picture(), Qt::Key_Return);
+    EXPECT_TRUE(window.txtMystery()->text().isEmpty());
+    key(window.picture(), Qt::Key_P, Qt::ControlModifier);
+    window.Timer1_Timer();
+    EXPECT_TRUE(window.txtMystery()->text().isEmpty()) << "never twice in a run";
+    window.close();
+}
+
+// What the load has done by the time the devotional picture is up (step 12), and the window only
+// after it.
+TEST_F(FrmMainMenusTest, LoadOrder)
+{
+    store(QStringLiteral("windowstates"), 3, hex("94 11 b8 0b 28 23 70 17 00 00") + QByteArray(40, '\0'));
+    RosaryStateRecord state;
+    state.LastMode = 2;
+    store(QStringLiteral("rosarystate"), 3, EncodeStateRecord(state).toLatin1());
+    Module1::LoadSettings();
+
+    frmMain window;
+    struct
+    {
+        bool pictureModal = false, mainVisible = true, rosaryHidden = false, timerActive = false;
+        bool glorious = false, window1 = false, which = true, finished = true;
+        qint16 bead = 0;
+        qint16 textMargin = 0;
+        QPoint pos;
+        QColor backdrop;
+    } atPicture;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        atPicture.pictureModal = modal && modal == window.pictureWindow();
+        atPicture.mainVisible = window.isVisible();
+        atPicture.rosaryHidden =
+            window.picture()->isHidden() && window.txtPray()->isHidden() && window.txtMystery()->isHidden();
+        atPicture.timerActive = window.Timer1()->isActive();
+        atPicture.glorious = window.mnuBegin(8)->isChecked();
+        atPicture.window1 = window.mnuWindow(0)->isChecked();
+        atPicture.which = window.engine().which();
+        atPicture.finished = window.engine().Finished();
+        atPicture.bead = window.engine().BeadNo();
+        atPicture.textMargin = window.textMargin();
+        atPicture.pos = window.pos();
+        atPicture.backdrop = window.centralWidget()->palette().color(QPalette::Window);
+        if (modal) modal->close();
+    });
+    window.show();
+
+    EXPECT_TRUE(atPicture.pictureModal);
+    EXPECT_FALSE(atPicture.mainVisible);
+    EXPECT_TRUE(atPicture.rosaryHidden);
+    EXPECT_TRUE(atPicture.timerActive);
+    EXPECT_TRUE(atPicture.glorious);
+    EXPECT_TRUE(atPicture.window1) << "the last run ended in the Chaplet";
+    EXPECT_FALSE(atPicture.which);
+    EXPECT_FALSE(atPicture.finished);
+    EXPECT_EQ(atPicture.bead, 1);
+    EXPECT_GT(atPicture.textMargin, 0);
+    EXPECT_EQ(atPicture.pos, QPoint(Module1::TwipsToPixels(4500, window.logicalDpiX()),
+                                    Module1::TwipsToPixels(3000, window.logicalDpiY())));
+    EXPECT_EQ(atPicture.backdrop, window.palette().color(QPalette::Button));
+    EXPECT_EQ(window.dayVariables().whichmystery, 3);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+}
+
+// The first activation starts today's novena rosary at the stored bead, or, with today's rosary
+// prayed, only takes the novena marks off. A start so long ago that the day count does not fit its
+// 16 bits counts as a novena long over rather than stopping the program at every start.
+TEST_F(FrmMainMenusTest, FirstActivationWithARunningNovena)
+{
+    BeadRecord bead;
+    bead.BeadNo = 23;
+    bead.BeadIndex = 23;
+    const struct
+    {
+        const char *what;
+        double start;
+        std::initializer_list<int> done;
+        bool entersMode;
+        qint16 novenaDay;
+    } cases[] = {
+        {"day 2, not yet prayed", kToday - 1, {1}, true, 2},
+        {"day 2, prayed", kToday - 1, {1, 2}, false, 0},
+        {"started twelve days ago", kToday - 11, {1, 2, 3}, true, 12},
+        // 702,001 days do not fit the 16-bit day count.
+        {"started in the year 101", -657000, {}, true, 32767},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        storeNovena(c.start, 2, c.done, bead);
+        frmMain window;
+        ModalAnswerer answerer(window);
+        open(window);
+        EXPECT_TRUE(window.Activated());
+        EXPECT_EQ(window.picture()->isVisible(), c.entersMode);
+        if (c.entersMode) {
+            EXPECT_EQ(window.engine().RosaryMode(), 2);
+            EXPECT_EQ(window.engine().BeadNo(), 23);
+            EXPECT_EQ(window.engine().CurrentNovenaDay(), c.novenaDay);
+            ASSERT_FALSE(answerer.shown().empty());
+            EXPECT_EQ(answerer.shown().back().text, oneLine(GetPrayerText(109)));
+        } else {
+            EXPECT_FALSE(window.mnuWindow(1)->isChecked());
+            EXPECT_FALSE(window.engine().menus().beginChecked[MenuState::NovenaItem]);
+            EXPECT_TRUE(answerer.shown().empty());
+        }
+        // Later activations do nothing more.
+        const size_t shownBefore = answerer.shown().size();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activate);
+        EXPECT_EQ(answerer.shown().size(), shownBefore);
+        window.close();
+    }
+}
+
+// The Prayer menu's three prayers in the extra-prayer window, each titled with its name.
+TEST_F(FrmMainMenusTest, PrayerMenuSaysItsPrayers)
+{
+    frmMain window;
+    open(window);
+    ModalAnswerer answerer(window);
+    const struct
+    {
+        int index;
+        qint16 id;
+        const char *title;
+    } prayers[] = {{3, 142, "Fatima Prayer I"}, {4, 143, "Fatima Prayer II"}, {5, 144, "The Memorare"}};
+    for (const auto &p : prayers) {
+        answerer.clear();
+        window.mnuPrayer(p.index)->trigger();
+        ASSERT_EQ(answerer.shown().size(), 1u) << p.title;
+        EXPECT_EQ(answerer.shown()[0].title, QString::fromLatin1(p.title));
+        EXPECT_EQ(answerer.shown()[0].text, oneLine(GetPrayerText(p.id)));
+    }
+    EXPECT_EQ(window.engine().BeadNo(), 1) << "the position stays";
+    window.close();
+}
+
+// Promises: a fresh window each time, discarded when closed. Images: the picture window loaded at
+// start-up, shown again where it was left.
+TEST_F(FrmMainMenusTest, PromisesAndImagesWindows)
+{
+    frmMain window;
+    open(window);
+    std::vector<QPointer<QWidget>> promises;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, &window, [&] {
+            auto *modal = QApplication::activeModalWidget();
+            promises.emplace_back(modal);
+            EXPECT_NE(qobject_cast<frmPromises *>(modal), nullptr);
+            static_cast<frmPromises *>(modal)->cmdOkay()->click();
+        });
+        window.mnuPromises()->trigger();
+    }
+    ASSERT_EQ(promises.size(), 2u);
+    EXPECT_TRUE(promises[0].isNull());
+    EXPECT_TRUE(promises[1].isNull());
+
+    frmPic *pictures = window.pictureWindow();
+    pictures->cmdNext()->click();
+    const qint32 picNo = pictures->PicNo();
+    QWidget *shown = nullptr;
+    QTimer::singleShot(0, &window, [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown) shown->close();
+    });
+    window.mnuImages()->trigger();
+    EXPECT_EQ(shown, pictures);
+    EXPECT_EQ(window.pictureWindow(), pictures);
+    EXPECT_EQ(pictures->PicNo(), picNo);
+    window.close();
+}
+
+TEST_F(FrmMainMenusTest, AccessibleNames)
+{
+    frmMain window;
+    open(window);
+    const std::pair<QWidget *, const char *> names[] = {
+        {window.picture(), "Rosary"}, {window.txtPray(), "Prayer"}, {window.txtMystery(), "Mystery"}};
+    for (const auto &[widget, name] : names) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(name));
+    }
+    window.close();
+}
+
+} // namespace
