@@ -2,6 +2,7 @@
 
 #include "windows/companionlayout.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -42,6 +43,17 @@ void frmNovena::hideNovena()
 bool frmNovena::novenaShown() const
 {
     return isVisible();
+}
+
+bool frmNovena::event(QEvent *event)
+{
+    // Not every window system honours the request to show without activating (nor does a click on
+    // the window): whenever this window becomes active, the main window gets the keyboard back.
+    if (event->type() == QEvent::WindowActivate) {
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible()) owner->activateWindow();
+    }
+    return CompanionTextWindow::event(event);
 }
 
 void frmNovena::placeBesideOwner()

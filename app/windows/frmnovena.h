@@ -19,6 +19,9 @@ public:
     void hideNovena() override;
     bool novenaShown() const override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void placeBesideOwner();
 };

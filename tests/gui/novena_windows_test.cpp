@@ -1,0 +1,332 @@
+// The novena's windows offscreen: the type chooser and its remembered options, the intention editor
+// with its greyed Apply, and the novena window beside the main window that never takes its keyboard.
+#include "windows/frmextra.h"
+#include "windows/frmintention.h"
+#include "windows/frmnovena.h"
+#include "windows/frmstate.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace rosary {
+namespace {
+
+// Runs `act` on the dialog once its modal loop runs, then `show` (which opens it modally).
+template <typename Result>
+Result whileModal(QDialog &dialog, const std::function<void(QDialog &)> &act,
+                  const std::function<Result()> &show, bool *wasModal = nullptr)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        if (wasModal) *wasModal = QApplication::activeModalWidget() == &dialog;
+        act(dialog);
+    });
+    return show();
+}
+
+void pressKey(QWidget &widget, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+}
+
+// ---- frmState -----------------------------------------------------------------------------------
+
+TEST(TypeChooser, CaptionsAndButtons)
+{
+    frmState state;
+    EXPECT_EQ(state.windowTitle(), QStringLiteral("Novena Type"));
+    const char *captions[] = {"Normal", "Prolife", "Chaplet of Divine Mercy"};
+    for (int i = 0; i < frmState::TypeCount; ++i)
+        EXPECT_EQ(state.optType(i)->text(), QString::fromLatin1(captions[i]));
+    EXPECT_EQ(state.optType(3), nullptr);
+    EXPECT_EQ(state.cmdBegin()->text(), QStringLiteral("&Begin"));
+    EXPECT_TRUE(state.cmdBegin()->isDefault());
+    EXPECT_EQ(state.cmdCancel()->text(), QStringLiteral("&Cancel"));
+}
+
+TEST(TypeChooser, FirstShowingSelectsTheModeEnteredLast)
+{
+    const struct
+    {
+        qint16 lastMode;
+        qint16 selected;
+    } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {7, 0}, {-1, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lastMode);
+        frmState state;
+        bool modal = false;
+        const auto kind = whileModal<std::optional<qint16>>(
+            state, [](QDialog &d) { static_cast<frmState &>(d).cmdBegin()->click(); },
+            [&] { return state.Choose(c.lastMode); }, &modal);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(kind, c.selected);
+        EXPECT_EQ(state.Tag(), QStringLiteral("Select"));
+        EXPECT_FALSE(state.isVisible());
+    }
+}
+
+TEST(TypeChooser, CancelEscAndTheCloseBoxChooseNothing)
+{
+    const std::function<void(QDialog &)> cancels[] = {
+        [](QDialog &d) { static_cast<frmState &>(d).cmdCancel()->click(); },
+        [](QDialog &d) { pressKey(d, Qt::Key_Escape); },
+        [](QDialog &d) { d.close(); },
+    };
+    for (size_t i = 0; i < std::size(cancels); ++i) {
+        SCOPED_TRACE(i);
+        frmState state;
+        const auto kind =
+            whileModal<std::optional<qint16>>(state, cancels[i], [&] { return state.Choose(2); });
+        EXPECT_EQ(kind, std::nullopt);
+        EXPECT_EQ(state.Tag(), QStringLiteral("Cancel"));
+        EXPECT_FALSE(state.isVisible());
+    }
+}
+
+TEST(TypeChooser, RemembersTheOptionsAsLastLeft)
+{
+    frmState state;
+    const auto pick = [](int option) {
+        return [option](QDialog &d) {
+            auto &chooser = static_cast<frmState &>(d);
+            chooser.optType(option)->click();
+            chooser.cmdBegin()->click();
+        };
+    };
+    EXPECT_EQ(whileModal<std::optional<qint16>>(state, pick(2), [&] { return state.Choose(0); }), 2);
+    // The stored mode no longer decides: the dialog was only hidden and shows option 2 again.
+    qint16 shownSelected = -1;
+    const auto kind = whileModal<std::optional<qint16>>(
+        state,
+        [&](QDialog &d) {
+            auto &chooser = static_cast<frmState &>(d);
+            for (int i = 0; i < frmState::TypeCount; ++i)
+                if (chooser.optType(i)->isChecked()) shownSelected = static_cast<qint16>(i);
+            chooser.cmdCancel()->click();
+        },
+        [&] { return state.Choose(1); });
+    EXPECT_EQ(shownSelected, 2);
+    EXPECT_EQ(kind, std::nullopt);
+    EXPECT_EQ(whileModal<std::optional<qint16>>(
+                  state, [](QDialog &d) { static_cast<frmState &>(d).cmdBegin()->click(); },
+                  [&] { return state.Choose(0); }),
+              2)
+        << "Cancel keeps the selection too";
+}
+
+// ---- frmIntention -------------------------------------------------------------------------------
+
+TEST(IntentionEditor, ApplyIsGreyedUntilTheTextIsEdited)
+{
+    frmIntention editor;
+    EXPECT_EQ(editor.cmdApply()->text(), QStringLiteral("&Apply"));
+    EXPECT_EQ(editor.cmdCancel()->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(editor.Text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    struct Seen
+    {
+        QString caption, text;
+        bool changed = true, applyEnabled = true, changedAfterTyping = false, applyAfterTyping = false;
+    } seen;
+    const auto result = whileModal<std::optional<QString>>(
+        editor,
+        [&](QDialog &d) {
+            auto &e = static_cast<frmIntention &>(d);
+            seen.caption = e.windowTitle();
+            seen.text = e.Text1()->toPlainText();
+            seen.changed = e.Changed();
+            seen.applyEnabled = e.cmdApply()->isEnabled();
+            e.Text1()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(e.Text1(), QStringLiteral(" and peace"));
+            seen.changedAfterTyping = e.Changed();
+            seen.applyAfterTyping = e.cmdApply()->isEnabled();
+            e.cmdApply()->click();
+        },
+        [&] {
+            return editor.Edit(QStringLiteral("Novena intention, day 4 of 9"),
+                               QStringLiteral("For my family"));
+        });
+    EXPECT_EQ(seen.caption, QStringLiteral("Novena intention, day 4 of 9"));
+    EXPECT_EQ(seen.text, QStringLiteral("For my family"));
+    EXPECT_FALSE(seen.changed) << "filling the text is no change";
+    EXPECT_FALSE(seen.applyEnabled);
+    EXPECT_TRUE(seen.changedAfterTyping);
+    EXPECT_TRUE(seen.applyAfterTyping);
+    EXPECT_EQ(result, QStringLiteral("For my family and peace"));
+
+    for (bool changed : {true, false, true}) {
+        editor.setChanged(changed);
+        EXPECT_EQ(editor.Changed(), changed);
+        EXPECT_EQ(editor.cmdApply()->isEnabled(), changed);
+    }
+}
+
+TEST(IntentionEditor, CancelEscAndTheCloseBoxKeepTheIntention)
+{
+    const std::function<void(QDialog &)> cancels[] = {
+        [](QDialog &d) { static_cast<frmIntention &>(d).cmdCancel()->click(); },
+        [](QDialog &d) { pressKey(*static_cast<frmIntention &>(d).Text1(), Qt::Key_Escape); },
+        [](QDialog &d) { d.close(); },
+    };
+    for (size_t i = 0; i < std::size(cancels); ++i) {
+        SCOPED_TRACE(i);
+        frmIntention editor;
+        const auto result = whileModal<std::optional<QString>>(
+            editor,
+            [&](QDialog &d) {
+                QTest::keyClicks(static_cast<frmIntention &>(d).Text1(), QStringLiteral("edited"));
+                cancels[i](d);
+            },
+            [&] {
+                return editor.Edit(QStringLiteral("Novena intention, day 1 of 9"), QStringLiteral("Kept"));
+            });
+        EXPECT_EQ(result, std::nullopt);
+        EXPECT_FALSE(editor.isVisible());
+    }
+}
+
+TEST(IntentionEditor, LineBreaksAndAnEmptiedText)
+{
+    const struct
+    {
+        const char *name;
+        QString intention;
+        std::function<void(QPlainTextEdit &)> edit;
+        QString applied;
+    } cases[] = {
+        {"emptied", QStringLiteral("For peace"), [](QPlainTextEdit &t) { t.clear(); }, QString()},
+        {"lines kept as CR LF", QStringLiteral("For the sick\r\nand the dying"),
+         [](QPlainTextEdit &t) {
+             t.moveCursor(QTextCursor::End);
+             QTest::keyClick(&t, Qt::Key_Return);
+             QTest::keyClicks(&t, QStringLiteral("and the poor"));
+         },
+         QStringLiteral("For the sick\r\nand the dying\r\nand the poor")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmIntention editor;
+        QString shown;
+        const auto result = whileModal<std::optional<QString>>(
+            editor,
+            [&](QDialog &d) {
+                auto &e = static_cast<frmIntention &>(d);
+                shown = e.Text1()->toPlainText();
+                c.edit(*e.Text1());
+                EXPECT_TRUE(e.isVisible()) << "Enter in the text box breaks the line, it does not apply";
+                e.cmdApply()->click();
+            },
+            [&] { return editor.Edit(QStringLiteral("Novena intention, day 2 of 9"), c.intention); });
+        EXPECT_EQ(shown.count(u'\r'), 0) << "the text box shows lines, not carriage returns";
+        EXPECT_EQ(result, c.applied);
+    }
+}
+
+// ---- frmNovena ----------------------------------------------------------------------------------
+
+const QString kNovenaText = QStringLiteral("Novena, Day 4 of 9\r\n\r\nIntention:\r\nFor peace\r\n\r\n"
+                                           "Day 1: prayed\r\nDay 2: missed\r\nDay 3: prayed\r\n"
+                                           "Day 4: to pray today");
+
+// A main window that holds the keyboard, as frmMain does while a rosary is shown.
+struct MainWithFocus
+{
+    QMainWindow main;
+    QWidget *pic = new QWidget(&main);
+    int enters = 0;
+
+    explicit MainWithFocus(QPoint at)
+    {
+        pic->setFocusPolicy(Qt::StrongFocus);
+        main.setCentralWidget(pic);
+        main.setGeometry(QRect(at, QSize(240, 160)));
+        main.show();
+        QApplication::setActiveWindow(&main);
+        pic->setFocus();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+};
+
+TEST(NovenaWindow, AppearsBesideTheMainWindowWithoutTakingItsKeyboard)
+{
+    MainWithFocus m(QPoint(20, 20));
+    ASSERT_EQ(QApplication::focusWidget(), m.pic);
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Chaplet of Divine Mercy Novena"), kNovenaText);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(novena.novenaShown());
+    EXPECT_FALSE(novena.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(novena.windowTitle(), QStringLiteral("Chaplet of Divine Mercy Novena"));
+    EXPECT_EQ(QApplication::activeWindow(), &m.main);
+    EXPECT_EQ(QApplication::focusWidget(), m.pic);
+    EXPECT_TRUE(novena.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(novena.Command1()->focusPolicy(), Qt::NoFocus);
+    const QStringList lines = novena.Picture1()->printedTexts();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("Novena, Day 4 of 9"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Day 2: missed")));
+    EXPECT_GT(novena.frameGeometry().left(), m.main.frameGeometry().right()) << "on the main window's right";
+    EXPECT_EQ(novena.frameGeometry().top(), m.main.frameGeometry().top());
+
+    // Laid out again for a changed text, still without taking the keyboard.
+    novena.showNovena(QStringLiteral("Chaplet of Divine Mercy Novena"),
+                      kNovenaText + QStringLiteral("\r\nDay 5: still to come"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), m.pic);
+    EXPECT_EQ(novena.Picture1()->printedTexts().back(), QStringLiteral("Day 5: still to come"));
+
+    novena.hideNovena();
+    EXPECT_FALSE(novena.novenaShown());
+    novena.hideNovena();
+    EXPECT_FALSE(novena.novenaShown());
+}
+
+TEST(NovenaWindow, SizedLikeTheExtraPrayerWindow)
+{
+    MainWithFocus m(QPoint(20, 20));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    frmExtra extra;
+    QTimer::singleShot(0, &extra, [&extra] { extra.Command1()->click(); });
+    ResizeForm(extra, kNovenaText, true);
+    EXPECT_EQ(novena.size(), extra.size());
+    EXPECT_EQ(novena.Picture1()->geometry(), extra.Picture1()->geometry());
+}
+
+TEST(NovenaWindow, GoesLeftWhenTheRightSideHasNoRoom)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    MainWithFocus m(QPoint(screen.right() - 260, 40));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    QApplication::processEvents();
+    const QRect at = novena.frameGeometry();
+    EXPECT_LT(at.right(), m.main.frameGeometry().left()) << "on the main window's left";
+    EXPECT_TRUE(screen.contains(at)) << "wholly on the screen";
+}
+
+TEST(NovenaWindow, OkHidesItAndTheNextShowBringsItBack)
+{
+    MainWithFocus m(QPoint(20, 20));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Prolife Rosary Novena"), kNovenaText);
+    novena.Command1()->click();
+    EXPECT_FALSE(novena.novenaShown());
+    EXPECT_EQ(QApplication::focusWidget(), m.pic);
+    novena.showNovena(QStringLiteral("Prolife Rosary Novena"), kNovenaText);
+    EXPECT_TRUE(novena.novenaShown());
+}
+
+} // namespace
+} // namespace rosary
