@@ -1,17 +1,17 @@
 #include "windows/frmmain.h"
 
 #include "platform/app/application.h"
-#include "platform/clock/clock.h"
-#include "platform/errors/errors.h"
 #include "platform/ui/dialogs.h"
-#include "session/calendar.h"
 #include "session/module1.h"
 #include "texts/prayertexts.h"
 #include "vexl/cutil.h"
 #include "windows/application.h"
 #include "windows/frmextra.h"
+#include "windows/frmintention.h"
+#include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
+#include "windows/frmstate.h"
 #include "windows/placement.h"
 #include "windows/rosarypicture.h"
 #include "windows/sayprayer.h"
@@ -22,8 +22,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
-#include <algorithm>
-#include <limits>
 
 namespace rosary {
 
@@ -55,7 +53,6 @@ constexpr int key(QKeyCombination combination)
 constexpr MenuItem kFileItems[] = {
     {0, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
 };
-// Items 9-11 (the novena commands) come with the novena.
 constexpr MenuItem kBeginItems[] = {
     {0, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
     {1, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
@@ -66,6 +63,9 @@ constexpr MenuItem kBeginItems[] = {
     {6, u"Joyful Mysteries", 0, true},
     {7, u"Sorrowful Mysteries", 0, true},
     {8, u"Glorious Mysteries", 0, true},
+    {9, u"-", 0, false},
+    {10, u"Novena", 0, true},
+    {11, u"Edit Novena Intention", 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
     {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
@@ -103,17 +103,6 @@ const QColor kRosaryBackdrop(0x00, 0xFF, 0xFF);
 bool isEnter(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-// Today's day of the running novena, the start day being day 1, as a 16-bit count. Loading the
-// settings keeps the start a real date, but one from long ago (damaged settings) gives a count that
-// does not fit: it counts as a novena long over instead of an overflow that would stop the program
-// at every start.
-qint16 novenaDayOf(double today, double novenaStart)
-{
-    const qint64 day = qint64(Module1::WholeDay(today)) - Module1::WholeDay(novenaStart) + 1;
-    return static_cast<qint16>(
-        std::clamp<qint64>(day, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
 }
 
 } // namespace
@@ -262,6 +251,8 @@ void frmMain::Form_Load()
     m_engine.RestorePrayerPosition(Module1::Today());
 
     m_frmExtra = new frmExtra(this);
+    m_frmNovena = new frmNovena(this);
+    m_novena = std::make_unique<Novena>(m_engine, *this, *m_frmNovena);
     m_textMargin = TextMargin(*m_frmExtra);
     m_engine.setWhich(false);
 
@@ -281,10 +272,7 @@ void frmMain::Form_Activate()
 {
     if (m_activated) return;
     m_activated = true;
-    const RosaryStateRecord &state = Module1::Settings.State;
-    if (state.NovenaActive == kFalse) return;
-    const double now = Module1::DateValue(vexl::Clock::instance().now());
-    m_engine.FirstActivation(novenaDayOf(now, state.NovenaStart));
+    m_novena->FirstActivation();
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)
@@ -305,7 +293,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_pic && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(*key)) {
-            m_engine.NextPrayer();
+            step(&BeadEngine::NextPrayer);
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -342,6 +330,12 @@ void frmMain::mnuBegin_Click(int index)
     case 8:
         m_engine.setWhichmystery(static_cast<qint16>(index - 5));
         break;
+    case MenuState::NovenaItem:
+        m_novena->NovenaCommand();
+        break;
+    case 11:
+        m_novena->EditIntention();
+        break;
     default:
         break;
     }
@@ -353,16 +347,22 @@ void frmMain::mnuPrayer_Click(int index)
 {
     switch (index) {
     case 0:
-        m_engine.NextPrayer();
+        step(&BeadEngine::NextPrayer);
         return;
     case 1:
-        m_engine.PreviousPrayer();
+        step(&BeadEngine::PreviousPrayer);
         return;
     default:
         for (const MenuPrayer &prayer : kMenuPrayers)
             if (prayer.index == index) SayPrayer(*this, prayer.id, QString::fromUtf16(prayer.title));
         return;
     }
+}
+
+void frmMain::step(void (BeadEngine::*move)())
+{
+    (m_engine.*move)();
+    m_novena->Refresh();
 }
 
 void frmMain::mnuWindow_Click(int index)
@@ -457,15 +457,17 @@ bool frmMain::askYesNo(const QString &message, const QString &title)
     return Module1::Util().AreYouSure(message, vexl::Variant(title));
 }
 
-std::optional<qint16> frmMain::chooseNovenaKind(qint16)
+std::optional<qint16> frmMain::chooseNovenaKind(qint16 lastMode)
 {
-    // The novena dialogs come with the novena commands; until then nothing can ask for them.
-    vexl::raiseStandard(vexl::err::InvalidCall);
+    // Kept between novenas, so the options stay as the user last left them.
+    if (!m_frmState) m_frmState = new frmState(this);
+    return m_frmState->Choose(lastMode);
 }
 
-std::optional<QString> frmMain::editIntention(const QString &, const QString &)
+std::optional<QString> frmMain::editIntention(const QString &caption, const QString &intention)
 {
-    vexl::raiseStandard(vexl::err::InvalidCall);
+    frmIntention editor(this);
+    return editor.Edit(caption, intention);
 }
 
 void frmMain::showMessage(const QString &text)

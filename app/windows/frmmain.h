@@ -2,10 +2,12 @@
 
 #include "engine/beadengine.h"
 #include "engine/mysteryofday.h"
+#include "engine/novena.h"
 #include "session/records.h"
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -17,6 +19,8 @@ class VXLabel;
 class RosaryPicture;
 class frmExtra;
 class frmPic;
+class frmNovena;
+class frmState;
 
 // The main window: the rosary picture on the left, the prayer and the mystery on the right, all at
 // fixed design positions, with the Rosary, Prayer and Windows menus. Showing it the first time loads
@@ -68,6 +72,8 @@ public:
     // The companion windows the main window loads; null until it has loaded.
     frmExtra *extraWindow() const { return m_frmExtra; }
     frmPic *pictureWindow() const { return m_frmPic; }
+    frmNovena *novenaWindow() const { return m_frmNovena; }
+    frmState *novenaTypeWindow() const { return m_frmState; }
     bool isLoaded() const { return m_loaded; }
     bool Activated() const { return m_activated; }
     bool HintShown() const { return m_hintShown; }
@@ -109,6 +115,8 @@ private:
     void Form_Unload();
     void placeControls();
     void createMenus();
+    // A step by key or menu; the novena window follows the session.
+    void step(void (BeadEngine::*move)());
 
     QWidget *m_client;
     RosaryPicture *m_pic;
@@ -124,10 +132,13 @@ private:
     QAction *m_mnuImages = nullptr;
 
     BeadEngine m_engine;
+    std::unique_ptr<Novena> m_novena;
     DayVariables m_day;
     qint16 m_textMargin = 0;
     frmExtra *m_frmExtra = nullptr;
     frmPic *m_frmPic = nullptr;
+    frmNovena *m_frmNovena = nullptr;
+    frmState *m_frmState = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_activated = false;

@@ -9,9 +9,12 @@
 #include "support/fixtures.h"
 #include "texts/prayertexts.h"
 #include "windows/frmextra.h"
+#include "windows/frmintention.h"
 #include "windows/frmmain.h"
+#include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
+#include "windows/frmstate.h"
 #include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
 
@@ -19,8 +22,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -169,7 +174,7 @@ protected:
 };
 
 // The menu bar, in the order and with the captions, shortcuts and check-mark kinds the window
-// offers; items not carried (the novena commands) are absent rather than dead.
+// offers.
 TEST_F(FrmMainMenusTest, MenuTable)
 {
     frmMain window;
@@ -187,7 +192,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
     {
         Getter menu;
         int index;
-        const char *caption; // "-" for a separator, null for an item the menu does not carry
+        const char *caption; // "-" for a separator
         const char *shortcut;
         bool checkable;
     } items[] = {
@@ -201,9 +206,9 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuBegin, 6, "Joyful Mysteries", "", true},
         {&frmMain::mnuBegin, 7, "Sorrowful Mysteries", "", true},
         {&frmMain::mnuBegin, 8, "Glorious Mysteries", "", true},
-        {&frmMain::mnuBegin, 9, nullptr, "", false},
-        {&frmMain::mnuBegin, 10, nullptr, "", false},
-        {&frmMain::mnuBegin, 11, nullptr, "", false},
+        {&frmMain::mnuBegin, 9, "-", "", false},
+        {&frmMain::mnuBegin, 10, "Novena", "", true},
+        {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
         {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
         {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
         {&frmMain::mnuPrayer, 2, "-", "", false},
@@ -214,12 +219,8 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 1, "Enable Window 2", "Ctrl+F2", true},
     };
     for (const auto &item : items) {
-        SCOPED_TRACE(testing::Message() << (item.caption ? item.caption : "absent") << " " << item.index);
+        SCOPED_TRACE(testing::Message() << item.caption << " " << item.index);
         QAction *action = (window.*item.menu)(item.index);
-        if (!item.caption) {
-            EXPECT_EQ(action, nullptr);
-            continue;
-        }
         ASSERT_NE(action, nullptr);
         const bool separator = QByteArray(item.caption) == "-";
         EXPECT_EQ(action->isSeparator(), separator);
@@ -265,7 +266,7 @@ TEST_F(FrmMainMenusTest, CheckMarks)
         EXPECT_EQ(window.mnuWindow(0)->isChecked(), c.window1);
         // Today's novena rosary is prayed, so the first activation took "Enable Window 2" off.
         EXPECT_FALSE(window.mnuWindow(1)->isChecked());
-        EXPECT_EQ(window.engine().menus().beginChecked[MenuState::NovenaItem], false);
+        EXPECT_FALSE(window.mnuBegin(10)->isChecked());
         window.close();
     }
 
@@ -639,7 +640,7 @@ TEST_F(FrmMainMenusTest, FirstActivationWithARunningNovena)
             EXPECT_EQ(answerer.shown().back().text, oneLine(GetPrayerText(109)));
         } else {
             EXPECT_FALSE(window.mnuWindow(1)->isChecked());
-            EXPECT_FALSE(window.engine().menus().beginChecked[MenuState::NovenaItem]);
+            EXPECT_FALSE(window.mnuBegin(10)->isChecked());
             EXPECT_TRUE(answerer.shown().empty());
         }
         // Later activations do nothing more.
@@ -649,6 +650,59 @@ TEST_F(FrmMainMenusTest, FirstActivationWithARunningNovena)
         EXPECT_EQ(answerer.shown().size(), shownBefore);
         window.close();
     }
+}
+
+// "Novena" starts a novena from today in the kind chosen in "Novena Type" and shows the day's texts
+// (the novena window, the intention editor); chosen again, it asks before it ends the novena.
+TEST_F(FrmMainMenusTest, NovenaCommands)
+{
+    vexl::testing::ScriptedDialogsScope dialogs;
+    frmMain window;
+    open(window);
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        if (auto *type = qobject_cast<frmState *>(modal)) {
+            type->optType(1)->setChecked(true);
+            type->cmdBegin()->click();
+        } else if (auto *intention = qobject_cast<frmIntention *>(modal)) {
+            intention->Text1()->setPlainText(QStringLiteral("For peace"));
+            intention->setChanged(true);
+            intention->cmdApply()->click();
+        } else if (auto *extra = qobject_cast<frmExtra *>(modal)) {
+            extra->Command1()->click();
+        }
+    });
+    answer.start();
+
+    window.mnuBegin(10)->trigger();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("rosary::frmState"), QStringLiteral("rosary::frmIntention"),
+                                 QStringLiteral("rosary::frmExtra")}));
+    const RosaryStateRecord &state = Module1::Settings.State;
+    EXPECT_EQ(state.NovenaActive, kTrue);
+    EXPECT_EQ(state.NovenaStart, kToday);
+    EXPECT_EQ(Module1::Settings.Intention, QStringLiteral("For peace"));
+    EXPECT_TRUE(window.mnuBegin(10)->isChecked());
+    EXPECT_TRUE(window.mnuWindow(0)->isChecked());
+    EXPECT_TRUE(window.mnuWindow(1)->isChecked());
+    EXPECT_EQ(window.engine().RosaryMode(), 1);
+    EXPECT_TRUE(window.picture()->isVisible());
+    EXPECT_TRUE(window.novenaWindow()->isVisible());
+
+    dialogs.dialogs().push(vexl::MsgAnswer::Yes);
+    window.mnuBegin(10)->trigger();
+    ASSERT_EQ(dialogs.dialogs().requests().size(), 1u);
+    EXPECT_EQ(dialogs.dialogs().requests()[0].title, QStringLiteral("Deactivate Novena"));
+    EXPECT_EQ(state.NovenaActive, kFalse);
+    EXPECT_FALSE(window.mnuBegin(10)->isChecked());
+    EXPECT_FALSE(window.mnuWindow(1)->isChecked());
+    EXPECT_FALSE(window.picture()->isVisible());
+    EXPECT_FALSE(window.novenaWindow()->isVisible());
+    window.close();
 }
 
 // The Prayer menu's three prayers in the extra-prayer window, each titled with its name.
