@@ -302,6 +302,12 @@ struct ProgramRun
     }
     RosaryStateRecord &state() { return Module1::Settings.State; }
     void activate() { novena.FirstActivation(); }
+    // The "Novena" command, frmState answering with `kind` (nothing: Cancel).
+    void novenaCommand(std::optional<qint16> kind)
+    {
+        view.kinds.push_back(kind);
+        novena.NovenaCommand();
+    }
     // Enter to the end of the rosary, the novena window following each step as the main window has it.
     void prayToTheEnd()
     {
@@ -341,9 +347,8 @@ protected:
         on(date);
         ProgramRun run;
         run.activate();
-        run.view.kinds.push_back(kind);
         run.view.intentions.push_back(intention);
-        run.novena.NovenaCommand();
+        run.novenaCommand(kind);
         run.prayToTheEnd();
         run.close();
     }
@@ -382,8 +387,7 @@ TEST_F(NovenaRuns, NovenaCommandStartsFromTodayInTheChosenKind)
     run.activate();
     EXPECT_FALSE(run.view.rosaryVisible) << "no novena runs yet, so nothing starts";
 
-    run.view.kinds.push_back(kChaplet);
-    run.novena.NovenaCommand();
+    run.novenaCommand(kChaplet);
     const RosaryStateRecord &state = run.state();
     EXPECT_EQ(state.NovenaActive, kTrue);
     EXPECT_EQ(state.NovenaStart, dateValue(m_start));
@@ -411,8 +415,7 @@ TEST_F(NovenaRuns, CancelInTheTypeChooserLeavesTheNovenaActiveWithNoRosary)
     {
         ProgramRun run;
         run.activate();
-        run.view.kinds.push_back(std::nullopt);
-        run.novena.NovenaCommand();
+        run.novenaCommand(std::nullopt);
         EXPECT_EQ(run.state().NovenaActive, kTrue);
         EXPECT_EQ(run.state().NovenaStart, dateValue(m_start));
         EXPECT_TRUE(run.view.menus.windowChecked[MenuState::Window1Item]);
@@ -597,8 +600,7 @@ TEST_F(NovenaRuns, ARunningNovenaResumesAtTheStoredBead)
     {
         ProgramRun run;
         run.activate();
-        run.view.kinds.push_back(kProlife);
-        run.novena.NovenaCommand();
+        run.novenaCommand(kProlife);
         for (int i = 0; i < 24; ++i)
             run.engine.NextPrayer();
         run.close();
@@ -700,8 +702,7 @@ TEST_F(NovenaRuns, DamagedStartDateNeverStopsTheProgram)
         } else {
             EXPECT_EQ(run.state().NovenaActive, kFalse);
             // A new novena starts cleanly from today.
-            run.view.kinds.push_back(kChaplet);
-            run.novena.NovenaCommand();
+            run.novenaCommand(kChaplet);
             EXPECT_EQ(run.state().NovenaDay, 1);
             EXPECT_EQ(run.view.of(Shown::Extra).front().title,
                       QStringLiteral("Divine Mercy Novena, Day 1 of 9"));
@@ -767,8 +768,7 @@ TEST_F(NovenaRuns, NovenaItemLeftCheckedAfterTheNovenaEndedIsOnlyUnchecked)
     on(m_start);
     ProgramRun run;
     run.activate();
-    run.view.kinds.push_back(kNormal);
-    run.novena.NovenaCommand();
+    run.novenaCommand(kNormal);
     // The novena ended in this run (all nine days marked) while its item stays checked.
     run.state().NovenaActive = kFalse;
     const SessionSettings before = Module1::Settings;
