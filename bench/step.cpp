@@ -1,0 +1,107 @@
+// One step of the rosary in the real main window (offscreen): NextPrayer with its pointer erased and
+// drawn, the prayer and mystery labels set, and the window repainted, against one repaint of a plain
+// widget of the same size. Each runs 1,000 times; the step also reports its median and slowest
+// time.
+
+#include "platform/app/application.h"
+#include "session/module1.h"
+#include "windows/frmmain.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int kSteps = 1000;
+
+// The window with a Normal rosary under way, as after F2. Its settings live in a temporary store.
+class SteppingWindow
+{
+public:
+    SteppingWindow()
+    {
+        qputenv("VEXL_REGISTRY", m_dir.filePath(QStringLiteral("registry.db")).toLocal8Bit());
+        rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(
+            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        rosary::Module1::LoadSettings();
+        // The devotional picture of the load is closed as soon as it is up.
+        QTimer::singleShot(0, &m_window, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        m_window.show();
+        m_window.mnuBegin_Click(0);
+        QApplication::processEvents();
+    }
+    ~SteppingWindow() { rosary::Module1::ReleaseLibraryObjects(); }
+
+    rosary::frmMain &window() { return m_window; }
+
+private:
+    QTemporaryDir m_dir;
+    rosary::frmMain m_window;
+};
+
+double median(std::vector<double> values)
+{
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void BM_Step_Ours(benchmark::State &state)
+{
+    SteppingWindow stepping;
+    rosary::frmMain &window = stepping.window();
+    std::vector<double> micros;
+    micros.reserve(kSteps);
+    for (auto _ : state) {
+        // Position 66 brings the closing prayers as modal windows: the walk turns back before it,
+        // outside the measured time.
+        if (window.engine().BeadNo() >= 65) {
+            state.PauseTiming();
+            while (window.engine().BeadNo() > 2)
+                window.engine().PreviousPrayer();
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        window.mnuPrayer_Click(0);
+        window.repaint();
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_us"] = median(micros);
+    state.counters["slowest_us"] = *std::max_element(micros.begin(), micros.end());
+}
+
+void BM_Step_Peer(benchmark::State &state)
+{
+    // A plain widget the size of the main window, painting its background.
+    SteppingWindow stepping;
+    QWidget plain;
+    plain.setAutoFillBackground(true);
+    plain.resize(stepping.window().size());
+    plain.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        plain.repaint();
+}
+
+BENCHMARK(BM_Step_Ours)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step_Peer)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
