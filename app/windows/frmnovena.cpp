@@ -2,7 +2,8 @@
 
 #include "windows/companionlayout.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -50,24 +51,43 @@ bool frmNovena::event(QEvent *event)
     // Not every window system honours the request to show without activating (nor does a click on
     // the window): whenever this window becomes active, the main window gets the keyboard back.
     if (event->type() == QEvent::WindowActivate) {
-        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (owner && owner->isVisible()) owner->activateWindow();
+        if (QWidget *main = owner()) main->activateWindow();
     }
     return CompanionTextWindow::event(event);
 }
 
+void frmNovena::keyPressEvent(QKeyEvent *event)
+{
+    // A key that still reaches this window (a window manager that gave it the focus after all) was
+    // meant for the rosary: Enter steps on, Esc ends the program, as in the main window.
+    QWidget *main = owner();
+    if (!main) return CompanionTextWindow::keyPressEvent(event);
+    main->activateWindow();
+    QWidget *target = main->focusWidget() ? main->focusWidget() : main;
+    QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                        event->count());
+    QApplication::sendEvent(target, &forwarded);
+    event->accept();
+}
+
+QWidget *frmNovena::owner() const
+{
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    return main && main->isVisible() ? main : nullptr;
+}
+
 void frmNovena::placeBesideOwner()
 {
-    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner) return;
-    const QRect main = owner->frameGeometry();
+    const QWidget *main = owner();
+    if (!main) return;
+    const QRect beside = main->frameGeometry();
     const QSize size = frameGeometry().size();
-    QPoint at(main.right() + 1 + kGap, main.top());
-    const QScreen *screen = owner->screen();
+    QPoint at(beside.right() + 1 + kGap, beside.top());
+    const QScreen *screen = main->screen();
     if (screen) {
         const QRect area = screen->availableGeometry();
         // No room on the right: the left side, and failing that as far right as the screen allows.
-        if (at.x() + size.width() > area.right() + 1) at.setX(main.left() - kGap - size.width());
+        if (at.x() + size.width() > area.right() + 1) at.setX(beside.left() - kGap - size.width());
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     }

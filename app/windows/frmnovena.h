@@ -21,8 +21,10 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QWidget *owner() const;
     void placeBesideOwner();
 };
 

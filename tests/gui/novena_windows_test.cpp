@@ -237,12 +237,22 @@ const QString kNovenaText = QStringLiteral("Novena, Day 4 of 9\r\n\r\nIntention:
                                            "Day 1: prayed\r\nDay 2: missed\r\nDay 3: prayed\r\n"
                                            "Day 4: to pray today");
 
+// The rosary picture of the main window: counts the keys it receives.
+class KeyCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+};
+
 // A main window that holds the keyboard, as frmMain does while a rosary is shown.
 struct MainWithFocus
 {
     QMainWindow main;
-    QWidget *pic = new QWidget(&main);
-    int enters = 0;
+    KeyCounter *pic = new KeyCounter(&main);
 
     explicit MainWithFocus(QPoint at)
     {
@@ -314,6 +324,17 @@ TEST(NovenaWindow, GoesLeftWhenTheRightSideHasNoRoom)
     const QRect at = novena.frameGeometry();
     EXPECT_LT(at.right(), m.main.frameGeometry().left()) << "on the main window's left";
     EXPECT_TRUE(screen.contains(at)) << "wholly on the screen";
+}
+
+TEST(NovenaWindow, KeysThatReachItGoToTheMainWindow)
+{
+    MainWithFocus m(QPoint(20, 20));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_N})
+        pressKey(novena, key);
+    EXPECT_EQ(m.pic->keys, QList<int>({Qt::Key_Return, Qt::Key_Escape, Qt::Key_N}));
+    EXPECT_TRUE(novena.novenaShown()) << "Esc was the main window's, not this window's";
 }
 
 TEST(NovenaWindow, OkHidesItAndTheNextShowBringsItBack)
