@@ -1,5 +1,7 @@
 #include "engine/beadengine.h"
 
+#include "engine/novena.h"
+
 #include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 
@@ -300,15 +302,7 @@ void BeadEngine::SaveSession()
     m_settings.LastBead = m_bead;
     m_settings.State.moved = word(m_moved);
     m_settings.whichmystery = m_iWhichMystery;
-    if (!m_finished) return;
-
-    auto &days = m_settings.State.DayDone;
-    const qint16 day = m_settings.State.NovenaDay;
-    if (day >= 1 && day <= 9) days[day] = word(m_completed);
-    int done = 0;
-    for (int d = 1; d <= 9; ++d)
-        if (isTrue(days[d])) ++done;
-    if (m_completed && done == 9) m_settings.State.NovenaActive = kFalse;
+    if (m_finished) MarkNovenaDay(m_settings.State, m_completed);
 }
 
 void BeadEngine::RestoreMenuChecks()
@@ -365,10 +359,9 @@ void BeadEngine::setWindowChecked(int index, bool checked)
 
 bool BeadEngine::todayDone() const
 {
-    // Only days 1-9 have an entry; a day past the novena (or before its start) is not yet prayed,
-    // so the novena display stays on and can report the missed days.
-    const qint16 day = m_currentNovenaDay;
-    return day >= 1 && day <= 9 && isTrue(m_settings.State.DayDone[day]);
+    // A day past the novena (or before its start) counts as not yet prayed, so the novena display
+    // stays on and can report the missed days.
+    return NovenaDayDone(m_settings.State, m_currentNovenaDay);
 }
 
 void BeadEngine::storeWindowFlags()
