@@ -24,8 +24,9 @@ frmNovena::frmNovena(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setFocusPolicy(Qt::NoFocus);
+    // Ok stays the default button for when the window is shown modally; with no focus of its own
+    // the window never takes Enter away from the main window.
     Command1()->setFocusPolicy(Qt::NoFocus);
-    Command1()->setDefault(false);
     Command1()->setAutoDefault(false);
 }
 
