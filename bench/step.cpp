@@ -1,6 +1,6 @@
 // One step of the rosary in the real main window (offscreen): NextPrayer with its pointer erased and
-// drawn, the prayer and mystery labels set, and the window repainted, against one repaint of a plain
-// widget of the same size. Each runs 1,000 times; the step also reports its median and slowest
+// drawn, the prayer and mystery labels set, and what the step changed repainted, against one update
+// and repaint of a plain widget of the same size. Each runs 1,000 times; the step also reports its median and slowest
 // time.
 
 #include "platform/app/application.h"
@@ -70,7 +70,8 @@ void BM_Step_Ours(benchmark::State &state)
         }
         const auto start = std::chrono::steady_clock::now();
         window.mnuPrayer_Click(0);
-        window.repaint();
+        // The step marks what it changed; flushing the window's pending update repaints just that.
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
@@ -87,8 +88,10 @@ void BM_Step_Peer(benchmark::State &state)
     plain.resize(stepping.window().size());
     plain.show();
     QApplication::processEvents();
-    for (auto _ : state)
-        plain.repaint();
+    for (auto _ : state) {
+        plain.update();
+        QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
+    }
 }
 
 BENCHMARK(BM_Step_Ours)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);

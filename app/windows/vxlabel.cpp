@@ -1,32 +1,92 @@
 #include "windows/vxlabel.h"
 
-#include <QLabel>
+#include <QEvent>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QTextOption>
 
 namespace rosary {
 
-VXLabel::VXLabel(QWidget *parent, Weight weight) : QWidget(parent), m_label(new QLabel(this))
+VXLabel::VXLabel(QWidget *parent, Weight weight) : QWidget(parent)
 {
     setFont(labelFont(weight));
-    // Plain text: prayer texts and the user's intention are shown as written, never parsed as markup.
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setGeometry(rect());
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    m_layout.setTextOption(option);
 }
 
 void VXLabel::setText(const QString &text)
 {
+    if (text == m_text)
+        return;
     m_text = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    m_label->setText(shown);
+    m_shown = text;
+    m_shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_shown.replace(u'\r', u'\n');
+    // Plain text: prayer texts and the user's intention are shown as written, never parsed as
+    // markup. Inside one layout a line break is the Unicode line separator.
+    QString laidOut = m_shown;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    m_layout.setText(laidOut);
+    m_layoutWidth = -1;
+    m_drawn = QPixmap();
+    update();
 }
 
-QString VXLabel::shownText() const
+int VXLabel::lineCount() const
 {
-    return m_label->text();
+    ensureLayout();
+    return m_layout.lineCount();
+}
+
+void VXLabel::ensureLayout() const
+{
+    if (m_layoutWidth == width())
+        return;
+    m_layout.setFont(font());
+    m_layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    m_layout.endLayout();
+    m_layoutWidth = width();
+}
+
+void VXLabel::paintEvent(QPaintEvent *)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (m_drawn.isNull() || m_drawn.size() != size() * dpr) {
+        ensureLayout();
+        m_drawn = QPixmap(size() * dpr);
+        m_drawn.setDevicePixelRatio(dpr);
+        m_drawn.fill(Qt::transparent);
+        QPainter painter(&m_drawn);
+        painter.setPen(palette().color(QPalette::WindowText));
+        // Lines beyond the label's height fall outside the pixmap and are cut off.
+        m_layout.draw(&painter, QPointF(0, 0));
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
+}
+
+void VXLabel::resizeEvent(QResizeEvent *event)
+{
+    // No layout manager: the label keeps the size the form gives it and clips what does not fit.
+    if (event->size().width() != event->oldSize().width())
+        m_layoutWidth = -1;
+    m_drawn = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void VXLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_layoutWidth = -1;
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_drawn = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 QFont VXLabel::labelFont(Weight weight)
@@ -40,14 +100,6 @@ QFont VXLabel::labelFont(Weight weight)
     font.setPointSize(8);
     font.setBold(weight == Weight::Bold);
     return font;
-}
-
-void VXLabel::resizeEvent(QResizeEvent *event)
-{
-    // No layout: the label fills the control and clips what does not fit, instead of asking the
-    // form to grow.
-    m_label->setGeometry(QRect(QPoint(0, 0), event->size()));
-    QWidget::resizeEvent(event);
 }
 
 } // namespace rosary

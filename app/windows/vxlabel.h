@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
+#include <QTextLayout>
 #include <QWidget>
-
-class QLabel;
 
 namespace rosary {
 
@@ -23,17 +23,29 @@ public:
     // What was last set, exactly as passed.
     QString text() const { return m_text; }
     // What the label shows: the text with its line breaks normalised.
-    QString shownText() const;
+    QString shownText() const { return m_shown; }
+    // The lines the text is broken into at the label's current width.
+    int lineCount() const;
 
     // "MS Sans Serif" 8 points in the given weight, falling back to the desktop's sans-serif face.
     static QFont labelFont(Weight weight);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    QLabel *m_label;
+    void ensureLayout() const;
+
     QString m_text;
+    QString m_shown;
+    // Laid out once per text, font and width, not on every paint: the prayer label repaints at
+    // every step and the longest prayers run to hundreds of characters.
+    mutable QTextLayout m_layout;
+    mutable int m_layoutWidth = -1;
+    // The drawn text, kept until the text, font, colours or size change, so a repaint is one copy.
+    QPixmap m_drawn;
 };
 
 } // namespace rosary

@@ -4,15 +4,24 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QLabel>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace rosary {
 namespace {
 
-QLabel *innerLabel(const VXLabel &label)
+// How many pixels of the rendered label differ from its background.
+int inkedPixels(VXLabel &label)
 {
-    return label.findChild<QLabel *>();
+    QImage image(label.size(), QImage::Format_ARGB32);
+    image.fill(label.palette().color(QPalette::Window));
+    label.render(&image);
+    const QRgb background = label.palette().color(QPalette::Window).rgb();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != background;
+    return inked;
 }
 
 TEST(VXLabel, ShowsTheLastTextSetWithItsLineBreaks)
@@ -22,9 +31,11 @@ TEST(VXLabel, ShowsTheLastTextSetWithItsLineBreaks)
     label.setText(QStringLiteral("Hail Mary,\r\nfull of grace.\r\n\r\nAmen."));
     EXPECT_EQ(label.text(), QStringLiteral("Hail Mary,\r\nfull of grace.\r\n\r\nAmen."));
     EXPECT_EQ(label.shownText(), QStringLiteral("Hail Mary,\nfull of grace.\n\nAmen."));
-    EXPECT_EQ(innerLabel(label)->text(), label.shownText());
+    label.resize(400, 100);
+    EXPECT_EQ(label.lineCount(), 4) << "each break starts a line, the blank one included";
+    EXPECT_GT(inkedPixels(label), 0);
     label.setText(QString());
-    EXPECT_EQ(innerLabel(label)->text(), QString());
+    EXPECT_EQ(inkedPixels(label), 0);
 }
 
 TEST(VXLabel, ShowsMarkupAsWritten)
@@ -32,8 +43,12 @@ TEST(VXLabel, ShowsMarkupAsWritten)
     VXLabel label;
     const QString text = QStringLiteral("<b>Intention</b> & <i>peace</i>");
     label.setText(text);
-    EXPECT_EQ(innerLabel(label)->textFormat(), Qt::PlainText);
     EXPECT_EQ(label.shownText(), text);
+    // Drawn as written, so it takes exactly the room of the same characters set as plain text.
+    label.resize(600, 40);
+    const int asWritten = inkedPixels(label);
+    label.setText(QStringLiteral("Intention & peace"));
+    EXPECT_GT(asWritten, inkedPixels(label));
 }
 
 TEST(VXLabel, UsesEightPointSansSerifBoldWhereAsked)
@@ -42,7 +57,7 @@ TEST(VXLabel, UsesEightPointSansSerifBoldWhereAsked)
                                                       {VXLabel::Weight::Regular, false}};
     for (const auto &[weight, bold] : cases) {
         VXLabel label(nullptr, weight);
-        const QFontInfo shown(innerLabel(label)->font());
+        const QFontInfo shown(label.font());
         EXPECT_EQ(shown.bold(), bold);
         EXPECT_EQ(label.font().pointSize(), 8);
         EXPECT_EQ(label.font().families().first(), QStringLiteral("MS Sans Serif"));
@@ -72,9 +87,12 @@ TEST(VXLabel, KeepsItsSizeWhateverTheText)
     label->setText(QString(QStringLiteral("Holy Mary, Mother of God, pray for us sinners. ")).repeated(40));
     QApplication::processEvents();
     EXPECT_EQ(label->geometry(), QRect(10, 20, 240, 60));
-    EXPECT_EQ(innerLabel(*label)->geometry(), QRect(0, 0, 240, 60));
-    EXPECT_TRUE(innerLabel(*label)->wordWrap());
+    EXPECT_GT(label->lineCount(), 10) << "the text is wrapped inside the label's width";
     EXPECT_EQ(form.size(), QSize(400, 300));
+    // Narrowing the label breaks the same text into more lines.
+    const int wide = label->lineCount();
+    label->resize(120, 60);
+    EXPECT_GT(label->lineCount(), wide);
 }
 
 } // namespace
