@@ -112,7 +112,7 @@ void frmPic::showPicture()
 {
     // Decoded when first shown: start-up pays for one picture, not all eight.
     if (m_wmf[m_picNo].isNull())
-        m_wmf[m_picNo] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(m_picNo));
+        m_wmf[m_picNo] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(m_picNo), "JPG");
     m_pic->setPixmap(m_wmf[m_picNo]);
     m_lblCaption->setText(m_picCaption[m_picNo]);
 }
