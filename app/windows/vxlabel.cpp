@@ -29,7 +29,6 @@ void VXLabel::setText(const QString &text)
     laidOut.replace(u'\n', QChar::LineSeparator);
     m_layout.setText(laidOut);
     m_layoutWidth = -1;
-    m_drawn = QPixmap();
     update();
 }
 
@@ -58,17 +57,25 @@ void VXLabel::ensureLayout() const
 void VXLabel::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    if (m_drawn.isNull() || m_drawn.size() != size() * dpr) {
+    auto found = m_drawn.find(m_shown);
+    if (found == m_drawn.end()) {
         ensureLayout();
-        m_drawn = QPixmap(size() * dpr);
-        m_drawn.setDevicePixelRatio(dpr);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
+        QPixmap drawn(size() * dpr);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
         painter.setPen(palette().color(QPalette::WindowText));
         // Lines beyond the label's height fall outside the pixmap and are cut off.
         m_layout.draw(&painter, QPointF(0, 0));
+        painter.end();
+        if (m_drawnOrder.size() >= kDrawnLimit)
+            m_drawn.remove(m_drawnOrder.takeFirst());
+        found = m_drawn.insert(m_shown, drawn);
+    } else {
+        m_drawnOrder.removeOne(m_shown);
     }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
+    m_drawnOrder.append(m_shown);
+    QPainter(this).drawPixmap(0, 0, *found);
 }
 
 void VXLabel::resizeEvent(QResizeEvent *event)
@@ -76,7 +83,8 @@ void VXLabel::resizeEvent(QResizeEvent *event)
     // No layout manager: the label keeps the size the form gives it and clips what does not fit.
     if (event->size().width() != event->oldSize().width())
         m_layoutWidth = -1;
-    m_drawn = QPixmap();
+    m_drawn.clear();
+    m_drawnOrder.clear();
     QWidget::resizeEvent(event);
 }
 
@@ -84,8 +92,10 @@ void VXLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         m_layoutWidth = -1;
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        m_drawn = QPixmap();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        m_drawn.clear();
+        m_drawnOrder.clear();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QStringList>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -44,8 +46,11 @@ private:
     // every step and the longest prayers run to hundreds of characters.
     mutable QTextLayout m_layout;
     mutable int m_layoutWidth = -1;
-    // The drawn text, kept until the text, font, colours or size change, so a repaint is one copy.
-    QPixmap m_drawn;
+    // Drawn texts by text, kept until the font, colours or size change, so a repaint is one copy:
+    // the prayer label cycles through a handful of texts, which are then drawn once each.
+    QHash<QString, QPixmap> m_drawn;
+    QStringList m_drawnOrder; // oldest first, for dropping the least recently shown
+    static constexpr qsizetype kDrawnLimit = 16;
 };
 
 } // namespace rosary

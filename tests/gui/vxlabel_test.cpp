@@ -64,6 +64,39 @@ TEST(VXLabel, UsesEightPointSansSerifBoldWhereAsked)
     }
 }
 
+// Texts already drawn are kept: switching back must show the earlier text, not the last one drawn,
+// and a new size or colour must draw anew.
+TEST(VXLabel, RedrawsKeptTextsFaithfully)
+{
+    VXLabel label;
+    label.resize(300, 80);
+    auto rendered = [&label] {
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return image;
+    };
+    label.setText(QStringLiteral("Our Father, who art in heaven"));
+    const QImage first = rendered();
+    label.setText(QStringLiteral("Hail Mary, full of grace"));
+    const QImage second = rendered();
+    EXPECT_NE(first, second);
+    label.setText(QStringLiteral("Our Father, who art in heaven"));
+    EXPECT_EQ(rendered(), first);
+
+    label.resize(60, 80);
+    EXPECT_NE(rendered(), first.copy(0, 0, 60, 80)) << "the narrower label wraps the text anew";
+    QPalette red = label.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label.setPalette(red);
+    const QImage redText = rendered();
+    bool anyRed = false;
+    for (int y = 0; y < redText.height() && !anyRed; ++y)
+        for (int x = 0; x < redText.width() && !anyRed; ++x)
+            anyRed = qRed(redText.pixel(x, y)) > 200 && qGreen(redText.pixel(x, y)) < 80;
+    EXPECT_TRUE(anyRed);
+}
+
 TEST(VXLabel, ShowsAndHides)
 {
     QWidget form;
