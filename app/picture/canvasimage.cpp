@@ -74,7 +74,8 @@ void RetainedImageCanvas::pointerLine(QPointF from, QPointF to, const QColor &co
     } else {
         m_pointer.append(Line{from, to, colour});
     }
-    changed();
+    // A pointer step touches only the segment's box, widened for the pen and its antialiasing.
+    changed(QRectF(from, to).normalized().adjusted(-2, -2, 2, 2));
 }
 
 void RetainedImageCanvas::add(Item item)
@@ -84,9 +85,9 @@ void RetainedImageCanvas::add(Item item)
     changed();
 }
 
-void RetainedImageCanvas::changed()
+void RetainedImageCanvas::changed(const QRectF &area)
 {
-    if (m_changed) m_changed();
+    if (m_changed) m_changed(area);
 }
 
 const QImage &RetainedImageCanvas::drawingAt(double devicePixelsPerPixel) const
