@@ -1,6 +1,7 @@
 #include "windows/vxlabel.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTextOption>
@@ -28,7 +29,7 @@ void VXLabel::setText(const QString &text)
     QString laidOut = m_shown;
     laidOut.replace(u'\n', QChar::LineSeparator);
     m_layout.setText(laidOut);
-    m_layoutWidth = -1;
+    m_layoutSize = QSize();
     update();
 }
 
@@ -38,11 +39,34 @@ int VXLabel::lineCount() const
     return m_layout.lineCount();
 }
 
+qreal VXLabel::shownPointSize() const
+{
+    ensureLayout();
+    return m_layout.font().pointSizeF();
+}
+
 void VXLabel::ensureLayout() const
 {
-    if (m_layoutWidth == width())
+    // Compared here rather than in resize events, which a hidden label only gets when shown.
+    if (m_layoutSize == size() && m_layoutFont == font())
         return;
-    m_layout.setFont(font());
+    // A text taller than the label is set a little smaller, down to a floor, rather than losing
+    // its last lines (the Creed does not fit the prayer label in this platform's 8-point faces).
+    // Only what still does not fit at the floor is cut off.
+    QFont shrunk = font();
+    const qreal designSize = shrunk.pointSizeF();
+    for (qreal points = designSize; points >= kSmallestPointSize; points -= 0.5) {
+        shrunk.setPointSizeF(points);
+        if (layoutAt(shrunk) <= height())
+            break;
+    }
+    m_layoutSize = size();
+    m_layoutFont = font();
+}
+
+qreal VXLabel::layoutAt(const QFont &face) const
+{
+    m_layout.setFont(face);
     m_layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
@@ -51,13 +75,18 @@ void VXLabel::ensureLayout() const
         y += line.height();
     }
     m_layout.endLayout();
-    m_layoutWidth = width();
+    return y;
 }
 
 void VXLabel::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
     auto found = m_drawn.find(m_shown);
+    if (found != m_drawn.end() && found->size() != size() * dpr) {
+        m_drawn.clear();
+        m_drawnOrder.clear();
+        found = m_drawn.end();
+    }
     if (found == m_drawn.end()) {
         ensureLayout();
         QPixmap drawn(size() * dpr);
@@ -81,8 +110,7 @@ void VXLabel::paintEvent(QPaintEvent *)
 void VXLabel::resizeEvent(QResizeEvent *event)
 {
     // No layout manager: the label keeps the size the form gives it and clips what does not fit.
-    if (event->size().width() != event->oldSize().width())
-        m_layoutWidth = -1;
+    // Drawings of the old size are of no more use.
     m_drawn.clear();
     m_drawnOrder.clear();
     QWidget::resizeEvent(event);
@@ -90,8 +118,6 @@ void VXLabel::resizeEvent(QResizeEvent *event)
 
 void VXLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        m_layoutWidth = -1;
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         m_drawn.clear();
         m_drawnOrder.clear();
@@ -101,12 +127,20 @@ void VXLabel::changeEvent(QEvent *event)
 
 QFont VXLabel::labelFont(Weight weight)
 {
+    // The old face is a narrow one; where it is not installed, fontconfig answers its default
+    // sans-serif for the name, which is much wider (the Creed would no longer fit its label). So
+    // take the first face of the list that is really installed, Arial's metric twin before the
+    // default.
+    static const QStringList faces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
     QFont font;
-    // fontconfig maps the old face name to a metric-compatible one where it has one; the rest
-    // of the list keeps a plain sans-serif face when it does not.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
+    for (const QString &face : faces) {
+        if (QFontDatabase::hasFamily(face)) {
+            font.setFamily(face);
+            break;
+        }
+    }
     font.setPointSize(8);
     font.setBold(weight == Weight::Bold);
     return font;

@@ -20,7 +20,8 @@ public:
     explicit VXLabel(QWidget *parent = nullptr, Weight weight = Weight::Bold);
 
     // The control's value: shown at once in the label's own font, broken into lines inside its
-    // width; CR LF (or a lone CR or LF) starts a new line. Lines beyond its height are cut off.
+    // width; CR LF (or a lone CR or LF) starts a new line. A text taller than the label is set a
+    // little smaller; only what does not fit even then is cut off.
     void setText(const QString &text);
     // What was last set, exactly as passed.
     QString text() const { return m_text; }
@@ -28,6 +29,9 @@ public:
     QString shownText() const { return m_shown; }
     // The lines the text is broken into at the label's current width.
     int lineCount() const;
+    // The point size the text is shown in: the label's own, or smaller for a text that would not
+    // fit its height otherwise.
+    qreal shownPointSize() const;
 
     // "MS Sans Serif" 8 points in the given weight, falling back to the desktop's sans-serif face.
     static QFont labelFont(Weight weight);
@@ -39,13 +43,17 @@ protected:
 
 private:
     void ensureLayout() const;
+    // Lays the text out in face at the label's width; answers the height it takes.
+    qreal layoutAt(const QFont &face) const;
+    static constexpr qreal kSmallestPointSize = 6.5;
 
     QString m_text;
     QString m_shown;
     // Laid out once per text, font and width, not on every paint: the prayer label repaints at
     // every step and the longest prayers run to hundreds of characters.
     mutable QTextLayout m_layout;
-    mutable int m_layoutWidth = -1;
+    mutable QSize m_layoutSize; // invalid until laid out
+    mutable QFont m_layoutFont;
     // Drawn texts by text, kept until the font, colours or size change, so a repaint is one copy:
     // the prayer label cycles through a handful of texts, which are then drawn once each.
     QHash<QString, QPixmap> m_drawn;

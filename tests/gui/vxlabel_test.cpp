@@ -1,9 +1,12 @@
 // The rich-text label: its text at once, line breaks, its font, shown and hidden, clipped to its size.
 
+#include "texts/prayertexts.h"
 #include "windows/vxlabel.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -60,7 +63,13 @@ TEST(VXLabel, UsesEightPointSansSerifBoldWhereAsked)
         const QFontInfo shown(label.font());
         EXPECT_EQ(shown.bold(), bold);
         EXPECT_EQ(label.font().pointSize(), 8);
-        EXPECT_EQ(label.font().families().first(), QStringLiteral("MS Sans Serif"));
+        // The face really used is an installed one of the list, never fontconfig's wide default
+        // standing in for a name it does not have.
+        const QStringList narrowFaces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+            EXPECT_TRUE(narrowFaces.contains(shown.family())) << shown.family().toStdString();
+        }
     }
 }
 
@@ -95,6 +104,30 @@ TEST(VXLabel, RedrawsKeptTextsFaithfully)
         for (int x = 0; x < redText.width() && !anyRed; ++x)
             anyRed = qRed(redText.pixel(x, y)) > 200 && qGreen(redText.pixel(x, y)) < 80;
     EXPECT_TRUE(anyRed);
+}
+
+// The Creed is taller than the prayer label in this platform's 8-point faces: it is set smaller so
+// that its end still shows, while a short prayer keeps the label's own size.
+TEST(VXLabel, SetsATooTallTextSmallerInsteadOfLosingItsEnd)
+{
+    VXLabel label;
+    label.resize(240, 186); // the prayer label at 96 DPI
+    label.setText(QStringLiteral("Hail Mary, full of grace, the Lord is with thee."));
+    EXPECT_EQ(label.shownPointSize(), 8);
+    const QString creed = GetPrayerText(101);
+    label.setText(creed);
+    const qreal size = label.shownPointSize();
+    EXPECT_LT(size, 8);
+    EXPECT_GE(size, 6.5);
+    QFont shown = label.font();
+    shown.setPointSizeF(size);
+    QString plain = creed;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QRect needed =
+        QFontMetrics(shown).boundingRect(QRect(0, 0, 240, 100000), Qt::TextWordWrap, plain);
+    EXPECT_LE(needed.height(), 186 + QFontMetrics(shown).height()) << "at most a line's slack";
+    label.resize(240, 600);
+    EXPECT_EQ(label.shownPointSize(), 8) << "with room enough the label's own size comes back";
 }
 
 TEST(VXLabel, ShowsAndHides)
