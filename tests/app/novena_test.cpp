@@ -734,7 +734,7 @@ TEST_F(NovenaRuns, IntentionEditorCancelKeepsApplyStoresEvenEmpty)
             run.view.intentions.push_back(c.answer);
             run.novena.EditIntention();
             ASSERT_EQ(run.view.of(Shown::Intention).size(), 2u);
-            const Shown &asked = run.view.of(Shown::Intention).back();
+            const Shown asked = run.view.of(Shown::Intention).back(); // a copy: of() answers a new list
             EXPECT_EQ(asked.title, QStringLiteral("Novena intention, day 4 of 9"));
             EXPECT_EQ(asked.text, QStringLiteral("For peace"));
             EXPECT_TRUE(run.window.text.contains(c.stored.isEmpty() ? QStringLiteral("(none)") : c.stored))
