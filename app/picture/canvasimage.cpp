@@ -74,8 +74,7 @@ void RetainedImageCanvas::pointerLine(QPointF from, QPointF to, const QColor &co
     } else {
         m_pointer.append(Line{from, to, colour});
     }
-    // A pointer step touches only the segment's box, widened for the pen and its antialiasing.
-    changed(QRectF(from, to).normalized().adjusted(-2, -2, 2, 2));
+    changed();
 }
 
 void RetainedImageCanvas::add(Item item)
@@ -85,9 +84,9 @@ void RetainedImageCanvas::add(Item item)
     changed();
 }
 
-void RetainedImageCanvas::changed(const QRectF &area)
+void RetainedImageCanvas::changed()
 {
-    if (m_changed) m_changed(area);
+    if (m_changed) m_changed();
 }
 
 const QImage &RetainedImageCanvas::drawingAt(double devicePixelsPerPixel) const

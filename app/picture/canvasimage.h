@@ -32,9 +32,8 @@ public:
     void pointerLine(QPointF from, QPointF to, const QColor &colour) override;
 
     QSizeF logicalSize() const { return m_logicalSize; }
-    // Called after every change with the area that changed, in picture pixels (an empty rectangle
-    // for the whole picture), so a widget showing the canvas repaints just that.
-    void setChangedHandler(std::function<void(const QRectF &)> handler) { m_changed = std::move(handler); }
+    // Called after every change, so a widget showing the canvas knows to repaint.
+    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // Paints the picture with its top-left corner at the painter's origin, `scale` painter units
     // per picture pixel; the painter's device pixel ratio is taken into account.
@@ -64,7 +63,7 @@ private:
 
     void add(Item item);
     const QImage &drawingAt(double devicePixelsPerPixel) const;
-    void changed(const QRectF &area = {});
+    void changed();
 
     QSizeF m_logicalSize;
     QColor m_backColor = Qt::black;
@@ -72,7 +71,7 @@ private:
     QList<Line> m_pointer;
     mutable QImage m_cache;
     mutable double m_cacheScale = 0;
-    std::function<void(const QRectF &)> m_changed;
+    std::function<void()> m_changed;
 };
 
 } // namespace rosary

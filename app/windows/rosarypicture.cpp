@@ -20,14 +20,7 @@ RosaryPicture::RosaryPicture(QWidget *parent) : QWidget(parent)
 {
     // Every paint covers the whole box: the background first, then the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this](const QRectF &area) {
-        if (area.isEmpty()) {
-            update();
-            return;
-        }
-        const double s = scale();
-        update(QRectF(area.topLeft() * s, area.bottomRight() * s).toAlignedRect().adjusted(-1, -1, 1, 1));
-    });
+    m_canvas.setChangedHandler([this] { update(); });
 }
 
 double RosaryPicture::scale() const

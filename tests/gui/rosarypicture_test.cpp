@@ -4,9 +4,7 @@
 #include "picture/rosarydrawing.h"
 #include "windows/rosarypicture.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -245,45 +243,6 @@ TEST(RosaryPicture, ANewDrawingTakesTheOldPointerAway)
     QImage freshWithoutCross = fresh;
     QPainter(&freshWithoutCross).fillRect(QRect(140, 300, 50, 70), Qt::black);
     EXPECT_EQ(withoutCross, freshWithoutCross);
-}
-
-// Collects the areas a widget is asked to repaint.
-class PaintSpy : public QObject
-{
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
-
-TEST(RosaryPicture, APointerStepRepaintsOnlyTheSegmentsArea)
-{
-    RosaryPicture picture;
-    picture.resize(358, 374);
-    RosaryDrawing drawing;
-    drawing.DrawRosary(picture.canvas(), 0);
-    picture.show();
-    QApplication::processEvents();
-    PaintSpy spy;
-    picture.installEventFilter(&spy);
-    picture.canvas().pointerLine(QPointF(10, 10), QPointF(60, 10), Qt::white);
-    QApplication::processEvents();
-    ASSERT_FALSE(spy.painted.isEmpty());
-    const QRect box = spy.painted.boundingRect();
-    EXPECT_TRUE(box.contains(QRect(QPoint(int(10 * picture.scale()), int(10 * picture.scale())),
-                                   QPoint(int(60 * picture.scale()), int(10 * picture.scale())))));
-    EXPECT_LT(box.width() * box.height(), picture.width() * picture.height() / 20);
-
-    spy.painted = QRegion();
-    drawing.DrawRosary(picture.canvas(), 1);
-    QApplication::processEvents();
-    EXPECT_EQ(spy.painted.boundingRect(), picture.rect()) << "a new drawing repaints the whole box";
 }
 
 } // namespace
