@@ -131,16 +131,18 @@ QFont VXLabel::labelFont(Weight weight)
     // sans-serif for the name, which is much wider (the Creed would no longer fit its label). So
     // take the first face of the list that is really installed, Arial's metric twin before the
     // default.
-    static const QStringList faces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    static const QString installed = [] {
+        for (const QString &face : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+            if (QFontDatabase::hasFamily(face))
+                return face;
+        }
+        return QString();
+    }();
     QFont font;
     font.setStyleHint(QFont::SansSerif);
-    for (const QString &face : faces) {
-        if (QFontDatabase::hasFamily(face)) {
-            font.setFamily(face);
-            break;
-        }
-    }
+    if (!installed.isEmpty())
+        font.setFamily(installed);
     font.setPointSize(8);
     font.setBold(weight == Weight::Bold);
     return font;
