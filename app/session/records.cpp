@@ -88,38 +88,48 @@ constexpr std::array<qint16 RosaryStateRecord::*, 5> kStateTail = {
 
 } // namespace
 
-WindowRecord DecodeWindowRecord(const QString &text)
+namespace {
+
+// A record made only of 16-bit words, read and written in the order of its field list.
+template <typename Record, size_t N>
+Record decodeWords(const QString &text, qsizetype size, const std::array<qint16 Record::*, N> &fields)
 {
-    ByteReader in(text, kWindowRecordSize);
-    WindowRecord r;
-    for (auto field : kWindowFields)
+    ByteReader in(text, size);
+    Record r;
+    for (auto field : fields)
         r.*field = in.word();
     return r;
+}
+
+template <typename Record, size_t N>
+QString encodeWords(const Record &record, qsizetype size, const std::array<qint16 Record::*, N> &fields)
+{
+    ByteWriter out(size);
+    for (auto field : fields)
+        out.word(record.*field);
+    return out.text();
+}
+
+} // namespace
+
+WindowRecord DecodeWindowRecord(const QString &text)
+{
+    return decodeWords(text, kWindowRecordSize, kWindowFields);
 }
 
 QString EncodeWindowRecord(const WindowRecord &record)
 {
-    ByteWriter out(kWindowRecordSize);
-    for (auto field : kWindowFields)
-        out.word(record.*field);
-    return out.text();
+    return encodeWords(record, kWindowRecordSize, kWindowFields);
 }
 
 BeadRecord DecodeBeadRecord(const QString &text)
 {
-    ByteReader in(text, kBeadRecordSize);
-    BeadRecord r;
-    for (auto field : kBeadFields)
-        r.*field = in.word();
-    return r;
+    return decodeWords(text, kBeadRecordSize, kBeadFields);
 }
 
 QString EncodeBeadRecord(const BeadRecord &record)
 {
-    ByteWriter out(kBeadRecordSize);
-    for (auto field : kBeadFields)
-        out.word(record.*field);
-    return out.text();
+    return encodeWords(record, kBeadRecordSize, kBeadFields);
 }
 
 RosaryStateRecord DecodeStateRecord(const QString &text)
