@@ -245,15 +245,9 @@ void sacredHeart(QPainter &p, const QRectF &area)
     p.drawRect(QRectF(centre.x() - 4, centre.y() - 150, 8, 70));
     p.drawRect(QRectF(centre.x() - 20, centre.y() - 134, 40, 8));
 
-    const QPainterPath heart = heartPath(centre, 150);
-    QRadialGradient flesh(centre + QPointF(-25, -30), 120);
-    flesh.setColorAt(0, QColor(250, 90, 90));
-    flesh.setColorAt(0.55, QColor(196, 20, 34));
-    flesh.setColorAt(1, QColor(110, 4, 14));
-    p.setPen(QPen(QColor(80, 0, 8), 1.5));
-    p.setBrush(flesh);
-    p.drawPath(heart);
-    glow(p, centre + QPointF(-30, -28), 24, QColor(255, 220, 220, 150));
+    const QPainterPath heart = shadedHeart(p, centre, 150,
+                                           {QColor(250, 90, 90), QColor(196, 20, 34), QColor(110, 4, 14),
+                                            QColor(80, 0, 8), QColor(255, 220, 220, 150)});
 
     // The crown of thorns: two twisted strands with thorns.
     p.setBrush(Qt::NoBrush);
@@ -346,15 +340,9 @@ void immaculateHeart(QPainter &p, const QRectF &area)
     glow(p, centre, 160, QColor(255, 255, 240, 120));
     flames(p, centre + QPointF(0, -62), 66, 66);
 
-    const QPainterPath heart = heartPath(centre, 146);
-    QRadialGradient flesh(centre + QPointF(-25, -30), 120);
-    flesh.setColorAt(0, QColor(255, 110, 120));
-    flesh.setColorAt(0.55, QColor(206, 28, 50));
-    flesh.setColorAt(1, QColor(120, 6, 24));
-    p.setPen(QPen(QColor(90, 0, 14), 1.5));
-    p.setBrush(flesh);
-    p.drawPath(heart);
-    glow(p, centre + QPointF(-30, -28), 24, QColor(255, 230, 230, 150));
+    const QPainterPath heart = shadedHeart(p, centre, 146,
+                                           {QColor(255, 110, 120), QColor(206, 28, 50), QColor(120, 6, 24),
+                                            QColor(90, 0, 14), QColor(255, 230, 230, 150)});
 
     // The sword of sorrow, from upper left through the heart.
     p.save();

@@ -162,6 +162,20 @@ QPainterPath heartPath(QPointF centre, double size)
     return heart;
 }
 
+QPainterPath shadedHeart(QPainter &p, QPointF centre, double size, const HeartShades &shades)
+{
+    const QPainterPath heart = heartPath(centre, size);
+    QRadialGradient flesh(centre + QPointF(-25, -30), 120);
+    flesh.setColorAt(0, shades.light);
+    flesh.setColorAt(0.55, shades.mid);
+    flesh.setColorAt(1, shades.dark);
+    p.setPen(QPen(shades.outline, 1.5));
+    p.setBrush(flesh);
+    p.drawPath(heart);
+    glow(p, centre + QPointF(-30, -28), 24, shades.highlight);
+    return heart;
+}
+
 void clouds(QPainter &p, const QRectF &band, const QColor &light, const QColor &shade, int puffs,
             quint32 seed)
 {

@@ -26,6 +26,13 @@ void mandorla(QPainter &p, const QRectF &oval, int count, const QColor &inner, c
 
 QPainterPath starPath(QPointF centre, double outer, double inner, int points = 5);
 QPainterPath heartPath(QPointF centre, double size);
+// The colours of a shaded heart: the gradient from its lit side to its shadow, outline and highlight.
+struct HeartShades
+{
+    QColor light, mid, dark, outline, highlight;
+};
+// Paints a heart lit from the upper left; answers its outline for what is drawn over it.
+QPainterPath shadedHeart(QPainter &p, QPointF centre, double size, const HeartShades &shades);
 // A bank of soft clouds along a line.
 void clouds(QPainter &p, const QRectF &band, const QColor &light, const QColor &shade, int puffs,
             quint32 seed);
