@@ -3,6 +3,7 @@
 // and repaint of a plain widget of the same size. Each runs 1,000 times; the step also reports its median and slowest
 // time.
 
+#include "session/identity.h"
 #include "platform/app/application.h"
 #include "session/module1.h"
 #include "windows/frmmain.h"
@@ -26,8 +27,7 @@ public:
     SteppingWindow()
     {
         qputenv("VEXL_REGISTRY", m_dir.filePath(QStringLiteral("registry.db")).toLocal8Bit());
-        rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(
-            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         rosary::Module1::LoadSettings();
         // The devotional picture of the load is closed as soon as it is up.
         QTimer::singleShot(0, &m_window, [] {

@@ -1,3 +1,4 @@
+#include "session/identity.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
@@ -17,7 +18,7 @@ using namespace rosary;
 
 namespace {
 
-const QString kDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
+const QString &kDefaults = vexl::testing::kProgramDefaults;
 constexpr quint32 kUser = 0x80000001u;
 
 QString byteString(const QByteArray &bytes)
@@ -162,8 +163,7 @@ class SettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Module1::StartLibrary(std::make_shared<vexl::Application>(
-            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
         Module1::StartSettings = {};
     }
@@ -171,13 +171,11 @@ protected:
 
     std::optional<vexl::store::Value> stored(const QString &name) const
     {
-        return vexl::store::Store::instance().queryValue(kUser, kDefaults, name);
+        return vexl::testing::storedDefault(name);
     }
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        auto &s = vexl::store::Store::instance();
-        ASSERT_TRUE(s.createKey(kUser, kDefaults));
-        ASSERT_TRUE(s.setValue(kUser, kDefaults, name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
     }
 
     vexl::testing::TempStore m_store;

@@ -1,6 +1,7 @@
 // The novena without a window: day numbers, marking and the texts as plain functions, and whole
 // novenas prayed over several program runs at fixed dates, each run loading the settings from a
 // temporary store and saving them when it ends, as the program does.
+#include "session/identity.h"
 #include "engine/beadengine.h"
 #include "engine/novena.h"
 #include "picture/canvasimage.h"
@@ -328,8 +329,7 @@ class NovenaRuns : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Module1::StartLibrary(std::make_shared<vexl::Application>(
-            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
         Module1::StartSettings = {};
         vexl::Clock::set(m_clock);

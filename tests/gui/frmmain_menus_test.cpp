@@ -1,6 +1,7 @@
 // The main window's menus, keys, timer, load order and first activation, driven as a user would:
 // keys into the active window, menu items triggered, modal windows answered as they come up.
 
+#include "session/identity.h"
 #include "engine/beadtable.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
@@ -34,8 +35,6 @@ using namespace rosary;
 
 namespace {
 
-const QString kDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
-constexpr quint32 kUser = 0x80000001u;
 // 15 March 2023, a Wednesday: the mysteries of the day are the Glorious ones.
 const QDateTime kNow(QDate(2023, 3, 15), QTime(9, 30));
 constexpr double kToday = 45000; // its date value
@@ -103,8 +102,7 @@ protected:
     {
         vexl::Clock::set(std::make_shared<vexl::FixedClock>(kNow));
         vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-        Module1::StartLibrary(std::make_shared<vexl::Application>(
-            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
     }
     void TearDown() override
@@ -116,13 +114,11 @@ protected:
 
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        auto &s = vexl::store::Store::instance();
-        ASSERT_TRUE(s.createKey(kUser, kDefaults));
-        ASSERT_TRUE(s.setValue(kUser, kDefaults, name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
     }
     std::optional<vexl::store::Value> stored(const QString &name) const
     {
-        return vexl::store::Store::instance().queryValue(kUser, kDefaults, name);
+        return vexl::testing::storedDefault(name);
     }
     // A running novena of `kind` started `daysAgo` days before today, with the given days prayed,
     // and the bead record of the previous run.

@@ -1,3 +1,4 @@
+#include "session/identity.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/store/store.h"
@@ -18,8 +19,6 @@ using namespace rosary;
 
 namespace {
 
-const QString kDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
-constexpr quint32 kUser = 0x80000001u;
 
 QByteArray hex(const char *spaced)
 {
@@ -32,8 +31,7 @@ protected:
     void SetUp() override
     {
         vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
-        Module1::StartLibrary(std::make_shared<vexl::Application>(
-            vexl::Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
     }
     void TearDown() override
@@ -44,13 +42,11 @@ protected:
 
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        auto &s = vexl::store::Store::instance();
-        ASSERT_TRUE(s.createKey(kUser, kDefaults));
-        ASSERT_TRUE(s.setValue(kUser, kDefaults, name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
     }
     std::optional<vexl::store::Value> stored(const QString &name) const
     {
-        return vexl::store::Store::instance().queryValue(kUser, kDefaults, name);
+        return vexl::testing::storedDefault(name);
     }
 
     // Shows the window as the start-up does, closing the devotional picture as soon as it is up;

@@ -190,8 +190,7 @@ TEST(CRegUnwritable, WriteRegRaisesTheRegistryWriteErrorWhenTheStoreCannotBeWrit
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    qputenv("VEXL_REGISTRY", dir.filePath(QStringLiteral("file/registry.sqlite3")).toUtf8());
-    store::Store::reset();
+    vexl::testing::TempStore unwritable(dir.filePath(QStringLiteral("file/registry.sqlite3")));
     vexl::testing::initLibrary();
     CReg reg;
     try {
@@ -202,8 +201,6 @@ TEST(CRegUnwritable, WriteRegRaisesTheRegistryWriteErrorWhenTheStoreCannotBeWrit
     }
     EXPECT_EQ(reg.ReadReg(QStringLiteral(".Defaults"), {}, QStringLiteral("x"), QStringLiteral("d")),
               Variant(QStringLiteral("d")));
-    qunsetenv("VEXL_REGISTRY");
-    store::Store::reset();
 }
 
 TEST_F(CRegTest, CallsByNameWriteBackReadsOutputs)

@@ -7,10 +7,13 @@
 
 namespace vexl::testing {
 
-TempStore::TempStore()
-    : m_previous(qgetenv("VEXL_REGISTRY")), m_hadPrevious(qEnvironmentVariableIsSet("VEXL_REGISTRY"))
+TempStore::TempStore() : TempStore(QString()) {}
+
+TempStore::TempStore(const QString &path)
+    : m_path(path.isEmpty() ? m_dir.filePath(QStringLiteral("registry.sqlite3")) : path),
+      m_previous(qgetenv("VEXL_REGISTRY")), m_hadPrevious(qEnvironmentVariableIsSet("VEXL_REGISTRY"))
 {
-    qputenv("VEXL_REGISTRY", path().toUtf8());
+    qputenv("VEXL_REGISTRY", m_path.toUtf8());
     store::Store::reset();
 }
 
@@ -25,7 +28,7 @@ TempStore::~TempStore()
 
 QString TempStore::path() const
 {
-    return m_dir.filePath(QStringLiteral("registry.sqlite3"));
+    return m_path;
 }
 
 ScriptedDialogsScope::ScriptedDialogsScope() : m_dialogs(std::make_shared<ScriptedDialogs>())
@@ -48,6 +51,23 @@ qint32 errorOf(const std::function<void()> &call, Error *caught)
         return e.number();
     }
     return 0;
+}
+
+const QString kProgramDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
+
+namespace {
+constexpr quint32 kCurrentUser = 0x80000001u;
+}
+
+bool storeDefault(const QString &name, qint32 type, const QByteArray &data)
+{
+    store::Store &s = store::Store::instance();
+    return s.createKey(kCurrentUser, kProgramDefaults) && s.setValue(kCurrentUser, kProgramDefaults, name, type, data);
+}
+
+std::optional<store::Value> storedDefault(const QString &name)
+{
+    return store::Store::instance().queryValue(kCurrentUser, kProgramDefaults, name);
 }
 
 void initLibrary(const QString &title, qint16 major, qint16 minor)

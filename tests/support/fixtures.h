@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/errors/errors.h"
+#include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
 
 #include <QTemporaryDir>
@@ -15,11 +16,14 @@ class TempStore
 {
 public:
     TempStore();
+    // Points the store at the given file instead (one that may not even be creatable).
+    explicit TempStore(const QString &path);
     ~TempStore();
     QString path() const;
 
 private:
     QTemporaryDir m_dir;
+    QString m_path;
     QByteArray m_previous;
     bool m_hadPrevious;
 };
@@ -38,6 +42,12 @@ private:
 
 // Runs call and answers the number of the error it raised, or 0; the error itself goes to caught.
 qint32 errorOf(const std::function<void()> &call, Error *caught = nullptr);
+
+// The program's session values in the store under test: the key of its ".Defaults" section, and
+// writing or reading one value there as the stored bytes, bypassing the library.
+extern const QString kProgramDefaults;
+bool storeDefault(const QString &name, qint32 type, const QByteArray &data);
+std::optional<store::Value> storedDefault(const QString &name);
 
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);

@@ -1,6 +1,7 @@
 // The entry point of every test program: a QApplication (offscreen unless a platform is set) so
 // that widget and dialog code can run, then the tests.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No test may reach the user's own settings store: unless a test points the store elsewhere
+    // itself, it lives in a folder of this run.
+    QTemporaryDir storeDir;
+    if (qEnvironmentVariableIsEmpty("VEXL_REGISTRY"))
+        qputenv("VEXL_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
