@@ -2,7 +2,6 @@
 
 #include "picture/resizeform.h"
 #include "platform/variant/checked.h"
-#include "texts/prayertexts.h"
 #include "windows/companionlayout.h"
 #include "windows/topmost.h"
 
@@ -139,16 +138,6 @@ void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
         x.exec();
     else
         x.show();
-}
-
-void LoadExtra(frmExtra &extra, qint16 n, bool window1Enabled, qint16 rosaryMode)
-{
-    if (!window1Enabled) return;
-    if (rosaryMode == 2)
-        extra.setWindowTitle(QStringLiteral("Chaplet of Divine Mercy"));
-    else if (rosaryMode == 1)
-        extra.setWindowTitle(QStringLiteral("Prolife Rosary"));
-    ResizeForm(extra, GetPrayerText(n), true);
 }
 
 } // namespace rosary

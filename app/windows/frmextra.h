@@ -73,9 +73,4 @@ qint16 TextMargin(const QWidget &form);
 // sets the caption first.
 void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal);
 
-// Shows prayer text n, the companion text of the Prolife rosary (rosaryMode 1) or the Chaplet
-// (rosaryMode 2), in the extra-prayer window and returns when the user has closed it. With window 1
-// disabled ("Enable Window 1" unchecked) it shows nothing and returns at once.
-void LoadExtra(frmExtra &extra, qint16 n, bool window1Enabled, qint16 rosaryMode);
-
 } // namespace rosary

@@ -1,6 +1,5 @@
 #include "windows/sayprayer.h"
 
-#include "texts/prayertexts.h"
 #include "windows/frmextra.h"
 
 namespace rosary {
@@ -10,11 +9,6 @@ void ShowExtraPrayer(frmExtra &extra, const QString &title, const QString &text)
     // The caption first: ResizeForm shows the window and returns only when it is closed.
     extra.setWindowTitle(title);
     ResizeForm(extra, text, true);
-}
-
-void SayPrayer(frmExtra &extra, qint16 id, const QString &title)
-{
-    ShowExtraPrayer(extra, title, GetPrayerText(id));
 }
 
 } // namespace rosary

@@ -10,8 +10,4 @@ class frmExtra;
 // modal dialog; returns after the user has closed it. The main window's PrayerDisplay does this.
 void ShowExtraPrayer(frmExtra &extra, const QString &title, const QString &text);
 
-// Prayer text `id` in the extra-prayer window titled `title` (the closing prayers, the Prayer menu,
-// the Divine Mercy novena days); returns after the user has closed it.
-void SayPrayer(frmExtra &extra, qint16 id, const QString &title);
-
 } // namespace rosary

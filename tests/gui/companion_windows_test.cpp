@@ -258,32 +258,6 @@ TEST(ExtraPrayerWindow, EnterAndEscapeCloseIt)
     }
 }
 
-TEST(ExtraPrayerWindow, LoadExtraTitlesByMode)
-{
-    const std::pair<qint16, const char16_t *> modes[] = {{1, u"Prolife Rosary"},
-                                                         {2, u"Chaplet of Divine Mercy"}};
-    for (const auto &[mode, title] : modes) {
-        frmExtra extra;
-        SeenExtra seen;
-        pressOkWhenShown(extra, seen);
-        LoadExtra(extra, 110, true, mode);
-        EXPECT_TRUE(seen.modal);
-        EXPECT_EQ(seen.title, QString::fromUtf16(title));
-        EXPECT_EQ(seen.lines.join(u' ').simplified(), GetPrayerText(110).simplified());
-    }
-}
-
-TEST(ExtraPrayerWindow, LoadExtraShowsNothingWithWindowOneDisabled)
-{
-    frmExtra extra;
-    extra.setWindowTitle(QStringLiteral("Earlier"));
-    // Nothing is shown, so nothing would press Ok: a modal display would never return here.
-    LoadExtra(extra, 110, false, 2);
-    EXPECT_FALSE(extra.isVisible());
-    EXPECT_EQ(extra.windowTitle(), QStringLiteral("Earlier"));
-    EXPECT_TRUE(extra.Picture1()->printedTexts().isEmpty());
-}
-
 TEST(NovenaWindow, HoldsTheSameControls)
 {
     frmNovena novena;

@@ -47,7 +47,7 @@ TEST(SayPrayerWindow, ShowsTheWholeTextTitledAndModal)
     for (const auto &[id, title] : calls) {
         SeenDialog seen;
         pressOkWhenShown(extra, seen);
-        SayPrayer(extra, id, QString::fromUtf16(title));
+        ShowExtraPrayer(extra, QString::fromUtf16(title), GetPrayerText(id));
         EXPECT_TRUE(seen.modal) << id;
         EXPECT_EQ(seen.title, QString::fromUtf16(title));
         const QString text = GetPrayerText(id);
@@ -62,7 +62,7 @@ TEST(SayPrayerWindow, MissingTextLeavesTheWindowClosed)
 {
     frmExtra extra;
     try {
-        SayPrayer(extra, 99, QStringLiteral("Rosary prayer"));
+        ShowExtraPrayer(extra, QStringLiteral("Rosary prayer"), GetPrayerText(99));
         ADD_FAILURE() << "no error raised";
     } catch (const vexl::Error &e) {
         EXPECT_EQ(e.number(), vexl::err::ResourceNotFound);
