@@ -1,5 +1,7 @@
 #include "texts/prayertexts.h"
 
+#include "session/module1.h"
+
 #include "platform/errors/errors.h"
 #include "platform/resources/strings.h"
 #include "vexl/cutil.h"
@@ -26,12 +28,6 @@ const vexl::StringTable &prayerTable()
     return table;
 }
 
-vexl::CUtil &util()
-{
-    static const std::shared_ptr<vexl::CUtil> instance = std::make_shared<vexl::CUtil>();
-    return *instance;
-}
-
 } // namespace
 
 QString LoadPrayerResource(qint16 id)
@@ -42,7 +38,8 @@ QString LoadPrayerResource(qint16 id)
 QString GetPrayerText(qint16 id)
 {
     QString text = LoadPrayerResource(id);
-    util().ReplaceString(QStringLiteral("\\n"), QStringLiteral("\r\n"), text);
+    // The program's utility object, which Module1 creates on first use.
+    Module1::Util().ReplaceString(QStringLiteral("\\n"), QStringLiteral("\r\n"), text);
     return text;
 }
 
