@@ -115,11 +115,6 @@ CReg &gReg()
     return *shared().reg;
 }
 
-bool hasSharedErr()
-{
-    return shared().err != nullptr;
-}
-
 void releaseSharedInstances()
 {
     // Moved out first so that an instance's end-of-life steps see the slots already empty.

@@ -33,7 +33,6 @@ CUtil &gUtil();
 CErr &gErr();
 CReg &gReg();
 void releaseSharedInstances();
-bool hasSharedErr();
 
 // Dialog base units and twips per dialog unit, set at library load.
 qint32 gDlgBaseX();

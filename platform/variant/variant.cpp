@@ -49,14 +49,6 @@ bool Variant::isNumeric() const
     }
 }
 
-bool Variant::looksNumeric() const
-{
-    if (isNumeric())
-        return true;
-    double ignored;
-    return m_type == VarType::String && parseNumber(std::get<QString>(m_value), ignored);
-}
-
 double roundEven(double value)
 {
     // nearbyint rounds in the current mode, which is to-nearest-even unless someone changed it.

@@ -78,8 +78,6 @@ public:
     bool isMissing() const { return m_type == VarType::Missing; }
     bool isString() const { return m_type == VarType::String; }
     bool isNumeric() const; // a number type, Boolean or Empty (the original's IsNumeric test on the tag)
-    // The original's IsNumeric: also a text that reads as a number.
-    bool looksNumeric() const;
 
     bool toBool() const;
     quint8 toByte() const;
