@@ -74,12 +74,20 @@ double DateValue(const QDateTime &at)
 
 double JulianFromDate(double dateValue)
 {
-    return dateValue + JulianOffset;
+    // Before the zero day a date value is a negative whole day followed by its time as a positive
+    // fraction (-1.25 is 29 December 1899 06:00), so the time has to be counted forward from that
+    // day's midnight; a day number runs straight through.
+    if (dateValue >= 0) return dateValue + JulianOffset;
+    const double day = std::trunc(dateValue);
+    return day + (day - dateValue) + JulianOffset;
 }
 
 double DateFromJulian(double dayNumber)
 {
-    return dayNumber - JulianOffset;
+    const double days = dayNumber - JulianOffset;
+    if (days >= 0) return days;
+    const double day = std::floor(days);
+    return day - (days - day);
 }
 
 double JulianFromText(const QString &text)

@@ -46,8 +46,13 @@ TEST(DayNumber, LocalMidnightFallsOnAHalfAndNoonOnAWholeNumber)
         {QDateTime(QDate(2000, 4, 23), QTime(0, 0)), 36639.0, 2451657.5},
         // The time counts to the whole second: milliseconds are dropped.
         {QDateTime(QDate(2000, 4, 23), QTime(18, 0, 0, 999)), 36639.75, 2451658.25},
-        // Before the zero day the whole day is negative and the time still counts forward.
-        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25, 2415017.25},
+        // Before the zero day the whole day is negative and the time a positive fraction of it; the
+        // day number still runs forward from that day's midnight.
+        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25, 2415017.75},
+        {QDateTime(QDate(1899, 12, 29), QTime(18, 0)), -1.75, 2415018.25},
+        {QDateTime(QDate(1899, 4, 2), QTime(9, 0)), -272.375, 2414746.875},
+        {QDateTime(QDate(1583, 1, 1), QTime(23, 59, 59)), -115780 - 86399 / 86400.0,
+         2299238.5 + 86399 / 86400.0},
         {QDateTime(QDate(100, 1, 1), QTime(0, 0)), -657434.0, 1757584.5},
     };
     for (const auto &c : cases) {
@@ -152,7 +157,9 @@ TEST(DayName, NamesTheWeekdayOfTheLocalDay)
         {2451657.5, "Sunday"},    // Easter 2000
         {2451658.5, "Monday"},    {2451659.5, "Tuesday"},  {2451660.5, "Wednesday"},
         {2451661.5, "Thursday"},  {2415018.5, "Saturday"}, // 1899-12-30, date value 0
-        {2415017.25, "Friday"},                            // date value -1.25: 1899-12-29 06:00
+        {2415017.75, "Friday"},                            // date value -1.25: 1899-12-29 06:00
+        {2415018.49, "Friday"},                            // 1899-12-29 shortly before midnight
+        {2414746.875, "Sunday"},                           // 1899-04-02 09:00, Easter Sunday
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << std::fixed << c.dayNumber);
@@ -367,7 +374,9 @@ TEST(WholeDay, DropsTheTimeOfDay)
         {36527.5, 36527},
         {36526.99999, 36526}, // nor late evening to the next day
         {0.75, 0},
-        {-1.25, -1}, // 1899-12-29 06:00
+        {-1.25, -1},       // 1899-12-29 06:00
+        {-1.99, -1},       // and shortly before its midnight
+        {-272.375, -272},  // 1899-04-02 09:00
         {-657434.0, -657434},
         {2958465.9, 2958465},
     };

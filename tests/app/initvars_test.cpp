@@ -5,6 +5,7 @@
 #include "session/calendar.h"
 
 #include <QDate>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -170,6 +171,77 @@ TEST_F(InitVarsTest, TheSeasonTurnsOnTheSameSundaysEveryYear)
             ASSERT_EQ(t.date.dayOfWeek(), Qt::Sunday);
             EXPECT_EQ(at(t.date, QTime(9, 30)).whichmystery, t.set)
                 << t.date.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// Easter Sunday by the epact method (Knuth, The Art of Computer Programming 1.3.2 ex. 14), written
+// apart from the program's own computus.
+std::chrono::sys_days epactEaster(int year)
+{
+    const int golden = year % 19 + 1;
+    const int century = year / 100 + 1;
+    const int skipped = 3 * century / 4 - 12;
+    const int moon = (8 * century + 5) / 25 - 5;
+    const int sunday = 5 * year / 4 - skipped - 10;
+    int epact = (11 * golden + 20 + moon - skipped) % 30;
+    if ((epact == 25 && golden > 11) || epact == 24) ++epact;
+    int full = 44 - epact;
+    if (full < 21) full += 30;
+    full = full + 7 - (sunday + full) % 7;
+    using namespace std::chrono;
+    return full > 31 ? sys_days(std::chrono::year(year) / April / (full - 31))
+                     : sys_days(std::chrono::year(year) / March / full);
+}
+
+// The set of the day by the rule as the user reads it: weekdays by their name; Sundays Glorious
+// from Easter (once its first second has passed) to the day before Advent, Sorrowful on the five
+// Sundays before Easter, else Joyful.
+qint16 expectedSet(std::chrono::sys_days day, bool atMidnight, std::chrono::sys_days easter,
+                   std::chrono::sys_days advent)
+{
+    using namespace std::chrono;
+    const weekday w{day};
+    if (w == Monday || w == Thursday) return J;
+    if (w == Tuesday || w == Friday) return S;
+    if (w == Wednesday || w == Saturday) return G;
+    if ((atMidnight ? easter < day : easter <= day) && day < advent) return G;
+    if (easter - days(40) < day && day < easter) return S;
+    return J;
+}
+
+// Every day of the Gregorian years the clock can hold, at its first second, in the morning and at
+// its last second, against the rule worked out apart from the program's calendar. The years before
+// 30 December 1899 keep their time as a positive fraction after a negative whole day.
+TEST_F(InitVarsTest, EveryDayFrom1583To9999FollowsTheRule)
+{
+    using namespace std::chrono;
+    const QTime times[] = {QTime(0, 0, 0), QTime(9, 0), QTime(23, 59, 59)};
+    for (int y = 1583; y <= 9999; ++y) {
+        const sys_days easter = epactEaster(y);
+        sys_days advent = sys_days(year(y) / November / 27);
+        while (weekday(advent) != Sunday)
+            advent += days(1);
+
+        // The whole path once a year, on the two Sundays that turn the season.
+        const year_month_day e{easter};
+        const DayVariables vars = at(QDate(y, unsigned(e.month()), unsigned(e.day())), QTime(9, 0));
+        ASSERT_EQ(vars.jEaster, midnight(QDate(y, unsigned(e.month()), unsigned(e.day())))) << y;
+        ASSERT_EQ(vars.whichmystery, G) << y;
+        const year_month_day a{advent};
+        ASSERT_EQ(vars.jAdvent, midnight(QDate(y, unsigned(a.month()), unsigned(a.day())))) << y;
+        ASSERT_EQ(at(QDate(y, unsigned(a.month()), unsigned(a.day())), QTime(9, 0)).whichmystery, J) << y;
+
+        for (sys_days day = sys_days(year(y) / January / 1); day <= sys_days(year(y) / December / 31);
+             day += days(1)) {
+            const year_month_day ymd{day};
+            const QDate date(y, unsigned(ymd.month()), unsigned(ymd.day()));
+            for (const QTime &time : times) {
+                const double jToday = Module1::JulianFromDate(Module1::DateValue(QDateTime(date, time)));
+                ASSERT_EQ(MysteryOfTheDay(jToday, vars.jEaster, vars.jAdvent),
+                          expectedSet(day, time == QTime(0, 0, 0), easter, advent))
+                    << (date.toString(Qt::ISODate) + u' ' + time.toString(Qt::ISODate)).toStdString();
+            }
         }
     }
 }
