@@ -28,6 +28,29 @@ qint16 word(bool value)
     return value ? kTrue : kFalse;
 }
 
+// The novena window shows the intention beside the days, not instead of them: a long intention
+// (the user may paste pages of text) is shortened there, and kept whole in the settings.
+constexpr qsizetype kShownIntentionLength = 600;
+constexpr qsizetype kShownIntentionLines = 8;
+
+QString shownIntention(const QString &intention)
+{
+    if (intention.isEmpty()) return QStringLiteral("(none)");
+    qsizetype end = std::min(intention.size(), kShownIntentionLength);
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        if (intention.at(i) == u'\n' && ++breaks == kShownIntentionLines) {
+            end = i;
+            break;
+        }
+    }
+    if (end == intention.size()) return intention;
+    // Never end inside a CR LF pair or a surrogate pair.
+    while (end > 0 && (intention.at(end - 1) == u'\r' || intention.at(end - 1).isHighSurrogate()))
+        --end;
+    return intention.left(end) + QChar(0x2026);
+}
+
 bool withinNovena(qint16 day)
 {
     return day >= 1 && day <= kNovenaDays;
@@ -124,7 +147,7 @@ QString NovenaWindowText(const RosaryStateRecord &state, const QString &intentio
     if (rosaryMode == kChaplet && today > kNovenaDays)
         text += kLineBreak + kLineBreak + MissedDaysReport(state);
     text += kLineBreak + kLineBreak + QStringLiteral("Intention:") + kLineBreak;
-    text += intention.isEmpty() ? QStringLiteral("(none)") : intention;
+    text += shownIntention(intention);
     text += kLineBreak;
     const auto days = NovenaDays(state, today);
     for (qint16 d = 1; d <= kNovenaDays; ++d)

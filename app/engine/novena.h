@@ -42,7 +42,8 @@ QString MissedDaysReport(const RosaryStateRecord &state);
 // Each of the nine days as seen from day `today`.
 std::array<NovenaDayState, kNovenaDays> NovenaDays(const RosaryStateRecord &state, qint16 today);
 // What the novena window shows for day state.NovenaDay: the heading, for a Chaplet novena past its
-// ninth day the missed-days report, the intention, and the nine days. Lines end in CR LF.
+// ninth day the missed-days report, the intention (a long one shortened, ending in an ellipsis),
+// and the nine days. Lines end in CR LF.
 QString NovenaWindowText(const RosaryStateRecord &state, const QString &intention, qint16 rosaryMode);
 
 // The novena window ("Window 2") as the novena sees it: shown beside the main window, never modal

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,12 @@ namespace {
 constexpr QChar Space = u' ';
 constexpr QChar CarriageReturn = u'\r';
 constexpr QChar LineFeed = u'\n';
+
+// The window of an empty text; the widest and tallest measure a 16-bit twips value holds; the
+// room the window needs besides its lines (button, gaps and the slot after the last line).
+constexpr double kNarrowestWindow = 3600;
+constexpr double kWidestTwips = 32767;
+constexpr double kWindowRoom = 2400;
 
 // Whole twips, halves to the even neighbour, in 16 bits.
 qint16 round16(double value)
@@ -170,15 +177,21 @@ QStringList breakLines(const QString &text, const TextMeasure &measure, const Li
     return LineBreaker(text, measure, limits).run();
 }
 
-ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, double screenHeight,
-                                   qint16 textMargin)
+ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, double screenWidth,
+                                   double screenHeight, qint16 textMargin)
 {
     ExtraWindowLayout layout;
     layout.lineHeight = round16(lineHeight);
     if (layout.lineHeight <= 0) vexl::raiseStandard(vexl::err::DivisionByZero);
-    const qint16 lines = round16((screenHeight - textMargin) / layout.lineHeight);
+    // The text area holds the lines and one slot more; with the button's room below it the window's
+    // height must still fit 16 bits, however tall the screen.
+    const double tallest = std::min(screenHeight, kWidestTwips - kWindowRoom) - textMargin;
+    const qint16 lines = round16(std::max(0.0, tallest) / layout.lineHeight);
     layout.lineLimit = lines < 1 ? qint16(1) : lines;
-    layout.windowWidth = static_cast<double>(textLength) / 1000.0 * 2500.0 + 3600.0;
+    const double widest = screenWidth > 0 ? std::clamp(screenWidth, kNarrowestWindow, kWidestTwips)
+                                          : kWidestTwips;
+    layout.windowWidth =
+        std::min(static_cast<double>(textLength) / 1000.0 * 2500.0 + kNarrowestWindow, widest);
     layout.widthLimit = round16(layout.windowWidth - 100);
     return layout;
 }

@@ -43,10 +43,12 @@ struct ExtraWindowLayout
     double commandLeft = 0, commandTop = 0;
 };
 
-// The window width and the line limits for a text of textLength characters. screenHeight, textMargin
-// and lineHeight in twips; lineHeight must be positive.
-ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, double screenHeight,
-                                   qint16 textMargin);
+// The window width and the line limits for a text of textLength characters. The width grows with
+// the length but stops at the screen's width (0: no screen known) and at what 16 bits hold, so a
+// long text, such as an intention pasted by the user, takes more lines instead. screenWidth,
+// screenHeight, textMargin and lineHeight in twips; lineHeight must be positive.
+ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, double screenWidth,
+                                   double screenHeight, qint16 textMargin);
 
 // Completes the layout once the number of lines is known; commandWidth and commandHeight are the
 // Ok button's size.

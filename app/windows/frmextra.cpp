@@ -108,8 +108,10 @@ void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
     picture1.Cls();
 
     const QScreen *screen = x.screen();
+    const double screenWidth = screen ? pixelsToTwipsX(x, screen->availableGeometry().width()) : 0;
     const double screenHeight = screen ? pixelsToTwipsY(x, screen->geometry().height()) : 0;
-    ExtraWindowLayout layout = extraWindowWidth(Y.size(), textHeight(picture1), screenHeight, TextMargin(x));
+    ExtraWindowLayout layout =
+        extraWindowWidth(Y.size(), textHeight(picture1), screenWidth, screenHeight, TextMargin(x));
     // The window can only be a whole number of pixels wide: the limit comes from the width it gets.
     layout.widthLimit = wholeTwips(pixelsToTwipsX(x, twipsToPixelsX(x, layout.windowWidth)) - 100);
 

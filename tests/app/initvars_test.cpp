@@ -237,7 +237,9 @@ TEST_F(InitVarsTest, EveryDayFrom1583To9999FollowsTheRule)
             const year_month_day ymd{day};
             const QDate date(y, unsigned(ymd.month()), unsigned(ymd.day()));
             for (const QTime &time : times) {
-                const double jToday = Module1::JulianFromDate(Module1::DateValue(QDateTime(date, time)));
+                // In UTC: the local time zone plays no part in a date value, and is slow to ask.
+                const double jToday =
+                    Module1::JulianFromDate(Module1::DateValue(QDateTime(date, time, Qt::UTC)));
                 ASSERT_EQ(MysteryOfTheDay(jToday, vars.jEaster, vars.jAdvent),
                           expectedSet(day, time == QTime(0, 0, 0), easter, advent))
                     << (date.toString(Qt::ISODate) + u' ' + time.toString(Qt::ISODate)).toStdString();

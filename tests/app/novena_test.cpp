@@ -195,6 +195,44 @@ TEST(NovenaTexts, WindowTextHasHeadingIntentionDaysAndForAChapletPastTheEndTheRe
     }
 }
 
+// However long the intention the user typed or pasted, the window shows a part of it and still all
+// nine days; the text itself is left whole.
+TEST(NovenaTexts, ALongIntentionIsShortenedInTheWindowText)
+{
+    RosaryStateRecord state;
+    state.NovenaDay = 2;
+    const QString word = QStringLiteral("Lord, hear our prayer \u00e9\U0001F54A ");
+    const struct
+    {
+        const char *what;
+        QString intention;
+        bool shortened;
+    } cases[] = {
+        {"short", QStringLiteral("For peace"), false},
+        {"pasted pages", word.repeated(1000), true},
+        {"one endless word", QString(25000, u'x'), true},
+        {"many lines", QStringLiteral("a\r\n").repeated(5000), true},
+        {"just within the window", QString(600, u'y'), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = c.intention;
+        const QString text = NovenaWindowText(state, c.intention, kNormal);
+        EXPECT_EQ(c.intention, before);
+        EXPECT_EQ(text.contains(c.intention), !c.shortened);
+        EXPECT_EQ(text.contains(QChar(0x2026)), c.shortened);
+        EXPECT_LT(text.size(), 1000);
+        EXPECT_LT(text.count(u'\n'), 30);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Day 9: still to come")));
+        // No half of a character pair is left at the cut.
+        const qsizetype cut = text.indexOf(QChar(0x2026));
+        if (cut > 0) {
+            EXPECT_FALSE(text.at(cut - 1).isHighSurrogate());
+            EXPECT_NE(text.at(cut - 1), u'\r');
+        }
+    }
+}
+
 // ---- whole novenas over program runs ------------------------------------------------------------
 
 struct Shown

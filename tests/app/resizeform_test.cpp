@@ -144,7 +144,7 @@ TEST(ExtraWindowSize, WidthGrowsWithTheTextLength)
 {
     const std::pair<qsizetype, double> cases[] = {{0, 3600}, {1000, 6100}, {400, 4600}, {695, 5337.5}};
     for (const auto &[length, width] : cases) {
-        const ExtraWindowLayout layout = extraWindowWidth(length, 240, 11520, 480);
+        const ExtraWindowLayout layout = extraWindowWidth(length, 240, 15360, 11520, 480);
         EXPECT_DOUBLE_EQ(layout.windowWidth, width) << length;
         EXPECT_EQ(layout.widthLimit, qint16(std::nearbyint(width - 100))) << length;
     }
@@ -167,13 +167,13 @@ TEST(ExtraWindowSize, LineLimitFromTheScreenHeight)
         {200, 480, 240, 1},    // a screen lower than the margin: still one line
     };
     for (const Case &c : cases)
-        EXPECT_EQ(extraWindowWidth(10, c.lineHeight, c.screenHeight, c.margin).lineLimit, c.lineLimit)
+        EXPECT_EQ(extraWindowWidth(10, c.lineHeight, 15360, c.screenHeight, c.margin).lineLimit, c.lineLimit)
             << c.screenHeight;
 }
 
 TEST(ExtraWindowSize, ControlsPlacedForTheLines)
 {
-    ExtraWindowLayout layout = extraWindowWidth(1000, 241, 11520, 480);
+    ExtraWindowLayout layout = extraWindowWidth(1000, 241, 15360, 11520, 480);
     placeExtraControls(layout, 4, 1215, 375);
     EXPECT_EQ(layout.lineHeight, 241);
     EXPECT_DOUBLE_EQ(layout.pictureWidth, 6100 - 241);
@@ -195,13 +195,44 @@ qint32 errorOf(const std::function<void()> &call)
     return 0;
 }
 
+// A long text (an intention of 20,000 characters or more pasted by the user) asks for a window far
+// wider than the screen and than 16 bits hold: it gets the screen's width and more lines instead,
+// and every size of the layout stays within 16 bits, on any screen.
+TEST(ExtraWindowSize, LongTextsStopAtTheScreenAndSixteenBits)
+{
+    struct Case
+    {
+        qsizetype length;
+        double screenWidth, screenHeight;
+        double width;
+    };
+    const Case cases[] = {
+        {20000, 15360, 11520, 15360},   // 1024 by 768 pixels at 96 dots per inch
+        {1000000, 15360, 11520, 15360}, //
+        {20000, 0, 11520, 32767},       // no screen known
+        {20000, 57600, 32400, 32767},   // a 3840 by 2160 screen is wider than 16 bits hold
+        {20000, 28800, 57600, 28800},   // and one turned upright is taller
+        {20000, 1000, 11520, 3600},     // a screen narrower than the narrowest window
+        {1000, 57600, 32400, 6100},     // a prayer keeps the width it always had
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " on " << c.screenWidth << " x " << c.screenHeight);
+        ExtraWindowLayout layout;
+        ASSERT_EQ(errorOf([&] { layout = extraWindowWidth(c.length, 240, c.screenWidth, c.screenHeight, 480); }),
+                  0);
+        EXPECT_DOUBLE_EQ(layout.windowWidth, c.width);
+        EXPECT_EQ(layout.widthLimit, qint16(std::nearbyint(c.width - 100)));
+        // The most lines the text can take (the limit and the empty slot after it) still fit.
+        ASSERT_EQ(errorOf([&] { placeExtraControls(layout, layout.lineLimit + 1, 1215, 375); }), 0);
+        EXPECT_LE(layout.windowHeight, 32767);
+    }
+}
+
 TEST(ExtraWindowSize, SixteenBitLimitsOverflow)
 {
-    // A text of 20000 characters asks for a window of 53600 twips, past the 16-bit width limit.
-    EXPECT_EQ(errorOf([] { extraWindowWidth(20000, 240, 11520, 480); }), vexl::err::Overflow);
     // A line height of nothing cannot divide the screen.
-    EXPECT_EQ(errorOf([] { extraWindowWidth(10, 0.2, 11520, 480); }), vexl::err::DivisionByZero);
-    ExtraWindowLayout layout = extraWindowWidth(10, 240, 11520, 480);
+    EXPECT_EQ(errorOf([] { extraWindowWidth(10, 0.2, 15360, 11520, 480); }), vexl::err::DivisionByZero);
+    ExtraWindowLayout layout = extraWindowWidth(10, 240, 15360, 11520, 480);
     EXPECT_EQ(errorOf([&] { placeExtraControls(layout, 200, 1215, 375); }), vexl::err::Overflow);
 }
 

@@ -314,6 +314,29 @@ TEST(NovenaWindow, SizedLikeTheExtraPrayerWindow)
     EXPECT_EQ(novena.Picture1()->geometry(), extra.Picture1()->geometry());
 }
 
+// A text far longer than any prayer (an intention of pages pasted by the user) is wrapped within
+// the screen's width and cut after the lines the screen holds, in both windows that lay text out.
+TEST(NovenaWindow, ATextOfPagesStaysWithinTheScreen)
+{
+    MainWithFocus m(QPoint(20, 20));
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QString pages = QStringLiteral("For all the intentions of my family and friends. ").repeated(500);
+    frmNovena novena(&m.main);
+    ASSERT_NO_THROW(novena.showNovena(QStringLiteral("Novena"), pages));
+    QApplication::processEvents();
+    EXPECT_TRUE(novena.novenaShown());
+    EXPECT_LE(novena.width(), screen.width());
+    const QStringList lines = novena.Picture1()->printedTexts();
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral("For all the intentions")));
+    EXPECT_LT(lines.join(QString()).size(), pages.size()) << "cut after the lines the screen holds";
+
+    frmExtra extra;
+    QTimer::singleShot(0, &extra, [&extra] { extra.Command1()->click(); });
+    ASSERT_NO_THROW(ResizeForm(extra, pages, true));
+    EXPECT_LE(extra.width(), screen.width());
+}
+
 TEST(NovenaWindow, GoesLeftWhenTheRightSideHasNoRoom)
 {
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
