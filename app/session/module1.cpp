@@ -11,6 +11,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace rosary::Module1 {
@@ -30,6 +31,33 @@ std::shared_ptr<vexl::CUtil> g_util;
 constexpr double kFirstDate = -657434.0;
 constexpr double kLastDate = 2958465.0;
 
+// The first day this program can have started a novena on: it was written for Windows 95. A stored
+// start before it, or more than a year before today, comes only from damaged settings (an all-zero
+// record starts on 30 December 1899).
+const QDate kFirstNovenaDate(1995, 1, 1);
+
+// One line on standard error for a stored value the program could not use as it was.
+void reportDamaged(const QString &message)
+{
+    std::fprintf(stderr, "rosary: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// A stored value as the reader can take it, or the default. A value stored with a type the reader
+// does not expect (a number of the wrong width, for one) makes ReadReg raise; the program must
+// still start, so that value starts from its default and is written back clean on exit.
+vexl::Variant readValue(const QString &name, const QString &fallback)
+{
+    try {
+        return Reg().ReadReg(kSection, QString(), name, fallback);
+    } catch (const vexl::Error &e) {
+        vexl::clearError();
+        reportDamaged(QStringLiteral("the stored value \"%1\" cannot be read (%2); its default is used")
+                          .arg(name, e.description()));
+        return vexl::Variant(fallback);
+    }
+}
+
 bool isByteString(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
@@ -40,7 +68,7 @@ bool isByteString(const QString &text)
 // it could neither be decoded nor written back. A short value is filled with zero bytes.
 QString readBinary(const QString &name, const QString &fallback, qsizetype size)
 {
-    const vexl::Variant value = Reg().ReadReg(kSection, QString(), name, fallback);
+    const vexl::Variant value = readValue(name, fallback);
     QString text = value.isString() || value.isEmpty() ? value.toString() : fallback;
     if (!isByteString(text)) text = fallback;
     if (text.size() < size) text.append(QString(size - text.size(), QChar(u'\0')));
@@ -49,8 +77,7 @@ QString readBinary(const QString &name, const QString &fallback, qsizetype size)
 
 qint16 readWhichMystery()
 {
-    const vexl::Variant value =
-        Reg().ReadReg(kSection, QString(), QStringLiteral("whichmystery"), QStringLiteral("1"));
+    const vexl::Variant value = readValue(QStringLiteral("whichmystery"), QStringLiteral("1"));
     // Text that is no number, or a number beyond 16 bits, would stop the program before its window
     // shows; only 1, 2 and 3 name a set of mysteries.
     qint16 which = 1;
@@ -65,14 +92,26 @@ qint16 readWhichMystery()
 
 // Values the decoded state may carry only when damaged: an unknown mode falls back to the Normal
 // rosary, and a novena whose start is no date cannot be continued, so it ends and forgets the date.
-void repairState(RosaryStateRecord &state)
+// A running novena that started before the program could have started it, or more than a year
+// before `today`, would show a day in the thousands at every start: it ends too, and the record is
+// repaired when the session is saved.
+void repairState(RosaryStateRecord &state, double today)
 {
     if (state.LastMode < 0 || state.LastMode > 2) state.LastMode = 0;
     if (!std::isfinite(state.NovenaStart) || state.NovenaStart < kFirstDate ||
         state.NovenaStart > kLastDate) {
         state.NovenaActive = kFalse;
         state.NovenaStart = 0;
+        return;
     }
+    if (state.NovenaActive == kFalse) return;
+    const QDate zero(1899, 12, 30);
+    const QDate start = zero.addDays(static_cast<qint64>(std::trunc(state.NovenaStart)));
+    const QDate yearAgo = zero.addDays(static_cast<qint64>(std::trunc(today))).addYears(-1);
+    if (start >= kFirstNovenaDate && start >= yearAgo) return;
+    state.NovenaActive = kFalse;
+    reportDamaged(QStringLiteral("the stored novena started on %1 cannot still be running; it has been ended")
+                      .arg(start.toString(Qt::ISODate)));
 }
 
 } // namespace
@@ -122,12 +161,11 @@ void LoadSettings()
         readBinary(QStringLiteral("rosarystate"), QString(kStateRecordSize, QChar(u'\0')), kStateRecordSize);
     Settings.lastbead =
         readBinary(QStringLiteral("lastbead"), QString(kBeadRecordSize, QChar(u'\0')), kBeadRecordSize);
-    Settings.Intention =
-        Reg().ReadReg(kSection, QString(), QStringLiteral("Intention"), QString()).toString();
+    Settings.Intention = readValue(QStringLiteral("Intention"), QString()).toString();
     Settings.whichmystery = readWhichMystery();
     Settings.LastBead = DecodeBeadRecord(Settings.lastbead);
     Settings.State = DecodeStateRecord(Settings.rosarystate);
-    repairState(Settings.State);
+    repairState(Settings.State, Today());
     StartSettings = Settings;
 }
 

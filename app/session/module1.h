@@ -64,9 +64,10 @@ vexl::CUtil &Util();
 void ReleaseLibraryObjects();
 
 // Reads the five values under ".Defaults" into Settings, decodes the records and copies the
-// result into StartSettings. Damaged values never stop the program: a value of the wrong kind
-// reads as its default, a short binary value as if zero-filled, numbers out of their range as
-// their defaults.
+// result into StartSettings. Damaged values never stop the program: a value of the wrong kind or
+// one the store's reader cannot take reads as its default, a short binary value as if zero-filled,
+// numbers out of their range as their defaults, and a running novena that started before 1995 or
+// more than a year before today ends; the last two say so in a line on standard error.
 void LoadSettings();
 // Encodes both records and writes the five values in their order and types.
 void SaveSettings();

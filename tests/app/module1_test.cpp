@@ -163,11 +163,17 @@ class SettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Some days after the novenas the tests store (date value 45000 is 15 March 2023).
+        vexl::Clock::set(m_clock);
         Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
         Module1::StartSettings = {};
     }
-    void TearDown() override { Module1::ReleaseLibraryObjects(); }
+    void TearDown() override
+    {
+        Module1::ReleaseLibraryObjects();
+        vexl::Clock::set(nullptr);
+    }
 
     std::optional<vexl::store::Value> stored(const QString &name) const
     {
@@ -178,6 +184,8 @@ protected:
         ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
     }
 
+    std::shared_ptr<vexl::FixedClock> m_clock =
+        std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 20), QTime(9, 0)));
     vexl::testing::TempStore m_store;
 };
 
@@ -296,9 +304,10 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
          [&](const SessionSettings &s) { EXPECT_EQ(bytesOf(EncodeBeadRecord(s.LastBead)), noise.left(30)); }},
         {"short state", "rosarystate", 3, hex("ff ff 03 00"),
          [](const SessionSettings &s) {
-             EXPECT_EQ(s.State.NovenaActive, kTrue);
              EXPECT_EQ(s.State.Reserved, 3);
              EXPECT_EQ(s.State.NovenaStart, 0.0);
+             // Zero-filled, the novena would have started on 30 December 1899: it ends.
+             EXPECT_EQ(s.State.NovenaActive, kFalse);
          }},
         {"random state", "rosarystate", 3, noise.left(42),
          [](const SessionSettings &s) {
@@ -335,6 +344,20 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
          [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
         {"intention stored as bytes", "Intention", 3, hex("41 76 e9"),
          [](const SessionSettings &s) { EXPECT_EQ(s.Intention, QStringLiteral("Av\u00e9")); }},
+        // Types the reader cannot take make the store's reader raise; each value starts from its
+        // default instead of stopping every start.
+        {"window states as a one-byte big-endian number", "windowstates", 5, hex("01"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.windowstates, DefaultWindowStates()); }},
+        {"state as a one-byte big-endian number", "rosarystate", 5, hex("ff"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.State, RosaryStateRecord{}); }},
+        {"bead as a one-byte big-endian number", "lastbead", 5, hex("17"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.LastBead, BeadRecord{}); }},
+        {"intention as a one-byte big-endian number", "Intention", 5, hex("41"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.Intention, QString()); }},
+        {"mystery as a one-byte big-endian number", "whichmystery", 5, hex("02"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery as a three-byte big-endian number", "whichmystery", 5, hex("00 00 02"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -356,6 +379,57 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
                 .toLong();
         EXPECT_TRUE(which >= 1 && which <= 3) << which;
         ASSERT_TRUE(vexl::store::Store::instance().deleteKey(kUser, kDefaults));
+    }
+}
+
+// A running novena that started before the program could have started it, or more than a year ago,
+// ends at load with one line on standard error; saving then writes the record repaired.
+TEST_F(SettingsTest, ANovenaStartedLongAgoEndsAtLoad)
+{
+    const QDate today(2023, 3, 20);
+    const struct
+    {
+        const char *what;
+        QDate start;
+        bool running;
+    } cases[] = {
+        {"an all-zero start, 30 December 1899", QDate(1899, 12, 30), false},
+        {"before the program existed", QDate(1994, 12, 31), false},
+        {"a year and a day back", today.addYears(-1).addDays(-1), false},
+        {"exactly a year back", today.addYears(-1), true},
+        {"ten days back", today.addDays(-10), true},
+        {"today", today, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RosaryStateRecord state;
+        state.NovenaActive = kTrue;
+        state.NovenaStart = static_cast<double>(QDate(1899, 12, 30).daysTo(c.start));
+        state.DayDone[3] = kTrue;
+        state.LastMode = 2;
+        store(QStringLiteral("rosarystate"), 3, bytesOf(EncodeStateRecord(state)));
+
+        testing::internal::CaptureStderr();
+        Module1::LoadSettings();
+        const QString report = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(Module1::Settings.State.NovenaActive, c.running ? kTrue : kFalse);
+        EXPECT_EQ(Module1::StartSettings.State.NovenaActive, c.running ? kTrue : kFalse) << "Resume too";
+        if (c.running) {
+            EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+        } else {
+            EXPECT_EQ(report.count(u'\n'), 1) << report.toStdString();
+            EXPECT_TRUE(report.contains(c.start.toString(Qt::ISODate))) << report.toStdString();
+        }
+
+        Module1::RestorePrayerPosition(Module1::Settings, Module1::Today());
+        Module1::SaveSettings();
+        const RosaryStateRecord saved =
+            DecodeStateRecord(QString::fromLatin1(stored(QStringLiteral("rosarystate"))->data));
+        EXPECT_EQ(saved.NovenaActive, c.running ? kTrue : kFalse);
+        if (!c.running) {
+            EXPECT_EQ(saved.NovenaStart, Module1::Today());
+            EXPECT_EQ(saved.DayDone[3], kFalse);
+        }
     }
 }
 

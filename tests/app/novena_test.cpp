@@ -682,7 +682,8 @@ TEST_F(NovenaRuns, TodayAlreadyDoneSwitchesTheNovenaDisplayOff)
 }
 
 // A start date ahead of today (a clock set back) or long past: today has no entry, so the novena
-// resumes; a day before the start shows no Divine Mercy prayer, since 117 + day is some other text.
+// resumes (within a year of its start); a day before the start shows no Divine Mercy prayer, since
+// 117 + day is some other text.
 TEST_F(NovenaRuns, DaysOutsideTheNineResumeTheNovenaWithoutAForeignPrayer)
 {
     const struct
@@ -690,7 +691,7 @@ TEST_F(NovenaRuns, DaysOutsideTheNineResumeTheNovenaWithoutAForeignPrayer)
         int offset; // days from the start to today
         qint16 day;
         bool report;
-    } cases[] = {{-1, 0, false}, {-30, -29, false}, {9, 10, true}, {400, 401, true}};
+    } cases[] = {{-1, 0, false}, {-30, -29, false}, {9, 10, true}, {300, 301, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.day);
         freshStore();
@@ -708,19 +709,24 @@ TEST_F(NovenaRuns, DaysOutsideTheNineResumeTheNovenaWithoutAForeignPrayer)
     }
 }
 
-// A start date that is no date cannot be continued and is forgotten when the settings load; one
-// so long ago that the day count leaves 16 bits is a novena long over, reported, not an overflow.
+// A start date that is no date cannot be continued and is forgotten when the settings load, and so
+// is one long before the program or more than a year ago; a novena of eleven months is long over,
+// reported with its missed days.
 TEST_F(NovenaRuns, DamagedStartDateNeverStopsTheProgram)
 {
     const struct
     {
         double start;
         bool continues;
+        qint16 day;
     } cases[] = {
-        {std::numeric_limits<double>::quiet_NaN(), false},
-        {std::numeric_limits<double>::infinity(), false},
-        {-1e300, false},
-        {dateValue(QDate(1800, 1, 1)), true},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+        {std::numeric_limits<double>::infinity(), false, 0},
+        {-1e300, false, 0},
+        {dateValue(QDate(1800, 1, 1)), false, 0},
+        {dateValue(QDate(1899, 12, 30)), false, 0},
+        {dateValue(m_start.addYears(-1).addDays(-1)), false, 0},
+        {dateValue(m_start.addMonths(-11)), true, qint16(m_start.addMonths(-11).daysTo(m_start) + 1)},
     };
     on(m_start);
     for (const auto &c : cases) {
@@ -735,7 +741,7 @@ TEST_F(NovenaRuns, DamagedStartDateNeverStopsTheProgram)
         EXPECT_EQ(run.view.rosaryVisible, c.continues);
         EXPECT_EQ(run.view.of(Shown::Message).size(), c.continues ? 1u : 0u);
         if (c.continues) {
-            EXPECT_EQ(run.state().NovenaDay, 32767);
+            EXPECT_EQ(run.state().NovenaDay, c.day);
             EXPECT_TRUE(run.view.of(Shown::Message).front().text.startsWith(kReportStart));
         } else {
             EXPECT_EQ(run.state().NovenaActive, kFalse);

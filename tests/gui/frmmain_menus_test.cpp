@@ -617,8 +617,9 @@ TEST_F(FrmMainMenusTest, FirstActivationWithARunningNovena)
         {"day 2, not yet prayed", kToday - 1, {1}, true, 2},
         {"day 2, prayed", kToday - 1, {1, 2}, false, 0},
         {"started twelve days ago", kToday - 11, {1, 2, 3}, true, 12},
-        // 702,001 days do not fit the 16-bit day count.
-        {"started in the year 101", -657000, {}, true, 32767},
+        {"started three hundred days ago", kToday - 299, {1, 2, 3}, true, 300},
+        // A start long before the program existed ends the novena when the settings load.
+        {"started in the year 101", -657000, {}, false, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
