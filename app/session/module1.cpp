@@ -3,7 +3,9 @@
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
+#include "platform/store/store.h"
 #include "platform/variant/variant.h"
+#include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cutil.h"
 #include "vexl/cvexl.h"
@@ -174,6 +176,9 @@ void SaveSettings()
     Settings.lastbead = EncodeBeadRecord(Settings.LastBead);
     Settings.rosarystate = EncodeStateRecord(Settings.State);
     vexl::CReg &reg = Reg();
+    // The five values belong together: a disk that fills or a kill halfway must leave the
+    // previous session whole rather than half of each.
+    vexl::store::Store::Transaction session(vexl::store::Store::instance());
     reg.WriteReg(kSection, QString(), QStringLiteral("windowstates"), vexl::Variant(Settings.windowstates),
                  3);
     reg.WriteReg(kSection, QString(), QStringLiteral("rosarystate"), vexl::Variant(Settings.rosarystate), 3);
@@ -181,6 +186,8 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("Intention"), vexl::Variant(Settings.Intention), 1);
     reg.WriteReg(kSection, QString(), QStringLiteral("whichmystery"),
                  vexl::Variant(static_cast<qint32>(Settings.whichmystery)), 4);
+    if (!session.commit())
+        vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR, QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));
 }
 
 double Today()

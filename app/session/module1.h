@@ -69,7 +69,9 @@ void ReleaseLibraryObjects();
 // numbers out of their range as their defaults, and a running novena that started before 1995 or
 // more than a year before today ends; the last two say so in a line on standard error.
 void LoadSettings();
-// Encodes both records and writes the five values in their order and types.
+// Encodes both records and writes the five values in their order and types, in one transaction
+// of the settings store: all five reach it or none does. Raises the registry write error when the
+// store refuses; the store's lastFailure() says why.
 void SaveSettings();
 
 // Today's date as a date value (whole days since 30 December 1899), from the program's clock.

@@ -15,6 +15,7 @@
 #include "windows/placement.h"
 #include "windows/rosarypicture.h"
 #include "windows/sayprayer.h"
+#include "windows/sessionsave.h"
 #include "windows/vxlabel.h"
 
 #include <QCloseEvent>
@@ -483,7 +484,7 @@ void frmMain::Form_Unload()
 {
     SaveWindow(*this, 0);
     m_engine.SaveSession();
-    Module1::SaveSettings();
+    SaveSessionSettings(this);
     UnloadOtherForms(*this);
 }
 

@@ -13,16 +13,34 @@ using namespace modMain;
 
 namespace {
 
+using store::ValueType;
+
 constexpr qsizetype kClassRoom = 511;
 
-bool isTextType(qint32 type)
+// The store's side of the interface's numbers: a root handle and a type code.
+std::optional<store::Root> rootOf(qint32 hKey)
 {
-    return type == 1 || type == 2;
+    return store::rootOf(static_cast<quint32>(hKey));
+}
+
+ValueType typeOf(qint32 code)
+{
+    return static_cast<ValueType>(code);
+}
+
+bool isTextType(ValueType type)
+{
+    return type == ValueType::Text || type == ValueType::ExpandText;
+}
+
+bool isNumberType(ValueType type)
+{
+    return type == ValueType::Number || type == ValueType::NumberBigEndian;
 }
 
 // Text types are kept as UTF-8 so that nothing a user types is lost; every other type keeps one
 // byte per character. Answers false when a character has no single-byte code.
-bool encodeData(const QString &text, qint32 type, QByteArray &out)
+bool encodeData(const QString &text, ValueType type, QByteArray &out)
 {
     if (isTextType(type)) {
         out = text.toUtf8();
@@ -38,7 +56,7 @@ bool encodeData(const QString &text, qint32 type, QByteArray &out)
     return true;
 }
 
-QString decodeData(const QByteArray &data, qint32 type)
+QString decodeData(const QByteArray &data, ValueType type)
 {
     return isTextType(type) ? QString::fromUtf8(data) : QString::fromLatin1(data);
 }
@@ -55,6 +73,38 @@ QByteArray padded4(const QByteArray &data)
     while (four.size() < 4)
         four.append('\0');
     return four;
+}
+
+enum class Saved { Written, NotStorable, Refused };
+
+// Save's steps, telling WriteReg why a value did not reach the store. A key that can be neither
+// opened nor created raises: the registry write error, or for a path beyond the store's limits an
+// error that names the limit.
+Saved saveValue(qint32 hKey, const QString &ItemKey, const QString &lpClass, const QString &ValueKey,
+                const Variant &sValue, qint32 sValueType)
+{
+    store::Store &store = store::Store::instance();
+    const auto root = rootOf(hKey);
+    const QString source = QStringLiteral("ZODO_Dirivir.RegEdit.Save");
+    if (!root || !store.createKey(*root, ItemKey, lpClass)) {
+        const store::Failure failure = store.lastFailure();
+        if (root && (failure.problem == store::Problem::KeyTooDeep ||
+                     failure.problem == store::Problem::KeyNameTooLong))
+            gErr().Raise(gErr().VBErr(VEXL_ERR_INVALID_PARAMETER), source,
+                         QStringLiteral("The key path cannot be stored: %1.").arg(failure.text));
+        gErr().RaiseUDErr(VEXL_ERR_REG_WRITE_ERROR, source);
+    }
+    const ValueType type = typeOf(sValueType);
+    QByteArray data;
+    if (isNumberType(type)) {
+        const qint32 n = sValue.toLong();
+        const QString bytes =
+            type == ValueType::Number ? gUtil().MKLLittleEndian(n) : gUtil().MKLBigEndian(n);
+        data = bytes.toLatin1();
+    } else if (!encodeData(sValue.toString(), type, data)) {
+        return Saved::NotStorable;
+    }
+    return store.setValue(*root, ItemKey, ValueKey, type, data) ? Saved::Written : Saved::Refused;
 }
 
 } // namespace
@@ -93,35 +143,53 @@ Variant CReg::ReadReg(const QString &Section, const QString &SubKey, const QStri
 void CReg::WriteReg(const QString &Section, const QString &SubKey, const QString &ValueKey, const Variant &sValue,
                     qint32 sValueType)
 {
-    Save(HKEY_CURRENT_USER, programKey(Section, SubKey), QString(), ValueKey, sValue, sValueType);
+    // A value that does not reach the store is an error here, never a silent success: the
+    // caller's settings would be lost without a word.
+    const QString source = QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg");
+    switch (saveValue(HKEY_CURRENT_USER, programKey(Section, SubKey), QString(), ValueKey, sValue, sValueType)) {
+    case Saved::Written:
+        return;
+    case Saved::NotStorable:
+        gErr().RaiseUDErr(VEXL_ERR_INVALID_VALUE, source);
+    case Saved::Refused:
+        if (store::Store::instance().lastFailure().problem == store::Problem::ValueNameTooLong)
+            gErr().Raise(gErr().VBErr(VEXL_ERR_INVALID_PARAMETER), source,
+                         QStringLiteral("The value cannot be stored: %1.")
+                             .arg(store::Store::instance().lastFailure().text));
+        gErr().RaiseUDErr(VEXL_ERR_REG_WRITE_ERROR, source);
+    }
 }
 
 bool CReg::Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Variant &sValue, qint32 &sValueType,
                 QString &sClass)
 {
-    const store::Lookup found = store::Store::instance().lookup(static_cast<quint32>(hKey), ItemKey, ValueKey);
+    const auto root = rootOf(hKey);
+    if (!root)
+        return false;
+    const store::Lookup found = store::Store::instance().lookup(*root, ItemKey, ValueKey);
     if (!found.keyFound)
         return false;
     sClass = found.keyClass.left(kClassRoom);
     if (!found.value)
         return false;
-    sValueType = found.value->type;
+    const ValueType type = found.value->type;
+    sValueType = static_cast<qint32>(type);
     const QByteArray &data = found.value->data;
     if (data.isEmpty())
         return true;
-    switch (sValueType) {
-    case 3:
-    case 7:
+    switch (type) {
+    case ValueType::Binary:
+    case ValueType::TextList:
         sValue = Variant(QString::fromLatin1(data));
         break;
-    case 4:
+    case ValueType::Number:
         sValue = Variant(gUtil().CVLLittleEndian(QString::fromLatin1(data)));
         break;
-    case 5:
+    case ValueType::NumberBigEndian:
         sValue = Variant(gUtil().CVLBigEndian(QString::fromLatin1(data)));
         break;
     default:
-        sValue = Variant(cutAtNul(decodeData(data, sValueType)));
+        sValue = Variant(cutAtNul(decodeData(data, type)));
         break;
     }
     return true;
@@ -130,48 +198,38 @@ bool CReg::Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Va
 bool CReg::Save(qint32 hKey, const QString &ItemKey, const QString &lpClass, const QString &ValueKey,
                 const Variant &sValue, qint32 sValueType)
 {
-    store::Store &store = store::Store::instance();
-    const quint32 root = static_cast<quint32>(hKey);
-    if (!store.createKey(root, ItemKey, lpClass))
-        gErr().RaiseUDErr(VEXL_ERR_REG_WRITE_ERROR, QStringLiteral("ZODO_Dirivir.RegEdit.Save"));
-    QByteArray data;
-    if (sValueType == 4 || sValueType == 5) {
-        const quint32 n = static_cast<quint32>(sValue.toLong());
-        const QString bytes = sValueType == 4 ? gUtil().MKLLittleEndian(static_cast<qint32>(n))
-                                              : gUtil().MKLBigEndian(static_cast<qint32>(n));
-        data = bytes.toLatin1();
-    } else if (!encodeData(sValue.toString(), sValueType, data)) {
-        return false;
-    }
-    return store.setValue(root, ItemKey, ValueKey, sValueType, data);
+    return saveValue(hKey, ItemKey, lpClass, ValueKey, sValue, sValueType) == Saved::Written;
 }
 
 bool CReg::Delete(qint32 hKey, const QString &ItemKey, const QString &ValueName)
 {
-    if (ItemKey.isEmpty())
+    const auto root = rootOf(hKey);
+    if (ItemKey.isEmpty() || !root)
         return false;
     store::Store &store = store::Store::instance();
-    const quint32 root = static_cast<quint32>(hKey);
     if (!ValueName.isEmpty()) {
-        if (!store.keyExists(root, ItemKey))
+        if (!store.keyExists(*root, ItemKey))
             return false;
-        return store.deleteValue(root, ItemKey, ValueName);
+        return store.deleteValue(*root, ItemKey, ValueName);
     }
-    return store.deleteKey(root, ItemKey);
+    return store.deleteKey(*root, ItemKey);
 }
 
 Variant CReg::Value(qint32 hKey, const QString &ItemKey, const QString &ValueKey, const Variant &vDefault)
 {
-    const store::Lookup found = store::Store::instance().lookup(static_cast<quint32>(hKey), ItemKey, ValueKey);
+    const auto root = rootOf(hKey);
+    if (!root)
+        return vDefault;
+    const store::Lookup found = store::Store::instance().lookup(*root, ItemKey, ValueKey);
     if (!found.keyFound || !found.value)
         return vDefault;
     const QByteArray &data = found.value->data;
-    const qint32 type = found.value->type;
-    if (type == 4 || type == 5) {
+    const ValueType type = found.value->type;
+    if (isNumberType(type)) {
         const QByteArray four = padded4(data);
         const auto b = [&four](int i) { return static_cast<quint32>(static_cast<quint8>(four[i])); };
-        const quint32 v = type == 4 ? b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24
-                                    : b(3) | b(2) << 8 | b(1) << 16 | b(0) << 24;
+        const quint32 v = type == ValueType::Number ? b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24
+                                                    : b(3) | b(2) << 8 | b(1) << 16 | b(0) << 24;
         return Variant(static_cast<qint32>(v));
     }
     // The data less its last character, where a stored text keeps its terminating zero. Text

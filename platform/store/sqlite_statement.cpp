@@ -44,6 +44,11 @@ void Use::bindBlob(int index, const QByteArray &data)
         sqlite3_bind_blob(m_stmt, index, data.constData(), int(data.size()), SQLITE_TRANSIENT);
 }
 
+void Use::bindNull(int index)
+{
+    sqlite3_bind_null(m_stmt, index);
+}
+
 int Use::step()
 {
     return sqlite3_step(m_stmt);

@@ -39,6 +39,7 @@ public:
     void bind(int index, qint64 number);
     void bind(int index, const QString &text);
     void bindBlob(int index, const QByteArray &data);
+    void bindNull(int index);
 
     // SQLITE_ROW, SQLITE_DONE or the error code.
     int step();

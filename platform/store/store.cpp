@@ -7,19 +7,25 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
-#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace vexl::store {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // "VEXL" in the header's application id tells our store from any other SQLite file.
 constexpr int kApplicationId = 0x5645584C;
-constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 5000;
+// 1 kept each key's whole folded path, which grows with the square of a key's depth; 2 keeps
+// each key's own name below its parent.
+constexpr int kSchemaVersion = 2;
 // Settings stores are small; below this size a full quick_check at open costs a millisecond or
 // two and catches a damaged file before any value is trusted. Bigger files rely on the header
 // and schema checks and on SQLITE_CORRUPT being reported while in use.
@@ -27,17 +33,11 @@ constexpr qint64 kQuickCheckLimit = 16 * 1024 * 1024;
 // Reads answered from memory are forgotten wholesale past this many, which no settings user
 // reaches in practice.
 constexpr qsizetype kCacheLimit = 4096;
-// The WAL index (the -shm file) begins with two copies of a 48-byte header that every commit, from
-// any process, rewrites: version 3007000, then a change counter, the last frame, salts and
-// checksums. While the header stays the same, the database does too.
-constexpr quint32 kWalIndexVersion = 3007000;
-constexpr int kWalIndexRegion = 32768;
-using WalHeader = std::array<quint32, 12>;
 
 // A read as the caller spelled it, so a repeated read needs no folding.
 struct CacheKey
 {
-    quint32 root;
+    Root root;
     QString path;
     QString name;
     bool operator==(const CacheKey &) const = default;
@@ -45,19 +45,21 @@ struct CacheKey
 
 size_t qHash(const CacheKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.root, key.path, key.name);
+    return qHashMulti(seed, quint32(key.root), key.path, key.name);
 }
 
-const char kSchema[] = R"sql(
+const char kKeysTable[] = R"sql(
 CREATE TABLE IF NOT EXISTS keys(
     id INTEGER PRIMARY KEY,
     root INTEGER NOT NULL,
-    path TEXT NOT NULL,
     parent INTEGER REFERENCES keys(id),
+    fold TEXT NOT NULL,
     name TEXT NOT NULL,
     class TEXT NOT NULL DEFAULT '',
-    UNIQUE(root, path));
-CREATE INDEX IF NOT EXISTS keys_by_parent ON keys(parent, path);
+    UNIQUE(parent, fold));
+)sql";
+
+const char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS vals(
     key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE,
     fold TEXT NOT NULL,
@@ -65,34 +67,31 @@ CREATE TABLE IF NOT EXISTS vals(
     type INTEGER NOT NULL,
     data BLOB NOT NULL,
     PRIMARY KEY(key, fold)) WITHOUT ROWID;
-INSERT OR IGNORE INTO keys(root, path, parent, name) VALUES
-    (2147483648, '', NULL, ''), (2147483649, '', NULL, ''), (2147483650, '', NULL, '');
+INSERT INTO keys(root, parent, fold, name)
+    SELECT r.column1, NULL, '', '' FROM (VALUES (2147483648), (2147483649), (2147483650)) r
+    WHERE NOT EXISTS (SELECT 1 FROM keys WHERE parent IS NULL AND root = r.column1);
 PRAGMA application_id = 1447385164;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
-static_assert(kApplicationId == 1447385164 && kSchemaVersion == 1, "keep kSchema in step");
+static_assert(kApplicationId == 1447385164 && kSchemaVersion == 2, "keep kSchema in step");
 
-// A key path split into its components as written, and the case-folded full path that the
-// unique index is keyed on. Empty components (leading, trailing or doubled backslashes) do not
-// count, so "A\\B\" and "A\B" name the same key and "" names the root.
+// A key path split into its components as written and as compared. Empty components (leading,
+// trailing or doubled backslashes) do not count, so "A\\B\" and "A\B" name the same key and ""
+// names the root.
 struct KeyPath
 {
     QStringList parts;
-    QString folded;
+    QStringList folded;
 };
 
 KeyPath splitPath(const QString &path)
 {
     KeyPath key;
     key.parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    // Folding works character by character, so folding the joined path folds every component.
-    key.folded = key.parts.join(QLatin1Char('\\')).toCaseFolded();
+    key.folded.reserve(key.parts.size());
+    for (const QString &part : key.parts)
+        key.folded << part.toCaseFolded();
     return key;
-}
-
-QString foldedPrefix(const QStringList &parts, qsizetype count)
-{
-    return parts.mid(0, count).join(QLatin1Char('\\')).toCaseFolded();
 }
 
 bool isDamage(int rc)
@@ -113,20 +112,59 @@ void report(QString message)
     std::fflush(stderr);
 }
 
+// Which file a path names: device and inode.
+struct FileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId &) const = default;
+};
+
+std::optional<FileId> fileIdOf(const QString &path, mode_t *mode = nullptr)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    if (mode) *mode = st.st_mode;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+QString fileKind(mode_t mode)
+{
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    return QStringLiteral("not a regular file");
+}
+
 enum class Opened { Ok, Damaged, Unavailable };
+
+WaitHook &waitHook()
+{
+    static WaitHook hook;
+    return hook;
+}
+std::mutex g_hookMutex;
 
 } // namespace
 
-bool isRoot(quint32 handle)
+std::optional<Root> rootOf(quint32 handle)
 {
-    return handle == quint32(Root::ClassesRoot) || handle == quint32(Root::CurrentUser) ||
-           handle == quint32(Root::LocalMachine);
+    for (Root root : {Root::ClassesRoot, Root::CurrentUser, Root::LocalMachine})
+        if (handle == quint32(root)) return root;
+    return std::nullopt;
 }
 
 struct Store::Impl
 {
     explicit Impl(const QString &file) : path(file) {}
-    ~Impl() { close(); }
+    ~Impl()
+    {
+        if (held && fileIdOf(path) != held)
+            letGo();
+        else
+            close();
+    }
 
     QString path;
     sqlite3 *db = nullptr;
@@ -134,62 +172,91 @@ struct Store::Impl
     bool ready = false; // schema present and statements prepared
     bool pendingRecovery = false;
     QString damageReason;
-    bool unavailableReported = false;
-    std::mutex mutex;
+    // What keeps the store from being written since it was opened, and what was last reported
+    // about it, so each state is told once however often a change retries.
+    Failure unwritable;
+    Problem reported = Problem::None;
+    Failure failure;
+    std::recursive_mutex mutex;
+    std::optional<FileId> held; // the file the connection has open
+    int sysErrno = 0; // the system's error number behind the last failed open
+    bool inTransaction = false;
+    bool transactionFailed = false;
+    std::chrono::steady_clock::time_point waitStart;
 
-    // Reads are answered from memory while the WAL index header shows no commit since they were
-    // made: one SQLite read transaction costs microseconds, far more than a settings read may.
+    // Reads are answered from memory while PRAGMA data_version shows no commit by another
+    // connection since they were made; this connection's own changes drop the memory.
     bool watchable = false;
-    const volatile quint32 *walIndex = nullptr;
-    std::optional<WalHeader> seenHeader;
+    std::optional<qint64> seenVersion;
     QHash<CacheKey, Lookup> cache;
 
-    Statement begin, commit, rollback;
-    Statement findKey, lookup, insertKey, upsertValue, deleteValue, firstChild, deleteValues, deleteKey,
-        subKeys, valueNames;
+    Statement begin, commit, rollback, dataVersion;
+    Statement rootKey, childKey, value, insertKey, upsertValue, deleteValue, firstChild, deleteValues,
+        deleteKey, subKeys, valueNames;
 
     void open();
     Opened connect(QString &reason);
-    Opened connectWith(const QString &name, int flags, QString &reason);
-    Opened prepareConnection(QString &reason);
+    Opened connectReadOnly(QString &reason, bool inspect);
+    Opened connectWith(const QString &name, int flags, QString &reason, bool inspect);
+    Opened inspect(QString &reason, int &version, bool quickCheck);
+    Opened makeReady(QString &reason, int version);
+    bool upgradeFromVersion1(QString &reason);
     Opened prepareStatements(QString &reason);
+    void repairSidecarModes();
     bool setAside(const QString &reason);
     void recover();
     void close();
+    void letGo();
+    void reportOnce(Problem problem, const QString &message);
     void reportUnavailable(const QString &reason);
-    // The current WAL index header; false when there is none to trust (no shared index, a
-    // writer halfway through updating it, or a layout this code does not know).
-    bool readWalHeader(WalHeader &header);
+    Failure failureOf(int rc) const;
+    static int onBusy(void *self, int count);
 
     // True when rc is an error; notes damage (handled once the current call has let go of its
-    // statements) and a store that turned out read-only.
+    // statements), a store that turned out read-only, and the failure for lastFailure().
     bool failed(int rc);
     QString errorText() const { return QString::fromUtf8(db ? sqlite3_errmsg(db) : "no connection"); }
 
-    // One public call: holds the lock, and after the call's statements are reset, replaces a
-    // store found damaged during the call with a fresh one.
+    // The file at the path is not the one held open any more (another process set it aside):
+    // go on with the file now at the path.
+    void followPath();
+
+    // One public call: holds the lock, follows a replaced file, and after the call's statements
+    // are reset replaces a store found damaged during the call with a fresh one.
     class Call
     {
     public:
-        explicit Call(Impl &d) : m_d(d), m_lock(d.mutex) {}
+        explicit Call(Impl &d) : m_d(d), m_lock(d.mutex)
+        {
+            if (!m_d.inTransaction) m_d.followPath();
+        }
         ~Call()
         {
-            if (m_d.pendingRecovery) m_d.recover();
+            if (m_d.pendingRecovery && !m_d.inTransaction) m_d.recover();
         }
         Call(const Call &) = delete;
         Call &operator=(const Call &) = delete;
 
     private:
         Impl &m_d;
-        std::lock_guard<std::mutex> m_lock;
+        std::lock_guard<std::recursive_mutex> m_lock;
     };
 
-    // The key's row id; ok is false when the store could not answer.
-    std::optional<qint64> keyId(quint32 root, const QString &folded, bool &ok);
-    QStringList names(Statement &statement, quint32 root, const QString &path);
+    struct KeyRow
+    {
+        qint64 id;
+        QString keyClass;
+    };
+    std::optional<qint64> rootId(Root root, bool &ok);
+    std::optional<qint64> childId(qint64 parent, const QString &fold, QString *keyClass, bool &ok);
+    // The key's row; ok is false when the store could not answer.
+    std::optional<KeyRow> findKey(Root root, const QStringList &folded, bool &ok);
+    QStringList names(Statement &statement, Root root, const QString &path);
+    bool beginWrite();
+    bool fail(Problem problem, const QString &text);
     template <typename Body> bool write(Body &&body);
-    // One write transaction on an existing key: body gets the key's row id.
-    template <typename Body> bool writeKey(quint32 root, const QString &path, Body &&body);
+    // One write on an existing key: body gets the key's row id.
+    template <typename Body> bool writeKey(Root root, const QString &path, Body &&body);
 };
 
 void Store::Impl::open()
@@ -203,114 +270,246 @@ void Store::Impl::open()
     } else if (opened == Opened::Unavailable) {
         reportUnavailable(reason);
     } else if (!writable) {
-        report(QStringLiteral("settings store %1 is read-only; changes will not be kept").arg(path));
+        reportOnce(unwritable.problem, unwritable.problem == Problem::DiskFull
+                                           ? QStringLiteral("settings store %1 cannot be written: the disk is "
+                                                            "full; changes will not be kept")
+                                                 .arg(path)
+                                           : QStringLiteral("settings store %1 is read-only; changes will not "
+                                                            "be kept")
+                                                 .arg(path));
+    } else {
+        reported = Problem::None;
     }
 }
 
 Opened Store::Impl::connect(QString &reason)
 {
     close();
+    unwritable = {};
+    sysErrno = 0;
+    mode_t mode = 0;
+    const bool exists = fileIdOf(path, &mode).has_value();
+    if (exists && !S_ISREG(mode)) {
+        // Reading a pipe or a device would wait forever or read nothing real; it is left alone.
+        reason = QStringLiteral("it is %1").arg(fileKind(mode));
+        return Opened::Unavailable;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const Opened direct =
-        connectWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, reason);
-    if (direct != Opened::Unavailable || !QFileInfo::exists(path)) return direct;
+    // A file that is there is looked at without writing first: what is kept aside must be byte
+    // for byte what was found.
+    if (exists && QFileInfo(path).size() > 0) {
+        const Opened looked = connectReadOnly(reason, true);
+        if (looked != Opened::Ok) return looked;
+        close();
+    }
+    repairSidecarModes();
+    Opened opened = connectWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, reason,
+                                false);
+    if (opened == Opened::Ok && writable) return opened;
+    if (opened == Opened::Damaged) return opened;
+    // Remember why it cannot be written; a full disk is not a read-only file.
+    const bool full = reason.contains(QLatin1String("full")) || sysErrno == ENOSPC || sysErrno == EDQUOT;
+    unwritable = full ? Failure{Problem::DiskFull, QStringLiteral("the disk is full")}
+                      : Failure{Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
+    if (opened == Opened::Ok) return opened; // opened, but the file may not be written
+    if (!QFileInfo::exists(path)) {
+        if (full) reason = QStringLiteral("the disk is full");
+        return Opened::Unavailable;
+    }
+    const Failure keep = unwritable;
+    opened = connectReadOnly(reason, false);
+    unwritable = keep;
+    return opened;
+}
+
+Opened Store::Impl::connectReadOnly(QString &reason, bool inspect)
+{
     // A file we may not write, or in a folder where the -wal/-shm files cannot be made: read it
     // as it stands. "immutable" is the last resort, for a folder where even -shm cannot be made.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     const int readOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     for (const char *query : {"mode=ro", "immutable=1"}) {
         url.setQuery(QString::fromLatin1(query));
-        const Opened opened = connectWith(url.toString(QUrl::FullyEncoded), readOnly, reason);
+        const Opened opened = connectWith(url.toString(QUrl::FullyEncoded), readOnly, reason, inspect);
         if (opened != Opened::Unavailable) return opened;
     }
     return Opened::Unavailable;
 }
 
-Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason)
+Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason, bool inspectOnly)
 {
     close();
+    const auto before = fileIdOf(path);
     int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         reason = errorText();
+        sysErrno = sqlite3_system_errno(db);
         close();
         return Opened::Unavailable;
     }
     // An immutable connection never looks for other writers, so its reads are never cached.
-    watchable = (flags & SQLITE_OPEN_URI) == 0 || !name.contains(QLatin1String("immutable=1"));
-    // A damaged file stays open until it is set aside: closing the last connection would
-    // checkpoint and delete its -wal, the part most worth keeping.
-    const Opened opened = prepareConnection(reason);
-    if (opened == Opened::Unavailable) close();
+    watchable = !name.contains(QLatin1String("immutable=1"));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_handler(db, &Impl::onBusy, this);
+    writable = sqlite3_db_readonly(db, "main") == 0;
+
+    auto outcome = [&](int code) {
+        reason = errorText();
+        return isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+    };
+    // The first statement reads the header: a file that is not a database fails here.
+    rc = sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && writable)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const Opened opened = outcome(rc);
+        sysErrno = sqlite3_system_errno(db);
+        // A damaged file stays open until it is set aside: closing the last connection would
+        // checkpoint and delete its -wal, the part most worth keeping.
+        if (opened == Opened::Unavailable) close();
+        return opened;
+    }
+    int version = 0;
+    Opened opened = inspect(reason, version, inspectOnly);
+    if (opened == Opened::Ok && !inspectOnly) opened = makeReady(reason, version);
+    if (opened == Opened::Unavailable) {
+        sysErrno = sqlite3_system_errno(db);
+        close();
+    } else if (opened == Opened::Ok) {
+        held = fileIdOf(path);
+        // The file was swapped while it was being opened: the connection may hold the old one.
+        if (held != before && before) held.reset();
+    }
     return opened;
 }
 
-Opened Store::Impl::prepareConnection(QString &reason)
+Opened Store::Impl::inspect(QString &reason, int &version, bool quickCheck)
 {
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    writable = sqlite3_db_readonly(db, "main") == 0;
-
     auto outcome = [&](int rc) {
         reason = errorText();
         return isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
     };
-    // The first statement reads the header: a file that is not a database fails here.
-    int rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && writable)
-        rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return outcome(rc);
-
     // What is in the file: nothing yet (a new store), our two tables, or something else.
     qint64 appId = 0;
     QStringList tables;
+    int rc;
     {
         Statement query;
-        rc = query.prepare(db,
-                           "SELECT (SELECT application_id FROM pragma_application_id), name FROM "
-                           "sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        rc = query.prepare(db, "SELECT (SELECT application_id FROM pragma_application_id), "
+                               "(SELECT user_version FROM pragma_user_version), name FROM sqlite_master "
+                               "WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         Use use(query);
         if (rc == SQLITE_OK) {
             while ((rc = use.step()) == SQLITE_ROW) {
                 appId = use.integer(0);
-                tables << use.text(1);
+                version = int(use.integer(1));
+                tables << use.text(2);
             }
         }
         if (isError(rc)) return outcome(rc);
     }
     if (tables.isEmpty()) {
+        version = 0;
+        return Opened::Ok;
+    }
+    tables.sort();
+    if (appId != kApplicationId || tables != QStringList{QStringLiteral("keys"), QStringLiteral("vals")} ||
+        version < 1 || version > kSchemaVersion) {
+        reason = QStringLiteral("not a settings store (application id %1, version %2, tables %3)")
+                     .arg(appId)
+                     .arg(version)
+                     .arg(tables.join(QStringLiteral(", ")));
+        return Opened::Damaged;
+    }
+    if (quickCheck && QFileInfo(path).size() <= kQuickCheckLimit) {
+        Statement check;
+        rc = check.prepare(db, "PRAGMA quick_check(1)");
+        Use use(check);
+        if (rc == SQLITE_OK) rc = use.step();
+        if (rc == SQLITE_ROW && use.text(0) != QStringLiteral("ok")) {
+            reason = use.text(0);
+            return Opened::Damaged;
+        }
+        if (isError(rc)) return outcome(rc);
+    }
+    return Opened::Ok;
+}
+
+Opened Store::Impl::makeReady(QString &reason, int version)
+{
+    if (version == 0) {
         if (!writable) return Opened::Ok; // an empty file we may not write: nothing to read, nothing kept
         // Two processes may be creating the store at once; the write lock makes one of them first
         // and IF NOT EXISTS makes the other's attempt harmless.
-        rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, kKeysTable, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            const Opened opened = outcome(rc);
+            reason = errorText();
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return opened;
+            return isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
         }
-    } else {
-        tables.sort();
-        if (appId != kApplicationId ||
-            tables != QStringList{QStringLiteral("keys"), QStringLiteral("vals")}) {
-            reason = QStringLiteral("not a settings store (application id %1, tables %2)")
-                         .arg(appId)
-                         .arg(tables.join(QStringLiteral(", ")));
-            return Opened::Damaged;
-        }
-        if (QFileInfo(path).size() <= kQuickCheckLimit) {
-            Statement check;
-            rc = check.prepare(db, "PRAGMA quick_check(1)");
-            Use use(check);
-            if (rc == SQLITE_OK) rc = use.step();
-            if (rc == SQLITE_ROW && use.text(0) != QStringLiteral("ok")) {
-                reason = use.text(0);
-                return Opened::Damaged;
-            }
-            if (isError(rc)) return outcome(rc);
-        }
+    } else if (version == 1 && writable && !upgradeFromVersion1(reason)) {
+        return Opened::Unavailable;
+    } else if (version == 1 && !writable) {
+        reason = QStringLiteral("the store has an older layout and cannot be brought up to date here");
+        return Opened::Unavailable;
     }
     return prepareStatements(reason);
+}
+
+bool Store::Impl::upgradeFromVersion1(QString &reason)
+{
+    // Version 1 kept the folded path of every key; its last component is the key's folded name.
+    // Foreign keys stay off while the table is replaced so no value follows the old rows away.
+    const char *steps[] = {
+        "PRAGMA foreign_keys=OFF",
+        "BEGIN IMMEDIATE",
+        "CREATE TABLE keys2(id INTEGER PRIMARY KEY, root INTEGER NOT NULL, parent INTEGER REFERENCES keys(id), "
+        "fold TEXT NOT NULL, name TEXT NOT NULL, class TEXT NOT NULL DEFAULT '', UNIQUE(parent, fold))",
+    };
+    int rc = SQLITE_OK;
+    for (const char *step : steps)
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, step, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        Statement rows, insert;
+        rc = rows.prepare(db, "SELECT id, root, parent, path, name, class FROM keys");
+        if (rc == SQLITE_OK)
+            rc = insert.prepare(db, "INSERT INTO keys2(id, root, parent, fold, name, class) "
+                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+        if (rc == SQLITE_OK) {
+            Use read(rows);
+            while ((rc = read.step()) == SQLITE_ROW) {
+                Use add(insert);
+                add.bind(1, read.integer(0));
+                add.bind(2, read.integer(1));
+                if (read.isNull(2))
+                    add.bindNull(3);
+                else
+                    add.bind(3, read.integer(2));
+                add.bind(4, read.text(3).section(QLatin1Char('\\'), -1));
+                add.bind(5, read.text(4));
+                add.bind(6, read.text(5));
+                const int added = add.step();
+                if (added != SQLITE_DONE) {
+                    rc = added;
+                    break;
+                }
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db,
+                          "DROP TABLE keys; ALTER TABLE keys2 RENAME TO keys; PRAGMA user_version = 2; COMMIT",
+                          nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        reason = QStringLiteral("cannot bring the older layout up to date (%1)").arg(errorText());
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
 }
 
 Opened Store::Impl::prepareStatements(QString &reason)
@@ -319,23 +518,19 @@ Opened Store::Impl::prepareStatements(QString &reason)
         {&begin, "BEGIN IMMEDIATE"},
         {&commit, "COMMIT"},
         {&rollback, "ROLLBACK"},
-        {&findKey, "SELECT id FROM keys WHERE root = ?1 AND path = ?2"},
-        {&lookup,
-         "SELECT k.class, v.type, v.data FROM keys k LEFT JOIN vals v ON v.key = k.id AND v.fold = ?3 "
-         "WHERE k.root = ?1 AND k.path = ?2"},
-        {&insertKey, "INSERT INTO keys(root, path, parent, name, class) VALUES(?1, ?2, ?3, ?4, ?5)"},
+        {&dataVersion, "PRAGMA data_version"},
+        {&rootKey, "SELECT id FROM keys WHERE parent IS NULL AND root = ?1"},
+        {&childKey, "SELECT id, class FROM keys WHERE parent = ?1 AND fold = ?2"},
+        {&value, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2"},
+        {&insertKey, "INSERT INTO keys(root, parent, fold, name, class) VALUES(?1, ?2, ?3, ?4, ?5)"},
         {&upsertValue, "INSERT INTO vals(key, fold, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
                        "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data"},
         {&deleteValue, "DELETE FROM vals WHERE key = ?1 AND fold = ?2"},
         {&firstChild, "SELECT id FROM keys WHERE parent = ?1 LIMIT 1"},
         {&deleteValues, "DELETE FROM vals WHERE key = ?1"},
         {&deleteKey, "DELETE FROM keys WHERE id = ?1"},
-        {&subKeys,
-         "SELECT c.name FROM keys p JOIN keys c ON c.parent = p.id WHERE p.root = ?1 AND p.path = ?2 "
-         "ORDER BY c.path"},
-        {&valueNames,
-         "SELECT v.name FROM keys k JOIN vals v ON v.key = k.id WHERE k.root = ?1 AND k.path = ?2 "
-         "ORDER BY v.fold"},
+        {&subKeys, "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold"},
+        {&valueNames, "SELECT name FROM vals WHERE key = ?1 ORDER BY fold"},
     };
     for (const auto &[statement, sql] : statements) {
         const int rc = statement->prepare(db, sql);
@@ -347,6 +542,21 @@ Opened Store::Impl::prepareStatements(QString &reason)
     }
     ready = true;
     return Opened::Ok;
+}
+
+void Store::Impl::repairSidecarModes()
+{
+    // A run on a read-only store file makes -shm (and -wal) with the file's read-only mode; once
+    // the file may be written again they must follow it, or every change keeps failing.
+    mode_t mode = 0;
+    if (!fileIdOf(path, &mode) || !(mode & S_IWUSR)) return;
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QByteArray name = QFile::encodeName(path + QLatin1String(suffix));
+        struct stat st;
+        if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            (st.st_mode & 0777) != (mode & 0777) && !(st.st_mode & S_IWUSR))
+            ::chmod(name.constData(), mode & 0777);
+    }
 }
 
 bool Store::Impl::setAside(const QString &reason)
@@ -368,12 +578,12 @@ bool Store::Impl::setAside(const QString &reason)
         report(QStringLiteral("settings store %1 is damaged (%2); kept it as %3 and started a fresh store")
                    .arg(path, reason, aside));
     } else {
-        report(QStringLiteral("settings store %1 is damaged (%2) and cannot be set aside; settings will not "
-                              "be kept")
-                   .arg(path, reason));
-        unavailableReported = true;
+        reportOnce(Problem::Unavailable,
+                   QStringLiteral("settings store %1 is damaged (%2) and cannot be set aside; settings will "
+                                  "not be kept")
+                       .arg(path, reason));
     }
-    close();
+    letGo();
     return moved;
 }
 
@@ -389,79 +599,167 @@ void Store::Impl::recover()
     }
 }
 
+void Store::Impl::letGo()
+{
+    // The file is no longer the store at the path: closing must neither checkpoint it nor delete
+    // "-wal" and "-shm" by name, which would now be the files of whatever store took its place.
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    close();
+}
+
 void Store::Impl::close()
 {
-    for (Statement *statement : {&begin, &commit, &rollback, &findKey, &lookup, &insertKey, &upsertValue,
-                                 &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys, &valueNames})
+    for (Statement *statement : {&begin, &commit, &rollback, &dataVersion, &rootKey, &childKey, &value, &insertKey,
+                                 &upsertValue, &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys,
+                                 &valueNames})
         statement->finalize();
     sqlite3_close_v2(db);
     db = nullptr;
     ready = false;
     writable = false;
     watchable = false;
-    walIndex = nullptr;
-    seenHeader.reset();
+    held.reset();
+    seenVersion.reset();
     cache.clear();
 }
 
-bool Store::Impl::readWalHeader(WalHeader &header)
+void Store::Impl::followPath()
 {
-    if (!walIndex) {
-        sqlite3_file *file = nullptr;
-        if (!watchable || sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
-            !file || !file->pMethods || file->pMethods->iVersion < 2 || !file->pMethods->xShmMap)
-            return false;
-        // The region SQLite itself mapped for this connection; it stays mapped until close().
-        void volatile *region = nullptr;
-        if (file->pMethods->xShmMap(file, 0, kWalIndexRegion, 0, &region) != SQLITE_OK || !region)
-            return false;
-        walIndex = static_cast<const volatile quint32 *>(region);
-    }
-    const auto *words = const_cast<const quint32 *>(walIndex);
-    WalHeader second;
-    for (size_t i = 0; i < header.size(); ++i) {
-        header[i] = __atomic_load_n(words + i, __ATOMIC_ACQUIRE);
-        second[i] = __atomic_load_n(words + header.size() + i, __ATOMIC_ACQUIRE);
-    }
-    return header == second && header[0] == kWalIndexVersion;
+    if (!held) return;
+    if (fileIdOf(path) == held) return;
+    letGo();
+    open();
+}
+
+void Store::Impl::reportOnce(Problem problem, const QString &message)
+{
+    if (reported == problem) return;
+    reported = problem;
+    report(message);
 }
 
 void Store::Impl::reportUnavailable(const QString &reason)
 {
-    if (unavailableReported) return;
-    unavailableReported = true;
-    report(QStringLiteral("settings store %1 cannot be opened (%2); settings will not be kept")
-               .arg(path, reason));
+    unwritable = {Problem::Unavailable, reason};
+    reportOnce(Problem::Unavailable,
+               QStringLiteral("settings store %1 cannot be opened (%2); settings will not be kept").arg(path, reason));
+}
+
+Failure Store::Impl::failureOf(int rc) const
+{
+    const int sys = db ? sqlite3_system_errno(db) : 0;
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+        return {Problem::DiskFull, QStringLiteral("the disk is full")};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {Problem::Locked, QStringLiteral("another program is holding the settings store's write lock")};
+    case SQLITE_READONLY:
+        return {Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
+    default:
+        if (sys == ENOSPC || sys == EDQUOT) return {Problem::DiskFull, QStringLiteral("the disk is full")};
+        return {Problem::Failed, errorText()};
+    }
 }
 
 bool Store::Impl::failed(int rc)
 {
     if (!isError(rc)) return false;
+    failure = failureOf(rc);
     if (isDamage(rc) && !pendingRecovery) {
         pendingRecovery = true;
         damageReason = errorText();
-    } else if ((rc & 0xff) == SQLITE_READONLY) {
+    } else if (failure.problem == Problem::ReadOnly || failure.problem == Problem::DiskFull) {
+        // The next change tries the file afresh, so a store that can be written again works again.
         writable = false;
+        unwritable = failure;
     }
     return true;
 }
 
-std::optional<qint64> Store::Impl::keyId(quint32 root, const QString &folded, bool &ok)
+bool Store::Impl::fail(Problem problem, const QString &text)
 {
-    Use use(findKey);
-    use.bind(1, root);
-    use.bind(2, folded);
+    failure = {problem, text};
+    return false;
+}
+
+int Store::Impl::onBusy(void *self, int count)
+{
+    auto *d = static_cast<Impl *>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) d->waitStart = now;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - d->waitStart);
+    if (waited >= kLockPatience) return 0;
+    WaitHook hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = waitHook();
+    }
+    if (hook && !hook(waited)) return 0;
+    // Short naps first: most locks are let go within a few milliseconds.
+    std::this_thread::sleep_for(count < 20 ? 2ms : 25ms);
+    return 1;
+}
+
+std::optional<qint64> Store::Impl::rootId(Root root, bool &ok)
+{
+    Use use(rootKey);
+    use.bind(1, qint64(quint32(root)));
     const int rc = use.step();
     ok = !failed(rc);
     if (rc == SQLITE_ROW) return use.integer(0);
     return std::nullopt;
 }
 
+std::optional<qint64> Store::Impl::childId(qint64 parent, const QString &fold, QString *keyClass, bool &ok)
+{
+    Use use(childKey);
+    use.bind(1, parent);
+    use.bind(2, fold);
+    const int rc = use.step();
+    ok = !failed(rc);
+    if (rc != SQLITE_ROW) return std::nullopt;
+    if (keyClass) *keyClass = use.text(1);
+    return use.integer(0);
+}
+
+std::optional<Store::Impl::KeyRow> Store::Impl::findKey(Root root, const QStringList &folded, bool &ok)
+{
+    std::optional<qint64> id = rootId(root, ok);
+    QString keyClass;
+    for (const QString &part : folded) {
+        if (!id) break;
+        id = childId(*id, part, &keyClass, ok);
+    }
+    if (!id) return std::nullopt;
+    return KeyRow{*id, keyClass};
+}
+
+bool Store::Impl::beginWrite()
+{
+    failure = {};
+    if (!ready || !writable) {
+        // The file may have become writable, or room been made, since it was opened.
+        open();
+        if (!ready || !writable) {
+            failure = unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()} : unwritable;
+            return false;
+        }
+    }
+    cache.clear();
+    return !failed(Use(begin).step());
+}
+
 template <typename Body> bool Store::Impl::write(Body &&body)
 {
-    if (!ready || !writable) return false;
-    cache.clear();
-    if (failed(Use(begin).step())) return false;
+    if (inTransaction) {
+        if (transactionFailed) return false;
+        cache.clear();
+        failure = {};
+        if (!body()) transactionFailed = true;
+        return !transactionFailed;
+    }
+    if (!beginWrite()) return false;
     bool ok = body();
     if (ok) ok = !failed(Use(commit).step());
     if (!ok) Use(rollback).step(); // SQLite may already have rolled back; then this one just fails
@@ -504,46 +802,64 @@ void Store::reset()
     g_instance.reset();
 }
 
+void Store::setWaitHook(WaitHook hook)
+{
+    std::lock_guard lock(g_hookMutex);
+    waitHook() = std::move(hook);
+}
+
 QString Store::path() const
 {
     return d->path;
 }
 
-bool Store::keyExists(quint32 root, const QString &path) const
+Failure Store::lastFailure() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->failure;
+}
+
+bool Store::keyExists(Root root, const QString &path) const
 {
     return keyClass(root, path).has_value();
 }
 
-bool Store::createKey(quint32 root, const QString &path, const QString &keyClass)
+bool Store::createKey(Root root, const QString &path, const QString &keyClass)
 {
-    if (!isRoot(root)) return false;
     Impl::Call call(*d);
     const KeyPath key = splitPath(path);
+    if (key.parts.size() > kMaxKeyDepth)
+        return d->fail(Problem::KeyTooDeep,
+                       QStringLiteral("a key path may have at most %1 levels").arg(kMaxKeyDepth));
+    for (const QString &part : key.parts)
+        if (part.size() > kMaxKeyNameLength)
+            return d->fail(Problem::KeyNameTooLong,
+                           QStringLiteral("a key name may have at most %1 characters").arg(kMaxKeyNameLength));
     return d->write([&] {
         bool ok = true;
-        auto parent = d->keyId(root, QString(), ok);
+        auto parent = d->rootId(root, ok);
         if (!ok) return false;
         if (!parent) {
             // The root rows come with the schema; put one back if some tool removed it.
             Use use(d->insertKey);
-            use.bind(1, root);
-            use.bind(2, QString());
+            use.bind(1, qint64(quint32(root)));
+            use.bindNull(2);
+            use.bind(3, QString());
             use.bind(4, QString());
             use.bind(5, QString());
             if (d->failed(use.step())) return false;
             parent = sqlite3_last_insert_rowid(d->db);
         }
         for (qsizetype i = 0; i < key.parts.size(); ++i) {
-            const QString folded = foldedPrefix(key.parts, i + 1);
-            if (auto existing = d->keyId(root, folded, ok)) {
+            if (auto existing = d->childId(*parent, key.folded[i], nullptr, ok)) {
                 parent = existing;
                 continue;
             }
             if (!ok) return false;
             Use use(d->insertKey);
-            use.bind(1, root);
-            use.bind(2, folded);
-            use.bind(3, *parent);
+            use.bind(1, qint64(quint32(root)));
+            use.bind(2, *parent);
+            use.bind(3, key.folded[i]);
             use.bind(4, key.parts[i]);
             use.bind(5, i + 1 == key.parts.size() ? keyClass : QString());
             if (d->failed(use.step())) return false;
@@ -553,48 +869,59 @@ bool Store::createKey(quint32 root, const QString &path, const QString &keyClass
     });
 }
 
-std::optional<QString> Store::keyClass(quint32 root, const QString &path) const
+std::optional<QString> Store::keyClass(Root root, const QString &path) const
 {
-    if (!isRoot(root)) return std::nullopt;
     const Lookup found = lookup(root, path, QString());
     if (found.keyFound) return found.keyClass;
     return std::nullopt;
 }
 
-Lookup Store::lookup(quint32 root, const QString &path, const QString &valueName) const
+Lookup Store::lookup(Root root, const QString &path, const QString &valueName) const
 {
     Lookup result;
-    if (!isRoot(root)) return result;
     Impl::Call call(*d);
     if (!d->ready) {
         // The root key exists even when there is no usable file behind the store.
         result.keyFound = splitPath(path).parts.isEmpty();
         return result;
     }
-    // The header is read before the database: an answer cached under it can only be newer than
-    // the header says, and a newer commit changes the header, so nothing stale is ever served.
+    // The version is read before the data: an answer cached under it can only be newer than the
+    // version says, and a newer commit changes the version, so nothing stale is ever served.
     CacheKey cacheKey{root, path, valueName};
-    WalHeader header;
-    const bool trusted = d->readWalHeader(header);
-    if (trusted) {
-        if (d->seenHeader != header) {
-            d->cache.clear();
-            d->seenHeader = header;
-        } else if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) {
-            return *hit;
+    bool trusted = false;
+    if (d->watchable) {
+        Use use(d->dataVersion);
+        const int rc = use.step();
+        if (rc == SQLITE_ROW) {
+            trusted = true;
+            const qint64 version = use.integer(0);
+            if (d->seenVersion != version) {
+                d->cache.clear();
+                d->seenVersion = version;
+            } else if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) {
+                return *hit;
+            }
+        } else {
+            d->failed(rc);
         }
     }
     const KeyPath key = splitPath(path);
-    Use use(d->lookup);
-    use.bind(1, root);
-    use.bind(2, key.folded);
-    use.bind(3, valueName.toCaseFolded());
-    const int rc = use.step();
-    if (rc == SQLITE_ROW) {
+    bool ok = true;
+    const auto row = d->findKey(root, key.folded, ok);
+    if (row) {
         result.keyFound = true;
-        result.keyClass = use.text(0);
-        if (!use.isNull(1)) result.value = Value{qint32(use.integer(1)), use.blob(2)};
-    } else if (d->failed(rc)) {
+        result.keyClass = row->keyClass;
+        Use use(d->value);
+        use.bind(1, row->id);
+        use.bind(2, valueName.toCaseFolded());
+        const int rc = use.step();
+        if (rc == SQLITE_ROW)
+            result.value = Value{ValueType(use.integer(0)), use.blob(1)};
+        else
+            ok = !d->failed(rc);
+    }
+    if (!ok) {
+        result = Lookup{};
         result.keyFound = key.parts.isEmpty();
         return result;
     }
@@ -605,38 +932,43 @@ Lookup Store::lookup(quint32 root, const QString &path, const QString &valueName
     return result;
 }
 
-std::optional<Value> Store::queryValue(quint32 root, const QString &path, const QString &valueName) const
+std::optional<Value> Store::queryValue(Root root, const QString &path, const QString &valueName) const
 {
     return lookup(root, path, valueName).value;
 }
 
-template <typename Body> bool Store::Impl::writeKey(quint32 root, const QString &path, Body &&body)
+template <typename Body> bool Store::Impl::writeKey(Root root, const QString &path, Body &&body)
 {
-    if (!isRoot(root)) return false;
     Call call(*this);
-    const QString folded = splitPath(path).folded;
+    const QStringList folded = splitPath(path).folded;
     return write([&] {
         bool ok = true;
-        const auto id = keyId(root, folded, ok);
-        return id && body(*id);
+        const auto row = findKey(root, folded, ok);
+        if (ok && !row) fail(Problem::NoKey, QStringLiteral("the key does not exist"));
+        return row && body(row->id);
     });
 }
 
-bool Store::setValue(quint32 root, const QString &path, const QString &valueName, qint32 type,
+bool Store::setValue(Root root, const QString &path, const QString &valueName, ValueType type,
                      const QByteArray &data)
 {
+    if (valueName.size() > kMaxValueNameLength) {
+        std::lock_guard lock(d->mutex);
+        return d->fail(Problem::ValueNameTooLong,
+                       QStringLiteral("a value name may have at most %1 characters").arg(kMaxValueNameLength));
+    }
     return d->writeKey(root, path, [&](qint64 id) {
         Use use(d->upsertValue);
         use.bind(1, id);
         use.bind(2, valueName.toCaseFolded());
         use.bind(3, valueName);
-        use.bind(4, type);
+        use.bind(4, qint64(type));
         use.bindBlob(5, data);
         return !d->failed(use.step());
     });
 }
 
-bool Store::deleteValue(quint32 root, const QString &path, const QString &valueName)
+bool Store::deleteValue(Root root, const QString &path, const QString &valueName)
 {
     return d->writeKey(root, path, [&](qint64 id) {
         Use use(d->deleteValue);
@@ -646,7 +978,7 @@ bool Store::deleteValue(quint32 root, const QString &path, const QString &valueN
     });
 }
 
-bool Store::deleteKey(quint32 root, const QString &path)
+bool Store::deleteKey(Root root, const QString &path)
 {
     if (splitPath(path).parts.isEmpty()) return false;
     return d->writeKey(root, path, [&](qint64 id) {
@@ -665,15 +997,16 @@ bool Store::deleteKey(quint32 root, const QString &path)
     });
 }
 
-QStringList Store::Impl::names(Statement &statement, quint32 root, const QString &path)
+QStringList Store::Impl::names(Statement &statement, Root root, const QString &path)
 {
     QStringList result;
-    if (!isRoot(root)) return result;
     Call call(*this);
     if (!ready) return result;
+    bool ok = true;
+    const auto row = findKey(root, splitPath(path).folded, ok);
+    if (!row) return result;
     Use use(statement);
-    use.bind(1, root);
-    use.bind(2, splitPath(path).folded);
+    use.bind(1, row->id);
     int rc;
     while ((rc = use.step()) == SQLITE_ROW)
         result << use.text(0);
@@ -681,14 +1014,54 @@ QStringList Store::Impl::names(Statement &statement, quint32 root, const QString
     return result;
 }
 
-QStringList Store::subKeys(quint32 root, const QString &path) const
+QStringList Store::subKeys(Root root, const QString &path) const
 {
     return d->names(d->subKeys, root, path);
 }
 
-QStringList Store::valueNames(quint32 root, const QString &path) const
+QStringList Store::valueNames(Root root, const QString &path) const
 {
     return d->names(d->valueNames, root, path);
+}
+
+Store::Transaction::Transaction(Store &store) : m_store(store)
+{
+    Impl &d = *m_store.d;
+    d.mutex.lock();
+    d.followPath();
+    d.transactionFailed = !d.beginWrite();
+    d.inTransaction = true;
+}
+
+Store::Transaction::~Transaction()
+{
+    Impl &d = *m_store.d;
+    if (!m_done) {
+        if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
+        d.cache.clear();
+        d.inTransaction = false;
+    }
+    if (d.pendingRecovery) d.recover();
+    d.mutex.unlock();
+}
+
+bool Store::Transaction::commit()
+{
+    Impl &d = *m_store.d;
+    if (m_done) return false;
+    m_done = true;
+    d.inTransaction = false;
+    if (d.transactionFailed) {
+        if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
+        return false;
+    }
+    const Failure before = d.failure;
+    if (d.failed(Use(d.commit).step())) {
+        Use(d.rollback).step();
+        return false;
+    }
+    d.failure = before;
+    return true;
 }
 
 } // namespace vexl::store

@@ -19,7 +19,6 @@ using namespace rosary;
 namespace {
 
 const QString &kDefaults = vexl::testing::kProgramDefaults;
-constexpr quint32 kUser = 0x80000001u;
 
 QString byteString(const QByteArray &bytes)
 {
@@ -181,7 +180,7 @@ protected:
     }
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, vexl::store::ValueType(type), data));
     }
 
     std::shared_ptr<vexl::FixedClock> m_clock =
@@ -241,7 +240,7 @@ TEST_F(SettingsTest, SaveWritesTheFiveValuesWithTheirTypesAndLoadReadsThemBack)
         SCOPED_TRACE(e.name);
         const auto value = stored(QString::fromLatin1(e.name));
         ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(value->type, e.type);
+        EXPECT_EQ(qint32(value->type), e.type);
         EXPECT_EQ(value->data, e.bytes);
     }
 
@@ -378,7 +377,7 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
                 .ReadReg(QStringLiteral(".Defaults"), QString(), QStringLiteral("whichmystery"), QString())
                 .toLong();
         EXPECT_TRUE(which >= 1 && which <= 3) << which;
-        ASSERT_TRUE(vexl::store::Store::instance().deleteKey(kUser, kDefaults));
+        ASSERT_TRUE(vexl::store::Store::instance().deleteKey(vexl::store::Root::CurrentUser, kDefaults));
     }
 }
 

@@ -114,7 +114,7 @@ protected:
 
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, vexl::store::ValueType(type), data));
     }
     std::optional<vexl::store::Value> stored(const QString &name) const
     {

@@ -42,7 +42,7 @@ protected:
 
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
-        ASSERT_TRUE(vexl::testing::storeDefault(name, type, data));
+        ASSERT_TRUE(vexl::testing::storeDefault(name, vexl::store::ValueType(type), data));
     }
     std::optional<vexl::store::Value> stored(const QString &name) const
     {
@@ -183,7 +183,7 @@ TEST_F(FrmMainTest, ClosingWritesTheFiveValuesAndTheReservedBytesAsRead)
         SCOPED_TRACE(e.name);
         const auto value = stored(QString::fromLatin1(e.name));
         ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(value->type, e.type);
+        EXPECT_EQ(qint32(value->type), e.type);
         EXPECT_EQ(value->data.toHex(' '), e.bytes.toHex(' '));
     }
     EXPECT_EQ(saved, (WindowRecord{1500, 750, 9000, 6000, 0}));

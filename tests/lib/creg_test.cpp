@@ -24,7 +24,7 @@ protected:
 
     std::optional<store::Value> stored(const QString &path, const QString &name)
     {
-        return store::Store::instance().queryValue(static_cast<quint32>(HKEY_CURRENT_USER), path, name);
+        return store::Store::instance().queryValue(store::Root::CurrentUser, path, name);
     }
 
     vexl::testing::TempStore m_store;
@@ -63,7 +63,7 @@ TEST_F(CRegTest, WriteRegKeepsExactBytesAndReadRegAnswersByType)
         reg.WriteReg(QStringLiteral(".Defaults"), {}, name, c.written, c.type);
         const auto v = stored(kDefaults, name);
         ASSERT_TRUE(v.has_value()) << c.name;
-        EXPECT_EQ(v->type, c.type) << c.name;
+        EXPECT_EQ(v->type, store::ValueType(c.type)) << c.name;
         EXPECT_EQ(v->data, c.bytes) << c.name;
         EXPECT_EQ(reg.ReadReg(QStringLiteral(".Defaults"), {}, name, QStringLiteral("dflt")), c.readBack) << c.name;
     }
@@ -136,6 +136,35 @@ TEST_F(CRegTest, BinaryValueWithACharacterOutsideOneByteIsNotWritten)
     EXPECT_FALSE(stored(QStringLiteral("Software\\Test"), QStringLiteral("b")).has_value());
 }
 
+TEST_F(CRegTest, WriteRegRaisesWhenAValueOrItsKeyCannotBeStored)
+{
+    struct Case
+    {
+        const char *label;
+        QString section;
+        Variant value;
+        qint32 type;
+        qint32 error;
+        const char *says;
+    } cases[] = {
+        {"characters beyond one byte as binary", QStringLiteral(".Defaults"), Variant(QStringLiteral("\u0100\u0102\u20ac")), 3,
+         -2147221401, "invalid value"},
+        {"a key nested too deep", QStringLiteral("a\\").repeated(600), Variant(QStringLiteral("x")), 1, -2147221402,
+         "512 levels"},
+        {"a key name too long", QString(300, QChar(u'k')), Variant(QStringLiteral("x")), 1, -2147221402,
+         "255 characters"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Error error(0, {}, {});
+        EXPECT_EQ(vexl::testing::errorOf([&] { reg.WriteReg(c.section, {}, QStringLiteral("t"), c.value, c.type); }, &error),
+                  c.error);
+        EXPECT_TRUE(error.description().contains(QString::fromLatin1(c.says), Qt::CaseInsensitive))
+            << error.description().toStdString();
+        EXPECT_EQ(reg.ReadReg(c.section, {}, QStringLiteral("t"), QStringLiteral("none")), Variant(QStringLiteral("none")));
+    }
+}
+
 TEST_F(CRegTest, DeleteRemovesValuesAndKeysButNeverWithAnEmptyPath)
 {
     const qint32 root = HKEY_CURRENT_USER;
@@ -150,16 +179,16 @@ TEST_F(CRegTest, DeleteRemovesValuesAndKeysButNeverWithAnEmptyPath)
     EXPECT_FALSE(reg.Delete(root, QStringLiteral("Software\\D"), QStringLiteral("w")));
     EXPECT_TRUE(reg.Delete(root, QStringLiteral("Software\\D\\Sub"), QString()));
     EXPECT_TRUE(reg.Delete(root, QStringLiteral("Software\\D"), QString()));
-    EXPECT_FALSE(store::Store::instance().keyExists(static_cast<quint32>(root), QStringLiteral("Software\\D")));
+    EXPECT_FALSE(store::Store::instance().keyExists(store::Root::CurrentUser, QStringLiteral("Software\\D")));
 }
 
 TEST_F(CRegTest, ValueDropsTheLastCharacterAndReadsNumbersFromFourBytes)
 {
     store::Store &s = store::Store::instance();
-    const quint32 root = static_cast<quint32>(HKEY_CURRENT_USER);
+    const store::Root root = store::Root::CurrentUser;
     ASSERT_TRUE(s.createKey(root, QStringLiteral("Software\\VEXL")));
     // Another program's text with its terminating zero comes back whole...
-    ASSERT_TRUE(s.setValue(root, QStringLiteral("Software\\VEXL"), {}, 1, QByteArray("C:\\msg.db\0", 10)));
+    ASSERT_TRUE(s.setValue(root, QStringLiteral("Software\\VEXL"), {}, store::ValueType::Text, QByteArray("C:\\msg.db\0", 10)));
     EXPECT_EQ(reg.Value(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), {}), Variant(QStringLiteral("C:\\msg.db")));
     // ...and one written by Save, without it, one character short.
     reg.Save(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), {}, QStringLiteral("s"), Variant(QStringLiteral("h\u00e9llo")), 1);

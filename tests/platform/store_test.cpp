@@ -1,11 +1,14 @@
 #include "platform/store/store.h"
 
+#include "support/storeprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -18,9 +21,16 @@ using vexl::store::Value;
 
 namespace {
 
-constexpr quint32 kClassesRoot = 0x80000000u;
-constexpr quint32 kCurrentUser = 0x80000001u;
-constexpr quint32 kLocalMachine = 0x80000002u;
+using vexl::store::Root;
+using vexl::store::ValueType;
+
+constexpr Root kClassesRoot = Root::ClassesRoot;
+constexpr Root kCurrentUser = Root::CurrentUser;
+constexpr Root kLocalMachine = Root::LocalMachine;
+constexpr ValueType kText = ValueType::Text;
+constexpr ValueType kBinary = ValueType::Binary;
+constexpr ValueType kNumber = ValueType::Number;
+constexpr ValueType kList = ValueType::TextList;
 
 QString qs(const char *text)
 {
@@ -75,7 +85,7 @@ protected:
 struct ValueCase
 {
     const char *label;
-    qint32 type;
+    ValueType type;
     QByteArray data;
 };
 
@@ -90,14 +100,15 @@ QByteArray allBytes()
 TEST_F(StoreTest, TypedValuesKeepTheirExactBytesAcrossReopening)
 {
     const ValueCase cases[] = {
-        {"text", 1, QByteArray("Ave Maria")},
-        {"zeros inside", 3, QByteArray("a\0b\0\0c", 6)},
-        {"only zeros", 3, QByteArray(16, '\0')},
-        {"every byte", 3, allBytes()},
-        {"dword", 4, QByteArray("\x01\x00\x00\x80", 4)},
-        {"empty", 3, QByteArray()},
-        {"large", 7, QByteArray(200000, '\x5a')},
-        {"", 1, QByteArray("default value")},
+        {"text", kText, QByteArray("Ave Maria")},
+        {"zeros inside", kBinary, QByteArray("a\0b\0\0c", 6)},
+        {"only zeros", kBinary, QByteArray(16, '\0')},
+        {"every byte", kBinary, allBytes()},
+        {"dword", kNumber, QByteArray("\x01\x00\x00\x80", 4)},
+        {"empty", kBinary, QByteArray()},
+        {"large", kList, QByteArray(200000, '\x5a')},
+        {"unknown type kept as given", ValueType(11), QByteArray("eleven")},
+        {"", kText, QByteArray("default value")},
     };
     {
         Store store(storePath());
@@ -123,9 +134,9 @@ TEST_F(StoreTest, OverwriteReplacesTypeAndBytesAndDeleteValueAnswersWhetherItWas
 {
     Store store(storePath());
     ASSERT_TRUE(store.createKey(kCurrentUser, qs("K")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), 3, QByteArray(100, 'x')));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), 1, QByteArray("ab")));
-    EXPECT_EQ(store.queryValue(kCurrentUser, qs("K"), qs("V"))->type, 1);
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), kBinary, QByteArray(100, 'x')));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("K"), qs("V"), kText, QByteArray("ab")));
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("K"), qs("V"))->type, kText);
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("K"), qs("V"))->data, QByteArray("ab"));
 
     EXPECT_TRUE(store.deleteValue(kCurrentUser, qs("K"), qs("V")));
@@ -133,7 +144,7 @@ TEST_F(StoreTest, OverwriteReplacesTypeAndBytesAndDeleteValueAnswersWhetherItWas
     EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("K"), qs("V")));
     EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("Missing"), qs("V")));
     // A value needs its key.
-    EXPECT_FALSE(store.setValue(kCurrentUser, qs("Missing"), qs("V"), 1, QByteArray("x")));
+    EXPECT_FALSE(store.setValue(kCurrentUser, qs("Missing"), qs("V"), kText, QByteArray("x")));
     EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Missing")));
 }
 
@@ -141,7 +152,7 @@ TEST_F(StoreTest, LookupAnswersKeyClassAndValueTogether)
 {
     Store store(storePath());
     ASSERT_TRUE(store.createKey(kLocalMachine, qs("Software\\Classes"), qs("ClassText")));
-    ASSERT_TRUE(store.setValue(kLocalMachine, qs("Software\\Classes"), qs("Name"), 1, QByteArray("v")));
+    ASSERT_TRUE(store.setValue(kLocalMachine, qs("Software\\Classes"), qs("Name"), kText, QByteArray("v")));
 
     auto found = store.lookup(kLocalMachine, qs("software\\classes"), qs("NAME"));
     EXPECT_TRUE(found.keyFound);
@@ -182,8 +193,8 @@ TEST_F(StoreTest, PathsAndNamesCompareWithoutCaseAndKeepTheFirstSpelling)
     EXPECT_EQ(store.subKeys(kCurrentUser, qs("software")), QStringList{qs("Vexl")});
     EXPECT_EQ(store.subKeys(kCurrentUser, qs("SOFTWARE\\vexl")), (QStringList{qs("Rosary"), qs("Ärger")}));
 
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("software\\vexl\\rosary"), qs("BeadNo"), 4, QByteArray("1")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Software\\Vexl\\Rosary"), qs("BEADNO"), 4, QByteArray("2")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("software\\vexl\\rosary"), qs("BeadNo"), kNumber, QByteArray("1")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Software\\Vexl\\Rosary"), qs("BEADNO"), kNumber, QByteArray("2")));
     EXPECT_EQ(store.valueNames(kCurrentUser, qs("Software\\Vexl\\Rosary")), QStringList{qs("BeadNo")});
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("SOFTWARE\\VEXL\\ROSARY"), qs("beadno"))->data,
               QByteArray("2"));
@@ -192,24 +203,22 @@ TEST_F(StoreTest, PathsAndNamesCompareWithoutCaseAndKeepTheFirstSpelling)
 TEST_F(StoreTest, TheRootKeyAlwaysExistsHoldsValuesAndIsNeverDeleted)
 {
     Store store(storePath());
-    for (quint32 root : {kClassesRoot, kCurrentUser, kLocalMachine}) {
+    for (Root root : {kClassesRoot, kCurrentUser, kLocalMachine}) {
         for (const char *path : {"", "\\", "\\\\"}) {
-            EXPECT_TRUE(store.keyExists(root, qs(path))) << root << path;
-            EXPECT_FALSE(store.deleteKey(root, qs(path))) << root << path;
+            EXPECT_TRUE(store.keyExists(root, qs(path))) << quint32(root) << path;
+            EXPECT_FALSE(store.deleteKey(root, qs(path))) << quint32(root) << path;
         }
-        ASSERT_TRUE(store.setValue(root, QString(), QString(), 1, QByteArray::number(root)));
+        ASSERT_TRUE(store.setValue(root, QString(), QString(), kText, QByteArray::number(quint32(root))));
     }
-    for (quint32 root : {kClassesRoot, kCurrentUser, kLocalMachine})
-        EXPECT_EQ(store.queryValue(root, qs("\\"), QString())->data, QByteArray::number(root));
+    for (Root root : {kClassesRoot, kCurrentUser, kLocalMachine})
+        EXPECT_EQ(store.queryValue(root, qs("\\"), QString())->data, QByteArray::number(quint32(root)));
 
-    // Any other handle is no root at all.
-    for (quint32 handle : {0u, 0x7fffffffu, 0x80000003u, 0xffffffffu}) {
-        EXPECT_FALSE(vexl::store::isRoot(handle));
-        EXPECT_FALSE(store.keyExists(handle, QString()));
-        EXPECT_FALSE(store.createKey(handle, qs("A")));
-        EXPECT_FALSE(store.setValue(handle, QString(), qs("V"), 1, QByteArray("x")));
-        EXPECT_FALSE(store.lookup(handle, QString(), QString()).keyFound);
-    }
+    // The handles callers pass name the roots; any other handle is no root at all.
+    EXPECT_EQ(vexl::store::rootOf(0x80000000u), kClassesRoot);
+    EXPECT_EQ(vexl::store::rootOf(0x80000001u), kCurrentUser);
+    EXPECT_EQ(vexl::store::rootOf(0x80000002u), kLocalMachine);
+    for (quint32 handle : {0u, 0x7fffffffu, 0x80000003u, 0xffffffffu})
+        EXPECT_FALSE(vexl::store::rootOf(handle).has_value()) << handle;
 }
 
 TEST_F(StoreTest, CreateKeyMakesParentsAndAnExistingKeyKeepsItsClass)
@@ -231,8 +240,8 @@ TEST_F(StoreTest, DeleteKeyIsRefusedWhileSubkeysRemainAndTakesItsValues)
 {
     Store store(storePath());
     ASSERT_TRUE(store.createKey(kCurrentUser, qs("Parent\\Child")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent"), qs("V"), 1, QByteArray("p")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent\\Child"), qs("V"), 1, QByteArray("c")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent"), qs("V"), kText, QByteArray("p")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Parent\\Child"), qs("V"), kText, QByteArray("c")));
 
     EXPECT_FALSE(store.deleteKey(kCurrentUser, qs("Parent")));
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("Parent"), qs("V"))->data, QByteArray("p"));
@@ -265,7 +274,7 @@ TEST_F(StoreTest, TwoStoresOnOneFileSeeEachOthersWrites)
         for (Store *reader : {&first, &second})
             EXPECT_NE(reader->lookup(kCurrentUser, qs("Shared\\Key"), qs("N")).value.value_or(Value{}).data,
                       data);
-        ASSERT_TRUE(writer.setValue(kCurrentUser, qs("Shared\\Key"), qs("N"), 4, data));
+        ASSERT_TRUE(writer.setValue(kCurrentUser, qs("Shared\\Key"), qs("N"), kNumber, data));
         for (Store *reader : {&first, &second})
             EXPECT_EQ(reader->lookup(kCurrentUser, qs("Shared\\Key"), qs("N")).value.value_or(Value{}).data,
                       data);
@@ -283,14 +292,14 @@ TEST_F(StoreTest, AWriteFromAnotherProcessIsSeenByTheNextRead)
 {
     Store store(storePath());
     ASSERT_TRUE(store.createKey(kCurrentUser, qs("Shared")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Shared"), qs("N"), 1, QByteArray("mine")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Shared"), qs("N"), kText, QByteArray("mine")));
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("mine"));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         Store other(storePath());
-        _exit(other.setValue(kCurrentUser, qs("shared"), qs("n"), 1, QByteArray("theirs")) ? 0 : 1);
+        _exit(other.setValue(kCurrentUser, qs("shared"), qs("n"), kText, QByteArray("theirs")) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -307,7 +316,7 @@ void fillStore(const QString &path, int keys)
     for (int i = 0; i < keys; ++i) {
         const QString key = QStringLiteral("Fill\\K%1").arg(i);
         ASSERT_TRUE(store.createKey(kCurrentUser, key));
-        ASSERT_TRUE(store.setValue(kCurrentUser, key, qs("V"), 3, QByteArray(300, char(i))));
+        ASSERT_TRUE(store.setValue(kCurrentUser, key, qs("V"), kBinary, QByteArray(300, char(i))));
     }
 }
 
@@ -386,7 +395,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
             Store store(path);
             EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Fill")));
             EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
-            EXPECT_TRUE(store.setValue(kCurrentUser, qs("Fresh"), qs("V"), 1, QByteArray("new")));
+            EXPECT_TRUE(store.setValue(kCurrentUser, qs("Fresh"), qs("V"), kText, QByteArray("new")));
         }
         {
             Store again(path);
@@ -428,7 +437,7 @@ TEST_F(StoreTest, DamageFoundWhileInUseIsReportedOnceAndTheStoreCarriesOn)
     {
         // Another writer moves the file on, so our cached pages are no longer trusted.
         Store other(storePath());
-        ASSERT_TRUE(other.setValue(kCurrentUser, qs("Fill\\K0"), qs("V"), 1, QByteArray("x")));
+        ASSERT_TRUE(other.setValue(kCurrentUser, qs("Fill\\K0"), qs("V"), kText, QByteArray("x")));
     }
     QByteArray bytes = fileBytes(storePath());
     ASSERT_GT(bytes.size(), 4 * 4096);
@@ -490,7 +499,7 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenStillReadsAndRefusesWrites)
         {
             Store store(path);
             ASSERT_TRUE(store.createKey(kCurrentUser, qs("Kept\\Sub"), qs("cls")));
-            ASSERT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), 3, QByteArray("a\0b", 3)));
+            ASSERT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kBinary, QByteArray("a\0b", 3)));
         }
         const QByteArray before = fileBytes(path);
         asUnprivileged(dir.path(), [&] {
@@ -503,7 +512,7 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenStillReadsAndRefusesWrites)
                 EXPECT_EQ(store.keyClass(kCurrentUser, qs("Kept\\Sub")), qs("cls"));
                 EXPECT_EQ(store.subKeys(kCurrentUser, qs("Kept")), QStringList{qs("Sub")});
                 EXPECT_FALSE(store.createKey(kCurrentUser, qs("New")));
-                EXPECT_FALSE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), 1, QByteArray("x")));
+                EXPECT_FALSE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("x")));
                 EXPECT_FALSE(store.deleteValue(kCurrentUser, qs("Kept"), qs("V")));
                 EXPECT_FALSE(store.deleteKey(kCurrentUser, qs("Kept\\Sub")));
                 EXPECT_EQ(store.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("a\0b", 3));
@@ -530,7 +539,7 @@ TEST_F(StoreTest, AStoreThatCannotBeCreatedAnswersEmptyAndRefusesWrites)
         EXPECT_TRUE(store.keyExists(kCurrentUser, QString()));
         EXPECT_FALSE(store.keyExists(kCurrentUser, qs("A")));
         EXPECT_FALSE(store.createKey(kCurrentUser, qs("A")));
-        EXPECT_FALSE(store.setValue(kCurrentUser, QString(), qs("V"), 1, QByteArray("x")));
+        EXPECT_FALSE(store.setValue(kCurrentUser, QString(), qs("V"), kText, QByteArray("x")));
         EXPECT_FALSE(store.queryValue(kCurrentUser, QString(), qs("V")).has_value());
         EXPECT_TRUE(store.subKeys(kCurrentUser, QString()).isEmpty());
         EXPECT_TRUE(store.valueNames(kCurrentUser, QString()).isEmpty());
@@ -574,7 +583,7 @@ QString killedKey(int i)
     Store store(path);
     for (int round = firstRound;; ++round) {
         for (int i = 0; i < kKilledKeys; ++i) {
-            if (!store.setValue(kCurrentUser, killedKey(i), qs("V"), 3, roundValue(i, round))) _exit(2);
+            if (!store.setValue(kCurrentUser, killedKey(i), qs("V"), kBinary, roundValue(i, round))) _exit(2);
         }
         const char tick = 1;
         if (write(progress, &tick, 1) != 1) _exit(3);
@@ -587,7 +596,7 @@ TEST_F(StoreTest, AWriterKilledMidRunLeavesEveryValueAsBeforeOrAsWritten)
         Store store(storePath());
         for (int i = 0; i < kKilledKeys; ++i) {
             ASSERT_TRUE(store.createKey(kCurrentUser, killedKey(i)));
-            ASSERT_TRUE(store.setValue(kCurrentUser, killedKey(i), qs("V"), 3, roundValue(i, 0)));
+            ASSERT_TRUE(store.setValue(kCurrentUser, killedKey(i), qs("V"), kBinary, roundValue(i, 0)));
         }
     }
     int lastRound = 0;
@@ -630,6 +639,413 @@ TEST_F(StoreTest, AWriterKilledMidRunLeavesEveryValueAsBeforeOrAsWritten)
         lastRound = rounds[0];
         EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
     }
+}
+
+// ---- the file at the path ----------------------------------------------------------------------
+
+// What another process does when it finds the store damaged: moves the file and its -wal/-shm
+// aside and starts a fresh store at the path.
+void replaceInAnotherProcess(const QString &path, const QByteArray &freshValue)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok = true;
+        for (const char *suffix : {"", "-wal", "-shm"}) {
+            const QByteArray from = QFile::encodeName(path + QLatin1String(suffix));
+            const QByteArray to = QFile::encodeName(path + QStringLiteral(".aside") + QLatin1String(suffix));
+            if (QFileInfo::exists(QFile::decodeName(from)))
+                ok = ok && std::rename(from.constData(), to.constData()) == 0;
+        }
+        Store fresh(path);
+        ok = ok && fresh.createKey(kCurrentUser, qs("Session")) &&
+             fresh.setValue(kCurrentUser, qs("Session"), qs("V"), kText, freshValue);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(StoreTest, AFileMovedAsideByAnotherProcessIsLeftAndTheFileAtThePathUsed)
+{
+    {
+        Store running(storePath());
+        ASSERT_TRUE(running.createKey(kCurrentUser, qs("Session")));
+        ASSERT_TRUE(running.setValue(kCurrentUser, qs("Session"), qs("V"), kText, QByteArray("old")));
+        EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("old"));
+
+        replaceInAnotherProcess(storePath(), QByteArray("fresh"));
+
+        // Reads come from the fresh store, and so do the keys and the writes.
+        EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("fresh"));
+        EXPECT_TRUE(running.setValue(kCurrentUser, qs("Session"), qs("Saved"), kText, QByteArray("mine")));
+        Store other(storePath());
+        EXPECT_EQ(other.queryValue(kCurrentUser, qs("Session"), qs("Saved")).value_or(Value{}).data,
+                  QByteArray("mine"));
+    }
+    // Letting go of the old file deleted nothing of the fresh store's, and the old one is as it was.
+    Store after(storePath());
+    EXPECT_EQ(after.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("fresh"));
+    EXPECT_EQ(after.queryValue(kCurrentUser, qs("Session"), qs("Saved"))->data, QByteArray("mine"));
+    EXPECT_EQ(integrity(storePath()), qs("ok"));
+    Store aside(storePath() + qs(".aside"));
+    EXPECT_EQ(aside.queryValue(kCurrentUser, qs("Session"), qs("V")).value_or(Value{}).data, QByteArray("old"));
+    EXPECT_FALSE(aside.queryValue(kCurrentUser, qs("Session"), qs("Saved")).has_value());
+}
+
+TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
+{
+    struct NoFileCase
+    {
+        const char *label;
+        void (*make)(const QString &path);
+    };
+    const NoFileCase cases[] = {
+        {"pipe", [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }},
+        {"link to /dev/null", [](const QString &path) { ASSERT_TRUE(QFile::link(qs("/dev/null"), path)); }},
+    };
+    for (const NoFileCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        c.make(path);
+        struct stat before;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+        testing::internal::CaptureStderr();
+        {
+            Store store(path);
+            EXPECT_TRUE(store.keyExists(kCurrentUser, QString()));
+            EXPECT_FALSE(store.queryValue(kCurrentUser, QString(), qs("V")).has_value());
+            EXPECT_FALSE(store.createKey(kCurrentUser, qs("A")));
+            EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::Unavailable);
+            EXPECT_FALSE(store.setValue(kCurrentUser, QString(), qs("V"), kText, QByteArray("x")));
+        }
+        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(messages.count(QLatin1Char('\n')), 1) << messages.toStdString();
+        EXPECT_TRUE(messages.contains(path)) << messages.toStdString();
+        struct stat after;
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_TRUE(asideFiles(dir.path()).isEmpty());
+    }
+}
+
+TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAsideByteForByte)
+{
+    const QByteArray foreign = foreignDatabase(storePath());
+    ASSERT_EQ(foreign.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
+    writeFile(storePath(), foreign);
+    testing::internal::CaptureStderr();
+    {
+        Store store(storePath());
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+    }
+    testing::internal::GetCapturedStderr();
+    const QStringList aside = asideFiles(m_dir.path());
+    ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
+    EXPECT_EQ(fileBytes(m_dir.filePath(aside[0])), foreign);
+}
+
+TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)
+{
+    {
+        Store store(storePath());
+        ASSERT_TRUE(store.createKey(kCurrentUser, qs("Kept")));
+        ASSERT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("before")));
+    }
+    const QByteArray file = QFile::encodeName(storePath());
+    asUnprivileged(m_dir.path(), [&] {
+        testing::internal::CaptureStderr();
+        {
+            // One run while the file is read-only...
+            ASSERT_EQ(chmod(file.constData(), 0444), 0);
+            Store readOnly(storePath());
+            EXPECT_EQ(readOnly.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("before"));
+            EXPECT_FALSE(readOnly.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("x")));
+            EXPECT_EQ(readOnly.lastFailure().problem, vexl::store::Problem::ReadOnly);
+            // ...and the same run once it may be written again.
+            ASSERT_EQ(chmod(file.constData(), 0644), 0);
+            EXPECT_TRUE(readOnly.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("during")));
+        }
+        {
+            ASSERT_EQ(chmod(file.constData(), 0444), 0);
+            Store readOnly(storePath());
+            EXPECT_EQ(readOnly.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("during"));
+        }
+        ASSERT_EQ(chmod(file.constData(), 0644), 0);
+        {
+            // The next run writes as if the read-only one had never been.
+            Store store(storePath());
+            EXPECT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("after")));
+            EXPECT_EQ(store.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("after"));
+        }
+        testing::internal::GetCapturedStderr();
+    });
+}
+
+// ---- a full disk -------------------------------------------------------------------------------
+
+#define SMALL_FS_OR_SKIP(result)                                                                          \
+    if (!(result)) GTEST_SKIP() << "no private tmpfs can be mounted here (user namespaces disabled)"
+
+// Collects what went wrong inside a child process, where gtest's own checks cannot report.
+struct ChildChecks
+{
+    std::string failures;
+    void expect(bool ok, const std::string &what)
+    {
+        if (!ok) failures += what + "; ";
+    }
+};
+
+TEST_F(StoreTest, AFullDiskAtOpenIsReportedAsFullAndWritesWorkOnceThereIsRoom)
+{
+    const auto result = vexl::testing::inSmallFileSystem(512 * 1024, [](const QString &dir) {
+        ChildChecks check;
+        const QString path = dir + qs("/registry.sqlite3");
+        {
+            Store store(path);
+            check.expect(store.createKey(kCurrentUser, qs("Kept")), "first key");
+            check.expect(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("before")), "first value");
+        }
+        const QString filler = vexl::testing::fillFileSystem(dir);
+        testing::internal::CaptureStderr();
+        {
+            Store store(path);
+            const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            check.expect(messages.contains(qs("full")), "report says full: " + messages.toStdString());
+            check.expect(!messages.contains(qs("read-only")), "report says read-only: " + messages.toStdString());
+            const auto value = store.queryValue(kCurrentUser, qs("Kept"), qs("V"));
+            check.expect(value && value->data == "before", "reads on a full disk");
+            check.expect(!store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("x")), "write refused");
+            check.expect(store.lastFailure().problem == vexl::store::Problem::DiskFull,
+                         "failure is full: " + store.lastFailure().text.toStdString());
+            QFile::remove(filler);
+            check.expect(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("after")),
+                         "write once there is room");
+        }
+        Store again(path);
+        const auto value = again.queryValue(kCurrentUser, qs("Kept"), qs("V"));
+        check.expect(value && value->data == "after", "value written once there was room");
+        return check.failures;
+    });
+    SMALL_FS_OR_SKIP(result);
+    EXPECT_EQ(*result, "");
+}
+
+TEST_F(StoreTest, ATransactionThatRunsOutOfRoomKeepsNoneOfItsChanges)
+{
+    const auto result = vexl::testing::inSmallFileSystem(512 * 1024, [](const QString &dir) {
+        ChildChecks check;
+        const QString path = dir + qs("/registry.sqlite3");
+        const QStringList names{qs("A"), qs("B"), qs("C"), qs("D"), qs("E")};
+        {
+            Store store(path);
+            check.expect(store.createKey(kCurrentUser, qs("S")), "key");
+            for (const QString &name : names)
+                check.expect(store.setValue(kCurrentUser, qs("S"), name, kBinary, QByteArray("old")), "old value");
+        }
+        const QString filler = vexl::testing::fillFileSystem(dir);
+        vexl::testing::freeRoom(filler, 44 * 1024);
+        Store store(path);
+        {
+            Store::Transaction all(store);
+            for (const QString &name : names)
+                store.setValue(kCurrentUser, qs("S"), name, kBinary, QByteArray(6000, name[0].toLatin1()));
+            check.expect(!all.commit(), "commit on a full disk");
+        }
+        check.expect(store.lastFailure().problem == vexl::store::Problem::DiskFull,
+                     "failure is full: " + store.lastFailure().text.toStdString());
+        for (const QString &name : names) {
+            const auto value = store.queryValue(kCurrentUser, qs("S"), name);
+            check.expect(value && value->data == "old", "value " + name.toStdString() + " kept as it was");
+        }
+        return check.failures;
+    });
+    SMALL_FS_OR_SKIP(result);
+    EXPECT_EQ(*result, "");
+}
+
+// ---- transactions ------------------------------------------------------------------------------
+
+TEST_F(StoreTest, ATransactionKeepsAllOfItsChangesOrNone)
+{
+    Store store(storePath());
+    Store reader(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("S")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("A"), kText, QByteArray("old")));
+
+    {
+        Store::Transaction dropped(store);
+        EXPECT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("A"), kText, QByteArray("new")));
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("S\\Sub")));
+        // Not yet there for anyone else.
+        EXPECT_EQ(reader.queryValue(kCurrentUser, qs("S"), qs("A"))->data, QByteArray("old"));
+    }
+    EXPECT_EQ(store.queryValue(kCurrentUser, qs("S"), qs("A"))->data, QByteArray("old"));
+    EXPECT_FALSE(store.keyExists(kCurrentUser, qs("S\\Sub")));
+
+    {
+        // One change that fails fails the group.
+        Store::Transaction failing(store);
+        EXPECT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("A"), kText, QByteArray("new")));
+        EXPECT_FALSE(store.setValue(kCurrentUser, qs("Missing"), qs("A"), kText, QByteArray("x")));
+        EXPECT_FALSE(store.setValue(kCurrentUser, qs("S"), qs("B"), kText, QByteArray("new")));
+        EXPECT_FALSE(failing.commit());
+    }
+    EXPECT_EQ(reader.queryValue(kCurrentUser, qs("S"), qs("A"))->data, QByteArray("old"));
+    EXPECT_FALSE(reader.queryValue(kCurrentUser, qs("S"), qs("B")).has_value());
+
+    {
+        Store::Transaction kept(store);
+        EXPECT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("A"), kText, QByteArray("new")));
+        EXPECT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("B"), kText, QByteArray("new")));
+        EXPECT_TRUE(kept.commit());
+    }
+    EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::None);
+    for (const char *name : {"A", "B"})
+        EXPECT_EQ(reader.queryValue(kCurrentUser, qs("S"), qs(name))->data, QByteArray("new")) << name;
+}
+
+// ---- another program's lock --------------------------------------------------------------------
+
+using vexl::testing::holdWriteLock;
+
+class WaitHookScope
+{
+public:
+    explicit WaitHookScope(vexl::store::WaitHook hook) { Store::setWaitHook(std::move(hook)); }
+    ~WaitHookScope() { Store::setWaitHook({}); }
+};
+
+TEST_F(StoreTest, AChangeWaitsLongerThanFiveSecondsForAnotherProgramsLock)
+{
+    ASSERT_TRUE(Store(storePath()).createKey(kCurrentUser, qs("S")));
+    // The lock is taken before this process opens the file again: a connection must not cross fork().
+    const pid_t holder = holdWriteLock(storePath(), 6000);
+    ASSERT_GT(holder, 0);
+    Store store(storePath());
+    std::chrono::milliseconds longest{0};
+    WaitHookScope hook([&](std::chrono::milliseconds waited) {
+        longest = std::max(longest, waited);
+        return true;
+    });
+    EXPECT_TRUE(store.setValue(kCurrentUser, qs("S"), qs("V"), kText, QByteArray("saved")));
+    int status = 0;
+    waitpid(holder, &status, 0);
+    // The hook heard of the whole wait, the lock being held well beyond a second.
+    EXPECT_GE(longest, std::chrono::milliseconds(1000));
+    EXPECT_EQ(Store(storePath()).queryValue(kCurrentUser, qs("S"), qs("V"))->data, QByteArray("saved"));
+}
+
+TEST_F(StoreTest, AWaitStoppedByTheHookFailsAsLockedAndChangesNothing)
+{
+    ASSERT_TRUE(Store(storePath()).createKey(kCurrentUser, qs("S")));
+    const pid_t holder = holdWriteLock(storePath(), 3000);
+    ASSERT_GT(holder, 0);
+    Store store(storePath());
+    int calls = 0;
+    WaitHookScope hook([&](std::chrono::milliseconds) { return ++calls < 3; });
+    {
+        Store::Transaction group(store);
+        EXPECT_FALSE(store.setValue(kCurrentUser, qs("S"), qs("V"), kText, QByteArray("x")));
+        EXPECT_FALSE(group.commit());
+    }
+    EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::Locked);
+    EXPECT_EQ(calls, 3);
+    kill(holder, SIGKILL);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_FALSE(store.queryValue(kCurrentUser, qs("S"), qs("V")).has_value());
+}
+
+// ---- limits ------------------------------------------------------------------------------------
+
+TEST_F(StoreTest, KeyPathsAreLimitedAsARegistryLimitsThemAndGrowTheFileLinearly)
+{
+    Store store(storePath());
+    const auto path = [](int levels, int nameLength) {
+        QStringList parts;
+        for (int i = 0; i < levels; ++i)
+            parts << QString(nameLength, QChar(u'a' + i % 26));
+        return parts.join(QLatin1Char('\\'));
+    };
+    struct LimitCase
+    {
+        const char *label;
+        QString path;
+        vexl::store::Problem problem;
+    };
+    const LimitCase refused[] = {
+        {"8000 levels", path(8000, 1), vexl::store::Problem::KeyTooDeep},
+        {"513 levels", path(513, 1), vexl::store::Problem::KeyTooDeep},
+        {"a name of 256", path(2, 256), vexl::store::Problem::KeyNameTooLong},
+    };
+    for (const LimitCase &c : refused) {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(store.createKey(kCurrentUser, c.path));
+        EXPECT_EQ(store.lastFailure().problem, c.problem);
+        EXPECT_FALSE(store.lastFailure().text.isEmpty());
+        EXPECT_FALSE(store.keyExists(kCurrentUser, c.path));
+    }
+    EXPECT_TRUE(store.subKeys(kCurrentUser, QString()).isEmpty());
+    EXPECT_FALSE(store.setValue(kCurrentUser, QString(), QString(vexl::store::kMaxValueNameLength + 1, u'v'), kText,
+                                QByteArray("x")));
+    EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::ValueNameTooLong);
+
+    // The deepest key with the longest names: the file holds each name about once, not every
+    // path prefix of it (that would be about 65 MB here).
+    const QString deepest = path(int(vexl::store::kMaxKeyDepth), int(vexl::store::kMaxKeyNameLength));
+    ASSERT_TRUE(store.createKey(kCurrentUser, deepest));
+    ASSERT_TRUE(store.setValue(kCurrentUser, deepest, qs("V"), kText, QByteArray("deep")));
+    EXPECT_EQ(store.queryValue(kCurrentUser, deepest.toUpper(), qs("v"))->data, QByteArray("deep"));
+    const qint64 written = deepest.size();
+    const qint64 size = QFileInfo(storePath()).size() + QFileInfo(storePath() + qs("-wal")).size();
+    EXPECT_LT(size, 40 * written) << size << " bytes for a path of " << written;
+}
+
+TEST_F(StoreTest, AStoreOfTheEarlierLayoutIsBroughtUpToDateWithItsKeysAndValues)
+{
+    {
+        // The earlier layout: every key kept its whole folded path.
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath().toUtf8().constData(), &db), SQLITE_OK);
+        const char *sql = R"sql(
+PRAGMA journal_mode=WAL;
+CREATE TABLE keys(id INTEGER PRIMARY KEY, root INTEGER NOT NULL, path TEXT NOT NULL,
+    parent INTEGER REFERENCES keys(id), name TEXT NOT NULL, class TEXT NOT NULL DEFAULT '', UNIQUE(root, path));
+CREATE INDEX keys_by_parent ON keys(parent, path);
+CREATE TABLE vals(key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE, fold TEXT NOT NULL,
+    name TEXT NOT NULL, type INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(key, fold)) WITHOUT ROWID;
+INSERT INTO keys(id, root, path, parent, name) VALUES
+    (1, 2147483648, '', NULL, ''), (2, 2147483649, '', NULL, ''), (3, 2147483650, '', NULL, ''),
+    (4, 2147483649, 'software', 2, 'Software'), (5, 2147483649, 'software\vexl', 4, 'VEXL');
+UPDATE keys SET class = 'cls' WHERE id = 5;
+INSERT INTO vals VALUES (5, 'beadno', 'BeadNo', 3, x'0100'), (2, '', '', 1, 'root default');
+PRAGMA application_id = 1447385164;
+PRAGMA user_version = 1;
+)sql";
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    testing::internal::CaptureStderr();
+    {
+        Store store(storePath());
+        const auto value = store.queryValue(kCurrentUser, qs("SOFTWARE\\vexl"), qs("beadno"));
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->type, kBinary);
+        EXPECT_EQ(value->data, QByteArray("\x01\x00", 2));
+        EXPECT_EQ(store.keyClass(kCurrentUser, qs("Software\\VEXL")), qs("cls"));
+        EXPECT_EQ(store.subKeys(kCurrentUser, qs("software")), QStringList{qs("VEXL")});
+        EXPECT_EQ(store.queryValue(kCurrentUser, QString(), QString())->data, QByteArray("root default"));
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Software\\VEXL\\New")));
+        EXPECT_TRUE(store.deleteKey(kCurrentUser, qs("Software\\VEXL\\New")));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
+    EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
+    EXPECT_EQ(integrity(storePath()), qs("ok"));
 }
 
 // ---- where the store lives ---------------------------------------------------------------------

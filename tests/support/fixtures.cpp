@@ -55,19 +55,16 @@ qint32 errorOf(const std::function<void()> &call, Error *caught)
 
 const QString kProgramDefaults = QStringLiteral("Software\\VEXL\\RAZIVIRI60 6.0\\.Defaults");
 
-namespace {
-constexpr quint32 kCurrentUser = 0x80000001u;
-}
-
-bool storeDefault(const QString &name, qint32 type, const QByteArray &data)
+bool storeDefault(const QString &name, store::ValueType type, const QByteArray &data)
 {
     store::Store &s = store::Store::instance();
-    return s.createKey(kCurrentUser, kProgramDefaults) && s.setValue(kCurrentUser, kProgramDefaults, name, type, data);
+    const store::Root user = store::Root::CurrentUser;
+    return s.createKey(user, kProgramDefaults) && s.setValue(user, kProgramDefaults, name, type, data);
 }
 
 std::optional<store::Value> storedDefault(const QString &name)
 {
-    return store::Store::instance().queryValue(kCurrentUser, kProgramDefaults, name);
+    return store::Store::instance().queryValue(store::Root::CurrentUser, kProgramDefaults, name);
 }
 
 void initLibrary(const QString &title, qint16 major, qint16 minor)

@@ -46,7 +46,7 @@ qint32 errorOf(const std::function<void()> &call, Error *caught = nullptr);
 // The program's session values in the store under test: the key of its ".Defaults" section, and
 // writing or reading one value there as the stored bytes, bypassing the library.
 extern const QString kProgramDefaults;
-bool storeDefault(const QString &name, qint32 type, const QByteArray &data);
+bool storeDefault(const QString &name, store::ValueType type, const QByteArray &data);
 std::optional<store::Value> storedDefault(const QString &name);
 
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
