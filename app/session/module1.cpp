@@ -187,7 +187,8 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("whichmystery"),
                  vexl::Variant(static_cast<qint32>(Settings.whichmystery)), 4);
     if (!session.commit())
-        vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR, QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));
+        vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
+                                QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));
 }
 
 double Today()

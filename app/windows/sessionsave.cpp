@@ -1,16 +1,14 @@
 #include "windows/sessionsave.h"
 
-#include "session/module1.h"
-
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "session/module1.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProgressDialog>
-
 #include <chrono>
 
 namespace rosary {
@@ -51,8 +49,9 @@ private:
         const auto patience = std::chrono::duration_cast<std::chrono::seconds>(Store::kLockPatience).count();
         if (!m_dialog) {
             m_dialog = new QProgressDialog(
-                QStringLiteral("Another program is using the settings store\n%1\nThe session is saved as soon "
-                               "as it lets go.")
+                QStringLiteral(
+                    "Another program is using the settings store\n%1\nThe session is saved as soon "
+                    "as it lets go.")
                     .arg(Store::instance().path()),
                 QStringLiteral("Cancel"), 0, int(patience), m_parent);
             m_dialog->setWindowTitle(programTitle());
@@ -87,8 +86,8 @@ bool SaveSessionSettings(QWidget *parent)
             }
         }
         const vexl::store::Failure failure = Store::instance().lastFailure();
-        QString reason = failure.text.isEmpty() ? QStringLiteral("the settings store cannot be written")
-                                                : failure.text;
+        QString reason =
+            failure.text.isEmpty() ? QStringLiteral("the settings store cannot be written") : failure.text;
         reason[0] = reason[0].toUpper();
         vexl::MessageBoxRequest box;
         box.title = programTitle();

@@ -179,7 +179,7 @@ struct Store::Impl
     Failure failure;
     std::recursive_mutex mutex;
     std::optional<FileId> held; // the file the connection has open
-    int sysErrno = 0; // the system's error number behind the last failed open
+    int sysErrno = 0;           // the system's error number behind the last failed open
     bool inTransaction = false;
     bool transactionFailed = false;
     std::chrono::steady_clock::time_point waitStart;
@@ -270,13 +270,14 @@ void Store::Impl::open()
     } else if (opened == Opened::Unavailable) {
         reportUnavailable(reason);
     } else if (!writable) {
-        reportOnce(unwritable.problem, unwritable.problem == Problem::DiskFull
-                                           ? QStringLiteral("settings store %1 cannot be written: the disk is "
-                                                            "full; changes will not be kept")
-                                                 .arg(path)
-                                           : QStringLiteral("settings store %1 is read-only; changes will not "
-                                                            "be kept")
-                                                 .arg(path));
+        reportOnce(unwritable.problem,
+                   unwritable.problem == Problem::DiskFull
+                       ? QStringLiteral("settings store %1 cannot be written: the disk is "
+                                        "full; changes will not be kept")
+                             .arg(path)
+                       : QStringLiteral("settings store %1 is read-only; changes will not "
+                                        "be kept")
+                             .arg(path));
     } else {
         reported = Problem::None;
     }
@@ -303,8 +304,8 @@ Opened Store::Impl::connect(QString &reason)
         close();
     }
     repairSidecarModes();
-    Opened opened = connectWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, reason,
-                                false);
+    Opened opened =
+        connectWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, reason, false);
     if (opened == Opened::Ok && writable) return opened;
     if (opened == Opened::Damaged) return opened;
     // Remember why it cannot be written; a full disk is not a read-only file.
@@ -360,7 +361,8 @@ Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason,
     // The first statement reads the header: a file that is not a database fails here.
     rc = sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && writable)
-        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        rc =
+            sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const Opened opened = outcome(rc);
         sysErrno = sqlite3_system_errno(db);
@@ -466,7 +468,8 @@ bool Store::Impl::upgradeFromVersion1(QString &reason)
     const char *steps[] = {
         "PRAGMA foreign_keys=OFF",
         "BEGIN IMMEDIATE",
-        "CREATE TABLE keys2(id INTEGER PRIMARY KEY, root INTEGER NOT NULL, parent INTEGER REFERENCES keys(id), "
+        "CREATE TABLE keys2(id INTEGER PRIMARY KEY, root INTEGER NOT NULL, parent INTEGER REFERENCES "
+        "keys(id), "
         "fold TEXT NOT NULL, name TEXT NOT NULL, class TEXT NOT NULL DEFAULT '', UNIQUE(parent, fold))",
     };
     int rc = SQLITE_OK;
@@ -501,9 +504,9 @@ bool Store::Impl::upgradeFromVersion1(QString &reason)
         }
     }
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db,
-                          "DROP TABLE keys; ALTER TABLE keys2 RENAME TO keys; PRAGMA user_version = 2; COMMIT",
-                          nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(
+            db, "DROP TABLE keys; ALTER TABLE keys2 RENAME TO keys; PRAGMA user_version = 2; COMMIT", nullptr,
+            nullptr, nullptr);
     if (rc != SQLITE_OK) {
         reason = QStringLiteral("cannot bring the older layout up to date (%1)").arg(errorText());
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -609,9 +612,9 @@ void Store::Impl::letGo()
 
 void Store::Impl::close()
 {
-    for (Statement *statement : {&begin, &commit, &rollback, &dataVersion, &rootKey, &childKey, &value, &insertKey,
-                                 &upsertValue, &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys,
-                                 &valueNames})
+    for (Statement *statement :
+         {&begin, &commit, &rollback, &dataVersion, &rootKey, &childKey, &value, &insertKey, &upsertValue,
+          &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys, &valueNames})
         statement->finalize();
     sqlite3_close_v2(db);
     db = nullptr;
@@ -642,7 +645,8 @@ void Store::Impl::reportUnavailable(const QString &reason)
 {
     unwritable = {Problem::Unavailable, reason};
     reportOnce(Problem::Unavailable,
-               QStringLiteral("settings store %1 cannot be opened (%2); settings will not be kept").arg(path, reason));
+               QStringLiteral("settings store %1 cannot be opened (%2); settings will not be kept")
+                   .arg(path, reason));
 }
 
 Failure Store::Impl::failureOf(int rc) const
@@ -653,7 +657,8 @@ Failure Store::Impl::failureOf(int rc) const
         return {Problem::DiskFull, QStringLiteral("the disk is full")};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {Problem::Locked, QStringLiteral("another program is holding the settings store's write lock")};
+        return {Problem::Locked,
+                QStringLiteral("another program is holding the settings store's write lock")};
     case SQLITE_READONLY:
         return {Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
     default:
@@ -742,7 +747,8 @@ bool Store::Impl::beginWrite()
         // The file may have become writable, or room been made, since it was opened.
         open();
         if (!ready || !writable) {
-            failure = unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()} : unwritable;
+            failure =
+                unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()} : unwritable;
             return false;
         }
     }
@@ -833,8 +839,9 @@ bool Store::createKey(Root root, const QString &path, const QString &keyClass)
                        QStringLiteral("a key path may have at most %1 levels").arg(kMaxKeyDepth));
     for (const QString &part : key.parts)
         if (part.size() > kMaxKeyNameLength)
-            return d->fail(Problem::KeyNameTooLong,
-                           QStringLiteral("a key name may have at most %1 characters").arg(kMaxKeyNameLength));
+            return d->fail(
+                Problem::KeyNameTooLong,
+                QStringLiteral("a key name may have at most %1 characters").arg(kMaxKeyNameLength));
     return d->write([&] {
         bool ok = true;
         auto parent = d->rootId(root, ok);
@@ -954,8 +961,9 @@ bool Store::setValue(Root root, const QString &path, const QString &valueName, V
 {
     if (valueName.size() > kMaxValueNameLength) {
         std::lock_guard lock(d->mutex);
-        return d->fail(Problem::ValueNameTooLong,
-                       QStringLiteral("a value name may have at most %1 characters").arg(kMaxValueNameLength));
+        return d->fail(
+            Problem::ValueNameTooLong,
+            QStringLiteral("a value name may have at most %1 characters").arg(kMaxValueNameLength));
     }
     return d->writeKey(root, path, [&](qint64 id) {
         Use use(d->upsertValue);

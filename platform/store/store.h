@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -56,15 +55,15 @@ struct Lookup
 // Why the last change was refused.
 enum class Problem {
     None,
-    ReadOnly,      // the file or its folder may not be written
-    DiskFull,      // no room left on the disk (or over the quota)
-    Locked,        // another program held the write lock for longer than a write waits
-    Unavailable,   // no usable file: it cannot be opened, is damaged beyond setting aside, or is no file
-    NoKey,         // the key of the value does not exist
+    ReadOnly,    // the file or its folder may not be written
+    DiskFull,    // no room left on the disk (or over the quota)
+    Locked,      // another program held the write lock for longer than a write waits
+    Unavailable, // no usable file: it cannot be opened, is damaged beyond setting aside, or is no file
+    NoKey,       // the key of the value does not exist
     KeyNameTooLong,
     KeyTooDeep,
     ValueNameTooLong,
-    Failed,        // any other failure of the file
+    Failed, // any other failure of the file
 };
 
 struct Failure

@@ -1,19 +1,16 @@
 // The exit save of the session: the five values reach the store together or not at all.
-#include "session/identity.h"
-#include "session/module1.h"
-#include "session/records.h"
-
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
-
+#include "session/identity.h"
+#include "session/module1.h"
+#include "session/records.h"
 #include "support/fixtures.h"
 #include "support/storeprocess.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -44,7 +41,8 @@ std::vector<QByteArray> storedValues()
 {
     std::vector<QByteArray> values;
     for (const char *name : kNames)
-        values.push_back(vexl::testing::storedDefault(QString::fromLatin1(name)).value_or(vexl::store::Value{}).data);
+        values.push_back(
+            vexl::testing::storedDefault(QString::fromLatin1(name)).value_or(vexl::store::Value{}).data);
     return values;
 }
 

@@ -1,16 +1,13 @@
 // The exit save as the user meets it: a wait shown while another program holds the store, and
 // a message with Retry and Cancel when the session cannot be saved.
-#include "windows/sessionsave.h"
-
-#include "session/identity.h"
-#include "session/module1.h"
-
 #include "platform/app/application.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
-
+#include "session/identity.h"
+#include "session/module1.h"
 #include "support/fixtures.h"
 #include "support/storeprocess.h"
+#include "windows/sessionsave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +15,6 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,7 +70,9 @@ protected:
 // A store whose folder cannot be made, because a plain file is where it would be.
 struct BlockedStore
 {
-    BlockedStore() : blocker(dir.filePath(QStringLiteral("config"))), store(blocker + QStringLiteral("/registry.sqlite3"))
+    BlockedStore()
+        : blocker(dir.filePath(QStringLiteral("config"))),
+          store(blocker + QStringLiteral("/registry.sqlite3"))
     {
         QFile file(blocker);
         file.open(QIODevice::WriteOnly);
@@ -102,7 +100,8 @@ TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceIt
     EXPECT_EQ(box.buttons, vexl::MsgButtons::RetryCancel);
     EXPECT_EQ(box.title, QStringLiteral("RAZIVIRI60"));
     EXPECT_TRUE(box.text.contains(blocked.store.path())) << box.text.toStdString();
-    EXPECT_TRUE(box.text.contains(QStringLiteral("unable to open"), Qt::CaseInsensitive)) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("unable to open"), Qt::CaseInsensitive))
+        << box.text.toStdString();
     EXPECT_EQ(storedIntention(), QStringLiteral("for the sick"));
 }
 
@@ -111,7 +110,8 @@ TEST_F(SessionSaveTest, CancelEndsWithoutTheSessionOnceTheUserWasTold)
     BlockedStore blocked;
     testing::internal::CaptureStderr();
     startProgram();
-    const auto dialogs = answer([](int n) { return n < 3 ? vexl::MsgAnswer::Retry : vexl::MsgAnswer::Cancel; });
+    const auto dialogs =
+        answer([](int n) { return n < 3 ? vexl::MsgAnswer::Retry : vexl::MsgAnswer::Cancel; });
     EXPECT_FALSE(SaveSessionSettings(nullptr));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(dialogs->requests.size(), 3u);
@@ -138,7 +138,8 @@ struct WaitWatcher
 TEST_F(SessionSaveTest, AnotherProgramsLockShowsAWaitAndTheSessionIsSavedWhenItLetsGo)
 {
     vexl::testing::TempStore store;
-    ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
+    ASSERT_TRUE(
+        vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
     vexl::store::Store::reset(); // no connection may cross fork()
     const pid_t holder = vexl::testing::holdWriteLock(store.path(), 2500);
     ASSERT_GT(holder, 0);
@@ -155,7 +156,8 @@ TEST_F(SessionSaveTest, AnotherProgramsLockShowsAWaitAndTheSessionIsSavedWhenItL
 TEST_F(SessionSaveTest, CancellingTheWaitFallsBackToTheMessageAndKeepsTheStoredSession)
 {
     vexl::testing::TempStore store;
-    ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
+    ASSERT_TRUE(
+        vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
     vexl::store::Store::reset();
     const pid_t holder = vexl::testing::holdWriteLock(store.path(), 20000);
     ASSERT_GT(holder, 0);
@@ -167,7 +169,8 @@ TEST_F(SessionSaveTest, CancellingTheWaitFallsBackToTheMessageAndKeepsTheStoredS
     waitpid(holder, nullptr, 0);
     EXPECT_FALSE(watcher.shown.isEmpty());
     ASSERT_EQ(dialogs->requests.size(), 1u);
-    EXPECT_TRUE(dialogs->requests[0].text.contains(QStringLiteral("write lock"))) << dialogs->requests[0].text.toStdString();
+    EXPECT_TRUE(dialogs->requests[0].text.contains(QStringLiteral("write lock")))
+        << dialogs->requests[0].text.toStdString();
     EXPECT_EQ(storedIntention(), QStringLiteral("before"));
 }
 

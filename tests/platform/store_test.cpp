@@ -1,5 +1,4 @@
 #include "platform/store/store.h"
-
 #include "support/storeprocess.h"
 
 #include <QDir>
@@ -193,8 +192,10 @@ TEST_F(StoreTest, PathsAndNamesCompareWithoutCaseAndKeepTheFirstSpelling)
     EXPECT_EQ(store.subKeys(kCurrentUser, qs("software")), QStringList{qs("Vexl")});
     EXPECT_EQ(store.subKeys(kCurrentUser, qs("SOFTWARE\\vexl")), (QStringList{qs("Rosary"), qs("Ärger")}));
 
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("software\\vexl\\rosary"), qs("BeadNo"), kNumber, QByteArray("1")));
-    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Software\\Vexl\\Rosary"), qs("BEADNO"), kNumber, QByteArray("2")));
+    ASSERT_TRUE(
+        store.setValue(kCurrentUser, qs("software\\vexl\\rosary"), qs("BeadNo"), kNumber, QByteArray("1")));
+    ASSERT_TRUE(
+        store.setValue(kCurrentUser, qs("Software\\Vexl\\Rosary"), qs("BEADNO"), kNumber, QByteArray("2")));
     EXPECT_EQ(store.valueNames(kCurrentUser, qs("Software\\Vexl\\Rosary")), QStringList{qs("BeadNo")});
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("SOFTWARE\\VEXL\\ROSARY"), qs("beadno"))->data,
               QByteArray("2"));
@@ -690,7 +691,8 @@ TEST_F(StoreTest, AFileMovedAsideByAnotherProcessIsLeftAndTheFileAtThePathUsed)
     EXPECT_EQ(after.queryValue(kCurrentUser, qs("Session"), qs("Saved"))->data, QByteArray("mine"));
     EXPECT_EQ(integrity(storePath()), qs("ok"));
     Store aside(storePath() + qs(".aside"));
-    EXPECT_EQ(aside.queryValue(kCurrentUser, qs("Session"), qs("V")).value_or(Value{}).data, QByteArray("old"));
+    EXPECT_EQ(aside.queryValue(kCurrentUser, qs("Session"), qs("V")).value_or(Value{}).data,
+              QByteArray("old"));
     EXPECT_FALSE(aside.queryValue(kCurrentUser, qs("Session"), qs("Saved")).has_value());
 }
 
@@ -702,7 +704,8 @@ TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
         void (*make)(const QString &path);
     };
     const NoFileCase cases[] = {
-        {"pipe", [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
+        {"pipe",
+         [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
         {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkpath(path)); }},
         {"link to /dev/null", [](const QString &path) { ASSERT_TRUE(QFile::link(qs("/dev/null"), path)); }},
     };
@@ -787,7 +790,7 @@ TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)
 
 // ---- a full disk -------------------------------------------------------------------------------
 
-#define SMALL_FS_OR_SKIP(result)                                                                          \
+#define SMALL_FS_OR_SKIP(result)                                                                             \
     if (!(result)) GTEST_SKIP() << "no private tmpfs can be mounted here (user namespaces disabled)"
 
 // Collects what went wrong inside a child process, where gtest's own checks cannot report.
@@ -808,7 +811,8 @@ TEST_F(StoreTest, AFullDiskAtOpenIsReportedAsFullAndWritesWorkOnceThereIsRoom)
         {
             Store store(path);
             check.expect(store.createKey(kCurrentUser, qs("Kept")), "first key");
-            check.expect(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("before")), "first value");
+            check.expect(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("before")),
+                         "first value");
         }
         const QString filler = vexl::testing::fillFileSystem(dir);
         testing::internal::CaptureStderr();
@@ -816,10 +820,12 @@ TEST_F(StoreTest, AFullDiskAtOpenIsReportedAsFullAndWritesWorkOnceThereIsRoom)
             Store store(path);
             const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
             check.expect(messages.contains(qs("full")), "report says full: " + messages.toStdString());
-            check.expect(!messages.contains(qs("read-only")), "report says read-only: " + messages.toStdString());
+            check.expect(!messages.contains(qs("read-only")),
+                         "report says read-only: " + messages.toStdString());
             const auto value = store.queryValue(kCurrentUser, qs("Kept"), qs("V"));
             check.expect(value && value->data == "before", "reads on a full disk");
-            check.expect(!store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("x")), "write refused");
+            check.expect(!store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("x")),
+                         "write refused");
             check.expect(store.lastFailure().problem == vexl::store::Problem::DiskFull,
                          "failure is full: " + store.lastFailure().text.toStdString());
             QFile::remove(filler);
@@ -845,7 +851,8 @@ TEST_F(StoreTest, ATransactionThatRunsOutOfRoomKeepsNoneOfItsChanges)
             Store store(path);
             check.expect(store.createKey(kCurrentUser, qs("S")), "key");
             for (const QString &name : names)
-                check.expect(store.setValue(kCurrentUser, qs("S"), name, kBinary, QByteArray("old")), "old value");
+                check.expect(store.setValue(kCurrentUser, qs("S"), name, kBinary, QByteArray("old")),
+                             "old value");
         }
         const QString filler = vexl::testing::fillFileSystem(dir);
         vexl::testing::freeRoom(filler, 44 * 1024);
@@ -991,8 +998,8 @@ TEST_F(StoreTest, KeyPathsAreLimitedAsARegistryLimitsThemAndGrowTheFileLinearly)
         EXPECT_FALSE(store.keyExists(kCurrentUser, c.path));
     }
     EXPECT_TRUE(store.subKeys(kCurrentUser, QString()).isEmpty());
-    EXPECT_FALSE(store.setValue(kCurrentUser, QString(), QString(vexl::store::kMaxValueNameLength + 1, u'v'), kText,
-                                QByteArray("x")));
+    EXPECT_FALSE(store.setValue(kCurrentUser, QString(), QString(vexl::store::kMaxValueNameLength + 1, u'v'),
+                                kText, QByteArray("x")));
     EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::ValueNameTooLong);
 
     // The deepest key with the longest names: the file holds each name about once, not every

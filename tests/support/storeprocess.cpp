@@ -1,10 +1,9 @@
 #include "support/storeprocess.h"
 
 #include <QFile>
-
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,7 +38,8 @@ bool privateMountNamespace()
 
 } // namespace
 
-std::optional<std::string> inSmallFileSystem(qint64 bytes, const std::function<std::string(const QString &dir)> &body)
+std::optional<std::string> inSmallFileSystem(qint64 bytes,
+                                             const std::function<std::string(const QString &dir)> &body)
 {
     int fds[2];
     if (::pipe(fds) != 0) return std::nullopt;
@@ -90,7 +90,8 @@ void freeRoom(const QString &filler, qint64 bytes)
 {
     struct stat st;
     const QByteArray name = QFile::encodeName(filler);
-    if (::stat(name.constData(), &st) == 0) ::truncate(name.constData(), st.st_size > bytes ? st.st_size - bytes : 0);
+    if (::stat(name.constData(), &st) == 0)
+        ::truncate(name.constData(), st.st_size > bytes ? st.st_size - bytes : 0);
 }
 
 pid_t holdWriteLock(const QString &path, int milliseconds)

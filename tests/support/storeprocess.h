@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +12,8 @@ namespace vexl::testing {
 // private mount namespace, so running out of room is a real ENOSPC from the kernel, as on a full
 // disk. body gets the folder and answers what went wrong (empty when all was as expected); that
 // answer comes back. nullopt when this machine cannot make such a file system.
-std::optional<std::string> inSmallFileSystem(qint64 bytes, const std::function<std::string(const QString &dir)> &body);
+std::optional<std::string> inSmallFileSystem(qint64 bytes,
+                                             const std::function<std::string(const QString &dir)> &body);
 
 // Fills the file system that holds dir until not one more byte fits; answers the filler's path.
 QString fillFileSystem(const QString &dir);
