@@ -85,11 +85,14 @@ void BM_SaveFive_Ours(benchmark::State &state)
     fixture();
     CReg reg;
     for (auto _ : state) {
+        // As the program saves them: one transaction for the five.
+        store::Store::Transaction session(store::Store::instance());
         reg.WriteReg(kSection, {}, QStringLiteral("windowstates"), Variant(kWindow), 3);
         reg.WriteReg(kSection, {}, QStringLiteral("rosarystate"), Variant(kState), 3);
         reg.WriteReg(kSection, {}, QStringLiteral("lastbead"), Variant(kBead), 3);
         reg.WriteReg(kSection, {}, QStringLiteral("Intention"), Variant(QStringLiteral("for peace")), 1);
         reg.WriteReg(kSection, {}, QStringLiteral("whichmystery"), Variant(qint32(2)), 4);
+        session.commit();
     }
 }
 
