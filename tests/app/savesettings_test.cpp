@@ -116,31 +116,15 @@ TEST(SaveSettings, AKillDuringTheSaveLeavesAllFiveValuesOfOneSession)
 
     for (int attempt = 1; attempt <= 6; ++attempt) {
         SCOPED_TRACE(attempt);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
+        ASSERT_TRUE(vexl::testing::killMidRun(attempt, [attempt](int tick) {
             startProgram();
             for (int round = 1;; ++round) {
                 setRound(attempt * 1000 + round);
                 Module1::SaveSettings();
-                const char tick = 1;
-                if (write(fds[1], &tick, 1) != 1) _exit(3);
+                const char done = 1;
+                if (write(tick, &done, 1) != 1) return;
             }
-        }
-        close(fds[1]);
-        char tick;
-        for (int seen = 0; seen < attempt && read(fds[0], &tick, 1) == 1; ++seen) {
-        }
-        usleep(useconds_t(QRandomGenerator::global()->bounded(4000)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
-
+        })) << "the saving child stopped by itself";
         EXPECT_GE(storedRound(), 0) << "the five stored values are not of one session";
         vexl::store::Store::reset();
     }
@@ -148,11 +132,7 @@ TEST(SaveSettings, AKillDuringTheSaveLeavesAllFiveValuesOfOneSession)
 
 TEST(SaveSettings, AStoreThatCannotBeWrittenRaisesTheRegistryWriteError)
 {
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    vexl::testing::TempStore store(dir.filePath(QStringLiteral("file/registry.sqlite3")));
+    vexl::testing::BlockedStore blocked;
     testing::internal::CaptureStderr();
     startProgram();
     EXPECT_EQ(vexl::testing::errorOf([] { Module1::SaveSettings(); }), -2147221398);

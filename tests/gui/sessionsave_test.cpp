@@ -60,33 +60,29 @@ protected:
         vexl::Dialogs::set(dialogs);
         return dialogs;
     }
+    // The session "before" in a store whose write lock another program holds for the given time.
+    pid_t lockedStore(int milliseconds)
+    {
+        EXPECT_TRUE(
+            vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
+        vexl::store::Store::reset(); // no connection may cross fork()
+        const pid_t holder = vexl::testing::holdWriteLock(m_store.path(), milliseconds);
+        EXPECT_GT(holder, 0);
+        startProgram();
+        return holder;
+    }
     QString storedIntention()
     {
         const auto value = vexl::testing::storedDefault(QStringLiteral("Intention"));
         return value ? QString::fromUtf8(value->data) : QString();
     }
-};
 
-// A store whose folder cannot be made, because a plain file is where it would be.
-struct BlockedStore
-{
-    BlockedStore()
-        : blocker(dir.filePath(QStringLiteral("config"))),
-          store(blocker + QStringLiteral("/registry.sqlite3"))
-    {
-        QFile file(blocker);
-        file.open(QIODevice::WriteOnly);
-    }
-    void unblock() { QFile::remove(blocker); }
-
-    QTemporaryDir dir;
-    QString blocker;
-    vexl::testing::TempStore store;
+    vexl::testing::TempStore m_store;
 };
 
 TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceItCan)
 {
-    BlockedStore blocked;
+    vexl::testing::BlockedStore blocked;
     testing::internal::CaptureStderr();
     startProgram();
     const auto dialogs = answer([&](int) {
@@ -99,7 +95,7 @@ TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceIt
     const vexl::MessageBoxRequest &box = dialogs->requests[0];
     EXPECT_EQ(box.buttons, vexl::MsgButtons::RetryCancel);
     EXPECT_EQ(box.title, QStringLiteral("RAZIVIRI60"));
-    EXPECT_TRUE(box.text.contains(blocked.store.path())) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(blocked.path())) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains(QStringLiteral("unable to open"), Qt::CaseInsensitive))
         << box.text.toStdString();
     EXPECT_EQ(storedIntention(), QStringLiteral("for the sick"));
@@ -107,7 +103,7 @@ TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceIt
 
 TEST_F(SessionSaveTest, CancelEndsWithoutTheSessionOnceTheUserWasTold)
 {
-    BlockedStore blocked;
+    vexl::testing::BlockedStore blocked;
     testing::internal::CaptureStderr();
     startProgram();
     const auto dialogs =
@@ -137,31 +133,21 @@ struct WaitWatcher
 
 TEST_F(SessionSaveTest, AnotherProgramsLockShowsAWaitAndTheSessionIsSavedWhenItLetsGo)
 {
-    vexl::testing::TempStore store;
-    ASSERT_TRUE(
-        vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
-    vexl::store::Store::reset(); // no connection may cross fork()
-    const pid_t holder = vexl::testing::holdWriteLock(store.path(), 2500);
+    const pid_t holder = lockedStore(2500);
     ASSERT_GT(holder, 0);
-    startProgram();
     const auto dialogs = answer([](int) { return vexl::MsgAnswer::Cancel; });
     WaitWatcher watcher(false);
     EXPECT_TRUE(SaveSessionSettings(nullptr));
     waitpid(holder, nullptr, 0);
     EXPECT_TRUE(dialogs->requests.empty());
-    EXPECT_TRUE(watcher.shown.contains(store.path())) << watcher.shown.toStdString();
+    EXPECT_TRUE(watcher.shown.contains(m_store.path())) << watcher.shown.toStdString();
     EXPECT_EQ(storedIntention(), QStringLiteral("for the sick"));
 }
 
 TEST_F(SessionSaveTest, CancellingTheWaitFallsBackToTheMessageAndKeepsTheStoredSession)
 {
-    vexl::testing::TempStore store;
-    ASSERT_TRUE(
-        vexl::testing::storeDefault(QStringLiteral("Intention"), vexl::store::ValueType::Text, "before"));
-    vexl::store::Store::reset();
-    const pid_t holder = vexl::testing::holdWriteLock(store.path(), 20000);
+    const pid_t holder = lockedStore(20000);
     ASSERT_GT(holder, 0);
-    startProgram();
     const auto dialogs = answer([](int) { return vexl::MsgAnswer::Cancel; });
     WaitWatcher watcher(true);
     EXPECT_FALSE(SaveSessionSettings(nullptr));

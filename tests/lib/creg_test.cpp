@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/storeprocess.h"
 
 #include "vexl/creg.h"
 #include "vexl/cvexl.h"
@@ -214,12 +215,7 @@ TEST_F(CRegTest, SaveBelowAHandleThatIsNoRootRaisesTheWriteError)
 
 TEST(CRegUnwritable, WriteRegRaisesTheRegistryWriteErrorWhenTheStoreCannotBeWritten)
 {
-    QTemporaryDir dir;
-    // A store path below a plain file can never be created, whoever runs the test.
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    vexl::testing::TempStore unwritable(dir.filePath(QStringLiteral("file/registry.sqlite3")));
+    vexl::testing::BlockedStore unwritable;
     vexl::testing::initLibrary();
     CReg reg;
     try {

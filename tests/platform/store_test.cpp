@@ -603,25 +603,10 @@ TEST_F(StoreTest, AWriterKilledMidRunLeavesEveryValueAsBeforeOrAsWritten)
     int lastRound = 0;
     for (int attempt = 1; attempt <= 4; ++attempt) {
         SCOPED_TRACE(attempt);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            writeRounds(storePath(), lastRound + 1, fds[1]);
-        }
-        close(fds[1]);
         // Let it get well into its run, a different distance each time, then kill it.
-        char tick;
-        for (int seen = 0; seen < attempt * 3 && read(fds[0], &tick, 1) == 1; ++seen) {
-        }
-        usleep(useconds_t(QRandomGenerator::global()->bounded(3000)));
-        ASSERT_EQ(kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(vexl::testing::killMidRun(attempt * 3, [&](int tick) {
+            writeRounds(storePath(), lastRound + 1, tick);
+        })) << "the writer stopped by itself";
 
         EXPECT_EQ(integrity(storePath()), qs("ok"));
         Store store(storePath());

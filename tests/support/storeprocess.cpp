@@ -1,6 +1,8 @@
 #include "support/storeprocess.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <csignal>
 #include <fcntl.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -116,6 +118,42 @@ pid_t holdWriteLock(const QString &path, int milliseconds)
     const bool locked = child > 0 && ::read(fds[0], &ready, 1) == 1 && ready == 1;
     ::close(fds[0]);
     return locked ? child : -1;
+}
+
+bool killMidRun(int rounds, const std::function<void(int tick)> &run)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::close(fds[0]);
+        run(fds[1]);
+        ::_exit(3);
+    }
+    ::close(fds[1]);
+    char tick;
+    for (int seen = 0; seen < rounds && ::read(fds[0], &tick, 1) == 1; ++seen) {
+    }
+    ::usleep(useconds_t(QRandomGenerator::global()->bounded(4000)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(fds[0]);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+BlockedStore::BlockedStore()
+    : m_blocker(m_dir.filePath(QStringLiteral("config"))),
+      m_store(m_blocker + QStringLiteral("/registry.sqlite3"))
+{
+    QFile blocker(m_blocker);
+    blocker.open(QIODevice::WriteOnly);
+}
+
+void BlockedStore::unblock()
+{
+    QFile::remove(m_blocker);
 }
 
 } // namespace vexl::testing

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/fixtures.h"
+
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,5 +27,26 @@ void freeRoom(const QString &filler, qint64 bytes);
 // holds it for the given time; answers its process id once the lock is held, or -1. No
 // connection to the store may be open in this process while it forks.
 pid_t holdWriteLock(const QString &path, int milliseconds);
+
+// Starts a child that runs `run` forever, `run` writing a byte to the descriptor it gets after
+// each round; kills it with SIGKILL after `rounds` rounds and a random moment more. Answers true
+// when the child was killed that way (false when it stopped by itself). No connection to the store
+// may be open in this process while it forks.
+bool killMidRun(int rounds, const std::function<void(int tick)> &run);
+
+// The settings store pointed at a path whose folder cannot be made, because a plain file is where
+// it would be (whoever runs the test), until unblock().
+class BlockedStore
+{
+public:
+    BlockedStore();
+    void unblock();
+    QString path() const { return m_store.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_blocker;
+    TempStore m_store;
+};
 
 } // namespace vexl::testing
