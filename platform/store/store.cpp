@@ -1063,12 +1063,11 @@ bool Store::Transaction::commit()
         if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
         return false;
     }
-    const Failure before = d.failure;
     if (d.failed(Use(d.commit).step())) {
         Use(d.rollback).step();
         return false;
     }
-    d.failure = before;
+    d.failure = {};
     return true;
 }
 
