@@ -46,22 +46,18 @@ private:
     {
         // Most locks go within moments; a dialog that flashes up would only alarm.
         if (waited < 1s) return true;
-        const auto patience = std::chrono::duration_cast<std::chrono::seconds>(Store::kLockPatience).count();
         if (!m_dialog) {
             m_dialog = new QProgressDialog(
                 QStringLiteral(
                     "Another program is using the settings store\n%1\nThe session is saved as soon "
                     "as it lets go.")
                     .arg(Store::instance().path()),
-                QStringLiteral("Cancel"), 0, int(patience), m_parent);
+                QStringLiteral("Cancel"), 0, 0, m_parent);
             m_dialog->setWindowTitle(programTitle());
             m_dialog->setWindowModality(Qt::ApplicationModal);
-            m_dialog->setAutoReset(false);
-            m_dialog->setAutoClose(false);
             m_dialog->setMinimumDuration(0);
             m_dialog->show();
         }
-        m_dialog->setValue(int(std::chrono::duration_cast<std::chrono::seconds>(waited).count()));
         QCoreApplication::processEvents();
         return m_dialog && !m_dialog->wasCanceled();
     }
