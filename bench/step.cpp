@@ -5,6 +5,7 @@
 
 #include "session/identity.h"
 #include "platform/app/application.h"
+#include "platform/ui/qtdialogs.h"
 #include "session/module1.h"
 #include "windows/frmmain.h"
 
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vexl::useQtDialogs();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

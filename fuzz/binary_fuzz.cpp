@@ -3,7 +3,7 @@
 // every input, and only the errors its operation documents may escape.
 
 #include "platform/errors/errors.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "vexl/cutil.h"
 
 #include <bit>

@@ -2,13 +2,16 @@
 
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <cstdlib>
 
 namespace rosary {
 
-RosaryApplication::RosaryApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+RosaryApplication::RosaryApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    vexl::useQtDialogs();
+}
 
 void RosaryApplication::endProgram()
 {

@@ -1,7 +1,7 @@
 #include "windows/frmmain.h"
 
 #include "platform/app/application.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
 #include "texts/prayertexts.h"
 #include "vexl/cutil.h"

@@ -1,9 +1,9 @@
 #include "windows/sessionsave.h"
 
 #include "platform/app/application.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
-#include "platform/ui/dialogs.h"
 #include "session/module1.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "core/modmain.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "vexl/cutil.h"
 
 #include <algorithm>

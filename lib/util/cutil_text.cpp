@@ -13,7 +13,7 @@
 
 #include "core/modmain.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/variant/checked.h"
 #include "vexl/cerr.h"
 #include "vexl/cutil.h"

@@ -7,7 +7,7 @@
 #include "picture/canvasimage.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/variant/variant.h"
 #include "session/module1.h"
 #include "support/fixtures.h"

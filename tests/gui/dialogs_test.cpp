@@ -1,4 +1,4 @@
-#include "platform/ui/dialogs.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>

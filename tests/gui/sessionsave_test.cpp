@@ -1,8 +1,8 @@
 // The exit save as the user meets it: a wait shown while another program holds the store, and
 // a message with Retry and Cancel when the session cannot be saved.
 #include "platform/app/application.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/store/store.h"
-#include "platform/ui/dialogs.h"
 #include "session/identity.h"
 #include "session/module1.h"
 #include "support/fixtures.h"

@@ -2,7 +2,7 @@
 
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QTemporaryDir>
 

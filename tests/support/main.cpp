@@ -1,5 +1,7 @@
 // The entry point of every test program: a QApplication (offscreen unless a platform is set) so
 // that widget and dialog code can run, then the tests.
+#include "platform/ui/qtdialogs.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("VEXL_REGISTRY"))
         qputenv("VEXL_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
     QApplication app(argc, argv);
+    vexl::useQtDialogs();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,7 @@
 
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -99,9 +99,10 @@ int main(int argc, char **argv)
     const bool haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen");
     std::unique_ptr<QCoreApplication> qapp;
-    if (haveDisplay)
+    if (haveDisplay) {
         qapp = std::make_unique<QApplication>(argc, argv);
-    else
+        useQtDialogs();
+    } else
         qapp = std::make_unique<QCoreApplication>(argc, argv);
 
     QStringList args = qapp->arguments().mid(1);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,22 +29,20 @@ std::vector<MsgAnswer> answersOf(MsgButtons buttons);
 MsgAnswer closeAnswerOf(MsgButtons buttons);
 
 // Every dialog the library and the program show goes through this seam, so tests can answer.
+// The seam itself needs no widgets; the Qt message boxes live in the run-time's widget part
+// (platform/ui), which programs with windows link.
 class Dialogs
 {
 public:
     virtual ~Dialogs();
     virtual MsgAnswer messageBox(const MessageBoxRequest &request) = 0;
 
-    // The dialogs in use: the Qt ones when a QApplication runs, else the console ones.
+    // The dialogs in use: those set, else the window dialogs when they were made the default and
+    // a QApplication runs, else the console ones.
     static Dialogs &instance();
     static void set(std::shared_ptr<Dialogs> dialogs); // nullptr restores the default
-};
-
-// Real modal Qt message boxes.
-class QtDialogs : public Dialogs
-{
-public:
-    MsgAnswer messageBox(const MessageBoxRequest &request) override;
+    // Makes the given maker's dialogs the default whenever a QApplication runs (see useQtDialogs).
+    static void setWindowDialogs(std::function<std::shared_ptr<Dialogs>()> make);
 };
 
 // For programs without windows (the `vexl` command): the box is written to standard error and,

@@ -1,8 +1,7 @@
-#include "platform/ui/dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
@@ -47,6 +46,12 @@ std::shared_ptr<Dialogs> &slot()
     return d;
 }
 
+std::function<std::shared_ptr<Dialogs>()> &windowDialogs()
+{
+    static std::function<std::shared_ptr<Dialogs>()> make;
+    return make;
+}
+
 MsgAnswer defaultAnswer(const MessageBoxRequest &r)
 {
     const auto answers = answersOf(r.buttons);
@@ -83,8 +88,10 @@ Dialogs::~Dialogs() = default;
 Dialogs &Dialogs::instance()
 {
     if (!slot()) {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-            slot() = std::make_shared<QtDialogs>();
+        // A QApplication, not a bare QCoreApplication: only then can a window be shown.
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (windowDialogs() && app && app->inherits("QApplication"))
+            slot() = windowDialogs()();
         else
             slot() = std::make_shared<ConsoleDialogs>();
     }
@@ -96,58 +103,9 @@ void Dialogs::set(std::shared_ptr<Dialogs> dialogs)
     slot() = std::move(dialogs);
 }
 
-MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &r)
+void Dialogs::setWindowDialogs(std::function<std::shared_ptr<Dialogs>()> make)
 {
-    QMessageBox box;
-    box.setText(r.text);
-    box.setWindowTitle(r.title);
-    switch (r.icon) {
-    case MsgIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MsgIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    }
-    const auto answers = answersOf(r.buttons);
-    std::vector<std::pair<QAbstractButton *, MsgAnswer>> made;
-    for (MsgAnswer a : answers) {
-        QMessageBox::StandardButton sb = QMessageBox::Ok;
-        switch (a) {
-        case MsgAnswer::Ok: sb = QMessageBox::Ok; break;
-        case MsgAnswer::Cancel: sb = QMessageBox::Cancel; break;
-        case MsgAnswer::Abort: sb = QMessageBox::Abort; break;
-        case MsgAnswer::Retry: sb = QMessageBox::Retry; break;
-        case MsgAnswer::Ignore: sb = QMessageBox::Ignore; break;
-        case MsgAnswer::Yes: sb = QMessageBox::Yes; break;
-        case MsgAnswer::No: sb = QMessageBox::No; break;
-        }
-        made.emplace_back(box.addButton(sb), a);
-    }
-    const size_t def = r.defaultButton >= 1 && static_cast<size_t>(r.defaultButton) <= made.size()
-                           ? static_cast<size_t>(r.defaultButton - 1)
-                           : 0;
-    box.setDefaultButton(static_cast<QPushButton *>(made[def].first));
-    // Escape or the close box answers as Cancel would; a box without Cancel answers its last button.
-    for (auto &[button, answer] : made) {
-        if (answer == closeAnswerOf(r.buttons))
-            box.setEscapeButton(button);
-    }
-    box.exec();
-    for (auto &[button, answer] : made) {
-        if (box.clickedButton() == button)
-            return answer;
-    }
-    return closeAnswerOf(r.buttons);
+    windowDialogs() = std::move(make);
 }
 
 MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)
