@@ -3,9 +3,6 @@
 #include "engine/novena.h"
 
 #include "platform/errors/errors.h"
-#include "platform/variant/checked.h"
-
-#include <cmath>
 
 namespace rosary {
 
@@ -19,27 +16,6 @@ constexpr qint16 kConcludingPrayer = 106;
 constexpr qint16 kNormal = 0;
 constexpr qint16 kProlife = 1;
 constexpr qint16 kChaplet = 2;
-
-// Coordinates kept in the bead record are whole numbers, halves going to the even neighbour.
-qint16 whole(double value)
-{
-    return vexl::checked16(static_cast<qint64>(std::nearbyint(value)));
-}
-
-qint16 tipGap(TipGap gap, const RosaryGeometry &geometry)
-{
-    switch (gap) {
-    case TipGap::One:
-        return 1;
-    case TipGap::Two:
-        return 2;
-    case TipGap::BeadGap:
-        return whole(geometry.BeadGap);
-    case TipGap::BeadGapPlusOne:
-        return whole(geometry.BeadGap + 1);
-    }
-    return 1;
-}
 
 bool validMystery(qint16 which)
 {
@@ -154,9 +130,20 @@ void BeadEngine::PointAtBead()
     }
     if (const BeadStep *step = BeadTableRow(m_bead.BeadNo)) {
         m_decade = step->Decade;
-        pointerFromTable(*step);
+        m_bead.BeadIndex = step->BeadIndex;
+        setPointer(PointerGeometry(step->BeadIndex, step->shape, step->gap));
+    } else if (m_bead.BeadIndex >= 0 && m_bead.BeadIndex < kBeadTableSize) {
+        // A stored position outside the table (damaged settings) keeps the corners it has; its tip
+        // follows its point. A point outside the table gets no pointer rather than stopping the
+        // program at every start.
+        PointerPath path;
+        path.Corner1 = {m_bead.Corner1Row, m_bead.Corner1Col};
+        path.Corner2 = {m_bead.Corner2Row, m_bead.Corner2Col};
+        path.Elbow = {m_bead.ElbowRow, m_bead.ElbowCol};
+        path.TipOffset = {m_bead.TipDRow, m_bead.TipDCol};
+        path.Tip = PointerTip(m_bead.BeadIndex, path.TipOffset);
+        setPointer(path);
     }
-    drawPointer();
     if (m_bead.BeadNo > 1) showMystery();
     SaveSession();
 }
@@ -221,53 +208,19 @@ void BeadEngine::LoadExtra(qint16 n)
     m_view.showExtraPrayer(caption, GetPrayerText(n));
 }
 
-void BeadEngine::pointerFromTable(const BeadStep &step)
+void BeadEngine::setPointer(const PointerPath &path)
 {
-    const RosaryGeometry &g = geometry();
-    const int i = step.BeadIndex;
-    const qint16 gap = tipGap(step.gap, g);
-    m_bead.BeadIndex = step.BeadIndex;
-    m_bead.Corner1Row = m_bead.Corner1Col = 0;
-    m_bead.Corner2Row = m_bead.Corner2Col = 0;
-    switch (step.shape) {
-    case PointerShape::Right:
-        m_bead.ElbowRow = whole(g.BeadY(i));
-        m_bead.ElbowCol = g.MaxCol;
-        m_bead.TipDRow = 0;
-        m_bead.TipDCol = gap;
-        break;
-    case PointerShape::Top:
-        m_bead.ElbowRow = whole(g.BeadY(i) - 20);
-        m_bead.ElbowCol = whole(g.BeadX(i));
-        m_bead.Corner1Row = whole(g.BeadY(i) - 20);
-        m_bead.Corner1Col = g.MaxCol;
-        m_bead.TipDRow = static_cast<qint16>(-gap);
-        m_bead.TipDCol = 0;
-        break;
-    case PointerShape::Left:
-        m_bead.ElbowRow = whole(g.BeadY(i));
-        m_bead.ElbowCol = g.MinCol;
-        m_bead.Corner1Row = g.MinRow;
-        m_bead.Corner1Col = g.MaxCol;
-        m_bead.Corner2Row = g.MinRow;
-        m_bead.Corner2Col = g.MinCol;
-        m_bead.TipDRow = 0;
-        m_bead.TipDCol = static_cast<qint16>(-gap);
-        break;
-    }
-}
-
-void BeadEngine::drawPointer()
-{
-    // Only a damaged stored record can name a point outside the table; it gets no pointer rather
-    // than stopping the program at every start.
-    if (m_bead.BeadIndex < 0 || m_bead.BeadIndex >= kBeadTableSize) return;
-    const RosaryGeometry &g = geometry();
-    m_bead.TipCol = whole(g.BeadX(m_bead.BeadIndex) + m_bead.TipDCol);
-    m_bead.TipRow = whole(g.BeadY(m_bead.BeadIndex) + m_bead.TipDRow);
-    const bool corner1 = m_bead.Corner1Row != 0 || m_bead.Corner1Col != 0;
-    const bool corner2 = m_bead.Corner2Row != 0 || m_bead.Corner2Col != 0;
-    m_numPoints = static_cast<qint16>(2 + (corner1 ? 1 : 0) + (corner2 ? 1 : 0));
+    m_bead.Corner1Row = path.Corner1.Row;
+    m_bead.Corner1Col = path.Corner1.Col;
+    m_bead.Corner2Row = path.Corner2.Row;
+    m_bead.Corner2Col = path.Corner2.Col;
+    m_bead.ElbowRow = path.Elbow.Row;
+    m_bead.ElbowCol = path.Elbow.Col;
+    m_bead.TipRow = path.Tip.Row;
+    m_bead.TipCol = path.Tip.Col;
+    m_bead.TipDRow = path.TipOffset.Row;
+    m_bead.TipDCol = path.TipOffset.Col;
+    m_numPoints = path.numPoints();
     DrawPointer(m_view.Pic(), m_bead, m_numPoints);
     m_bead.Drawn = kTrue;
 }

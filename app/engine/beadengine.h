@@ -80,8 +80,8 @@ private:
     void companionAction(const BeadStep &step);
     void closingSequence();
     void showMystery();
-    void pointerFromTable(const BeadStep &step);
-    void drawPointer();
+    // Takes the pointer's points into the current record and draws it.
+    void setPointer(const PointerPath &path);
     bool todayDone() const;
     void storeWindowFlags();
     void menusChanged();

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "picture/rosarydrawing.h"
+
 #include <QtGlobal>
 
 namespace rosary {
-
-// How the pointer reaches the bead: from the elbow on the right margin straight to it, down onto
-// it from above (top edge), or round the top and down the left margin to it.
-enum class PointerShape : qint8 { Right, Top, Left };
-
-// The gap between the pointer's tip and the bead centre. The bead gaps follow the drawing's
-// BeadGap (the bead radius plus one), the others are fixed pixel counts.
-enum class TipGap : qint8 { One, Two, BeadGap, BeadGapPlusOne };
 
 // A companion action of the Prolife and Chaplet columns: hide frmExtra, or show this text in it.
 constexpr qint16 kHideExtra = 0;

@@ -245,6 +245,73 @@ void RosaryDrawing::DrawBead(Canvas &pic, int index)
     m_fillColor = m_beadColor;
 }
 
+namespace {
+
+// The layout every pointer is measured in: the same for every mode and every drawing.
+const RosaryGeometry &pointerLayout()
+{
+    static const RosaryGeometry layout = RosaryLayout();
+    return layout;
+}
+
+// How far above the top edge's beads the pointer runs to reach them.
+constexpr double kTopRise = 20;
+
+qint16 gapPixels(TipGap gap, const RosaryGeometry &layout)
+{
+    switch (gap) {
+    case TipGap::One:
+        return 1;
+    case TipGap::Two:
+        return 2;
+    case TipGap::BeadGap:
+        return round16(layout.BeadGap);
+    case TipGap::BeadGapPlusOne:
+        return round16(layout.BeadGap + 1);
+    }
+    return 1;
+}
+
+} // namespace
+
+qint16 PointerPath::numPoints() const
+{
+    return static_cast<qint16>(2 + (Corner1.isSet() ? 1 : 0) + (Corner2.isSet() ? 1 : 0));
+}
+
+PointerPath PointerGeometry(int bead, PointerShape shape, TipGap gap)
+{
+    const RosaryGeometry &layout = pointerLayout();
+    const QPointF centre = layout.point(bead);
+    const qint16 pixels = gapPixels(gap, layout);
+    PointerPath path;
+    switch (shape) {
+    case PointerShape::Right:
+        path.Elbow = {round16(centre.y()), layout.MaxCol};
+        path.TipOffset = {0, pixels};
+        break;
+    case PointerShape::Top:
+        path.Elbow = {round16(centre.y() - kTopRise), round16(centre.x())};
+        path.Corner1 = {round16(centre.y() - kTopRise), layout.MaxCol};
+        path.TipOffset = {static_cast<qint16>(-pixels), 0};
+        break;
+    case PointerShape::Left:
+        path.Elbow = {round16(centre.y()), layout.MinCol};
+        path.Corner1 = {layout.MinRow, layout.MaxCol};
+        path.Corner2 = {layout.MinRow, layout.MinCol};
+        path.TipOffset = {0, static_cast<qint16>(-pixels)};
+        break;
+    }
+    path.Tip = PointerTip(bead, path.TipOffset);
+    return path;
+}
+
+PointerPoint PointerTip(int bead, PointerPoint offset)
+{
+    const QPointF centre = pointerLayout().point(bead);
+    return {round16(centre.y() + offset.Row), round16(centre.x() + offset.Col)};
+}
+
 QList<PointerSegment> PointerSegments(const BeadRecord &bead, qint16 numPoints)
 {
     const QPointF anchor(bead.AnchorCol, bead.AnchorRow);

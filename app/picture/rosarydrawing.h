@@ -75,6 +75,47 @@ private:
     std::optional<QColor> m_fillColor;
 };
 
+// How the pointer reaches a bead: from the elbow on the right margin straight to it, down onto it
+// from above (the top edge), or round the top and down the left margin to it.
+enum class PointerShape : qint8 { Right, Top, Left };
+
+// The gap between the pointer's tip and the bead centre. The bead gaps follow the drawing's BeadGap
+// (the bead radius plus one), the others are fixed pixel counts.
+enum class TipGap : qint8 { One, Two, BeadGap, BeadGapPlusOne };
+
+// A point of the pointer in whole picture pixels. A corner at (0, 0) is no corner.
+struct PointerPoint
+{
+    qint16 Row = 0;
+    qint16 Col = 0;
+
+    bool isSet() const { return Row != 0 || Col != 0; }
+    friend bool operator==(const PointerPoint &, const PointerPoint &) = default;
+};
+
+// The pointer to one bead: from the anchor through the corners that are set to the elbow, then from
+// the tip, TipOffset away from the bead's centre, to the elbow.
+struct PointerPath
+{
+    PointerPoint Corner1;
+    PointerPoint Corner2;
+    PointerPoint Elbow;
+    PointerPoint Tip;
+    PointerPoint TipOffset;
+
+    // The anchor, the elbow and each corner that is set: 2, 3 or 4.
+    qint16 numPoints() const;
+    friend bool operator==(const PointerPath &, const PointerPath &) = default;
+};
+
+// The pointer of `shape` to table point `bead` (0-100, else error 9) with its tip `gap` from the
+// point's centre, in the drawing's layout, which is the same for every mode. Every point is rounded
+// to whole pixels, halves to the even neighbour.
+PointerPath PointerGeometry(int bead, PointerShape shape, TipGap gap);
+
+// The tip beside table point `bead` (0-100, else error 9) at `offset` from its centre.
+PointerPoint PointerTip(int bead, PointerPoint offset);
+
 // One straight segment of the pointer.
 struct PointerSegment
 {

@@ -1,6 +1,7 @@
 // The rosary picture: its coordinate table, margins and anchor, the colours of each mode, and the
 // sequence of drawing calls, checked against a canvas that records them.
 
+#include "engine/beadtable.h"
 #include "picture/rosarydrawing.h"
 #include "support/fixtures.h"
 
@@ -511,6 +512,110 @@ TEST_P(Pointer, NothingIsErasedWhileNoPointerIsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Rosary, Pointer, ::testing::ValuesIn(kPointers),
                          [](const auto &info) { return "Points" + std::to_string(info.param.numPoints); });
+
+// The pointer of every prayer position, worked out by hand from the drawing's layout: the bead
+// table's point, shape and gap for the position, and the corners, elbow, tip and tip offset
+// (row, column) the pointer takes to reach it.
+TEST(PointerGeometry, EveryPositionOfTheRosary)
+{
+    struct Position
+    {
+        qint16 position;
+        int bead;
+        PointerShape shape;
+        TipGap gap;
+        PointerPoint corner1, corner2, elbow, tip, tipOffset;
+    };
+    const Position positions[] = {
+        {1, 66, PointerShape::Right, TipGap::One, {0, 0}, {0, 0}, {327, 300}, {327, 185}, {0, 1}},
+        {2, 65, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {296, 300}, {296, 170}, {0, 5}},
+        {3, 64, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {281, 300}, {281, 170}, {0, 5}},
+        {4, 63, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {271, 300}, {271, 170}, {0, 5}},
+        {5, 62, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {261, 300}, {261, 170}, {0, 5}},
+        {6, 75, PointerShape::Right, TipGap::One, {0, 0}, {0, 0}, {254, 300}, {254, 166}, {0, 1}},
+        {7, 61, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {246, 300}, {246, 170}, {0, 5}},
+        {8, 10, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {213, 300}, {213, 186}, {0, 5}},
+        {9, 11, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {207, 300}, {207, 194}, {0, 5}},
+        {10, 12, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {202, 300}, {202, 202}, {0, 5}},
+        {11, 13, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {196, 300}, {196, 210}, {0, 5}},
+        {12, 14, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {190, 300}, {190, 219}, {0, 5}},
+        {13, 15, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {184, 300}, {184, 227}, {0, 5}},
+        {14, 16, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {178, 300}, {178, 235}, {0, 5}},
+        {15, 17, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {172, 300}, {172, 243}, {0, 5}},
+        {16, 18, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {166, 300}, {166, 251}, {0, 5}},
+        {17, 19, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {160, 300}, {160, 259}, {0, 5}},
+        {18, 68, PointerShape::Right, TipGap::One, {0, 0}, {0, 0}, {155, 300}, {155, 263}, {0, 1}},
+        {19, 3, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {149, 300}, {149, 275}, {0, 5}},
+        {20, 20, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {130, 300}, {130, 269}, {0, 5}},
+        {21, 21, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {120, 300}, {120, 266}, {0, 5}},
+        {22, 22, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {111, 300}, {111, 263}, {0, 5}},
+        {23, 23, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {101, 300}, {101, 260}, {0, 5}},
+        {24, 24, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {92, 300}, {92, 257}, {0, 5}},
+        {25, 25, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {82, 300}, {82, 254}, {0, 5}},
+        {26, 26, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {73, 300}, {73, 250}, {0, 5}},
+        {27, 27, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {63, 300}, {63, 247}, {0, 5}},
+        {28, 28, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {54, 300}, {54, 244}, {0, 5}},
+        {29, 29, PointerShape::Right, TipGap::BeadGapPlusOne, {0, 0}, {0, 0}, {44, 300}, {44, 241}, {0, 5}},
+        {30, 69, PointerShape::Right, TipGap::Two, {0, 0}, {0, 0}, {35, 300}, {35, 235}, {0, 2}},
+        {31, 2, PointerShape::Right, TipGap::BeadGap, {0, 0}, {0, 0}, {25, 300}, {25, 234}, {0, 4}},
+        {32, 30, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 210}, {21, 210}, {-4, 0}},
+        {33, 31, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 200}, {21, 200}, {-4, 0}},
+        {34, 32, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 190}, {21, 190}, {-4, 0}},
+        {35, 33, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 180}, {21, 180}, {-4, 0}},
+        {36, 34, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 170}, {21, 170}, {-4, 0}},
+        {37, 35, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 160}, {21, 160}, {-4, 0}},
+        {38, 36, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 150}, {21, 150}, {-4, 0}},
+        {39, 37, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 140}, {21, 140}, {-4, 0}},
+        {40, 38, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 130}, {21, 130}, {-4, 0}},
+        {41, 39, PointerShape::Top, TipGap::BeadGap, {5, 300}, {0, 0}, {5, 120}, {21, 120}, {-4, 0}},
+        {42, 70, PointerShape::Top, TipGap::One, {5, 300}, {0, 0}, {5, 110}, {24, 110}, {-1, 0}},
+        {43, 1, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {25, 25}, {25, 95}, {0, -5}},
+        {44, 40, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {44, 25}, {44, 89}, {0, -5}},
+        {45, 41, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {54, 25}, {54, 86}, {0, -5}},
+        {46, 42, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {63, 25}, {63, 83}, {0, -5}},
+        {47, 43, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {73, 25}, {73, 80}, {0, -5}},
+        {48, 44, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {82, 25}, {82, 76}, {0, -5}},
+        {49, 45, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {92, 25}, {92, 73}, {0, -5}},
+        {50, 46, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {101, 25}, {101, 70}, {0, -5}},
+        {51, 47, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {111, 25}, {111, 67}, {0, -5}},
+        {52, 48, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {120, 25}, {120, 64}, {0, -5}},
+        {53, 49, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {130, 25}, {130, 61}, {0, -5}},
+        {54, 71, PointerShape::Left, TipGap::One, {5, 300}, {5, 25}, {141, 25}, {141, 61}, {0, -1}},
+        {55, 5, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {149, 25}, {149, 55}, {0, -5}},
+        {56, 50, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {160, 25}, {160, 71}, {0, -5}},
+        {57, 51, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {166, 25}, {166, 79}, {0, -5}},
+        {58, 52, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {172, 25}, {172, 87}, {0, -5}},
+        {59, 53, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {178, 25}, {178, 95}, {0, -5}},
+        {60, 54, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {184, 25}, {184, 103}, {0, -5}},
+        {61, 55, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {190, 25}, {190, 111}, {0, -5}},
+        {62, 56, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {196, 25}, {196, 120}, {0, -5}},
+        {63, 57, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {202, 25}, {202, 128}, {0, -5}},
+        {64, 58, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {207, 25}, {207, 136}, {0, -5}},
+        {65, 59, PointerShape::Left, TipGap::BeadGapPlusOne, {5, 300}, {5, 25}, {213, 25}, {213, 144}, {0, -5}},
+    };
+    ASSERT_EQ(std::size(positions), size_t(kLastBead));
+    for (const Position &p : positions) {
+        SCOPED_TRACE(p.position);
+        const BeadStep *step = BeadTableRow(p.position);
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->BeadIndex, p.bead);
+        EXPECT_EQ(step->shape, p.shape);
+        EXPECT_EQ(step->gap, p.gap);
+        const PointerPath path = PointerGeometry(p.bead, p.shape, p.gap);
+        EXPECT_EQ(path.Corner1, p.corner1);
+        EXPECT_EQ(path.Corner2, p.corner2);
+        EXPECT_EQ(path.Elbow, p.elbow);
+        EXPECT_EQ(path.Tip, p.tip);
+        EXPECT_EQ(path.TipOffset, p.tipOffset);
+        EXPECT_EQ(path.numPoints(), 2 + (p.corner1.isSet() ? 1 : 0) + (p.corner2.isSet() ? 1 : 0));
+        EXPECT_EQ(PointerTip(p.bead, p.tipOffset), p.tip);
+    }
+    for (int outside : {-1, kBeadTableSize}) {
+        EXPECT_EQ(errorOf([&] { PointerGeometry(outside, PointerShape::Right, TipGap::One); }),
+                  vexl::err::SubscriptOutOfRange);
+        EXPECT_EQ(errorOf([&] { PointerTip(outside, {}); }), vexl::err::SubscriptOutOfRange);
+    }
+}
 
 } // namespace
 } // namespace rosary
