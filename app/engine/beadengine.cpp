@@ -13,20 +13,10 @@ constexpr qint16 kChapletEnd = 110; // "Holy God, ..." after the Chaplet's closi
 constexpr qint16 kHailHolyQueen = 105;
 constexpr qint16 kConcludingPrayer = 106;
 
-constexpr qint16 kNormal = 0;
-constexpr qint16 kProlife = 1;
-constexpr qint16 kChaplet = 2;
 
 bool validMystery(qint16 which)
 {
     return which >= 1 && which <= 3;
-}
-
-// A mode kept in the settings other than 0-2 comes only from damaged settings; taking it as Resume
-// would resume for ever, so it counts as the Normal rosary.
-qint16 storedMode(qint16 mode)
-{
-    return mode >= kNormal && mode <= kChaplet ? mode : kNormal;
 }
 
 bool isTrue(qint16 word)
@@ -48,23 +38,33 @@ BeadEngine::BeadEngine(MainView &view, SessionSettings &settings, const SessionS
 
 BeadEngine::BeadEngine(MainView &view) : BeadEngine(view, Module1::Settings, Module1::StartSettings) {}
 
-void BeadEngine::InitRosaryMode(qint16 mode)
+void BeadEngine::InitRosaryMode(RosaryKind mode)
 {
-    if (mode < kNormal || mode > ResumeMode) vexl::raiseStandard(vexl::err::InvalidCall);
+    enterMode(mode);
+}
+
+void BeadEngine::Resume()
+{
+    enterMode(std::nullopt);
+}
+
+void BeadEngine::enterMode(std::optional<RosaryKind> mode)
+{
     m_view.setBackdrop(MainView::Backdrop::Rosary);
     m_finished = false;
-    m_rosaryMode = mode;
-    if (m_rosaryMode == ResumeMode) {
+    if (!mode) {
         m_bead = m_startSettings.LastBead;
         m_settings = m_startSettings;
         setWhichmystery(m_settings.whichmystery);
-        m_rosaryMode = storedMode(m_settings.State.LastMode);
+        // A stored number of no mode (damaged settings) resumes the Normal rosary.
+        mode = KindFromStored(m_settings.State.LastMode);
         m_menus.resumeEnabled = false;
         m_menus.resumeCaption = QStringLiteral("Can't resume");
     }
+    m_rosaryMode = *mode;
 
     auto &window1 = m_menus.windowChecked[MenuState::Window1Item];
-    if (m_rosaryMode == kNormal) {
+    if (m_rosaryMode == RosaryKind::Normal) {
         m_view.hideExtraPrayer();
         window1 = false;
     } else {
@@ -77,7 +77,7 @@ void BeadEngine::InitRosaryMode(qint16 mode)
     const RosaryGeometry &geometry = m_drawing.DrawRosary(m_view.Pic(), m_rosaryMode);
     m_bead.AnchorRow = geometry.AnchorRow;
     m_bead.AnchorCol = geometry.AnchorCol;
-    m_settings.State.LastMode = m_rosaryMode;
+    m_settings.State.LastMode = StoredKind(m_rosaryMode);
     ShowRosary();
 }
 
@@ -162,13 +162,13 @@ void BeadEngine::companionAction(const BeadStep &step)
 {
     qint16 action = kHideExtra;
     switch (m_rosaryMode) {
-    case kProlife:
+    case RosaryKind::Prolife:
         action = step.prolife;
         break;
-    case kChaplet:
+    case RosaryKind::Chaplet:
         action = step.chaplet;
         break;
-    default:
+    case RosaryKind::Normal:
         // The Normal rosary has no companion texts; it only clears the window where neither of the
         // other modes shows one.
         if (step.prolife != kHideExtra || step.chaplet != kHideExtra) return;
@@ -191,9 +191,9 @@ void BeadEngine::closingSequence()
     }
     SayPrayer(m_view, kConcludingPrayer, kClosingTitle);
     m_completed = m_closing;
-    if (m_rosaryMode == kChaplet)
+    if (m_rosaryMode == RosaryKind::Chaplet)
         LoadExtra(kChapletEnd);
-    else if (m_rosaryMode == kProlife)
+    else if (m_rosaryMode == RosaryKind::Prolife)
         m_view.hideExtraPrayer();
     m_bead.BeadNo = kFirstBead;
     m_finished = true;
@@ -203,7 +203,7 @@ void BeadEngine::closingSequence()
 void BeadEngine::LoadExtra(qint16 n)
 {
     if (!isTrue(m_settings.State.Window1Enabled)) return;
-    const QString caption = m_rosaryMode == kChaplet ? QStringLiteral("Chaplet of Divine Mercy")
+    const QString caption = m_rosaryMode == RosaryKind::Chaplet ? QStringLiteral("Chaplet of Divine Mercy")
                                                      : QStringLiteral("Prolife Rosary");
     m_view.showExtraPrayer(caption, GetPrayerText(n));
 }
@@ -260,9 +260,9 @@ void BeadEngine::SaveSession()
 
 void BeadEngine::RestoreMenuChecks()
 {
-    const qint16 mode = m_settings.State.LastMode;
     const bool novena = isTrue(m_settings.State.NovenaActive);
-    m_menus.windowChecked[MenuState::Window1Item] = mode > kNormal && mode < ResumeMode;
+    m_menus.windowChecked[MenuState::Window1Item] =
+        KindFromStored(m_settings.State.LastMode) != RosaryKind::Normal;
     m_menus.windowChecked[MenuState::Window2Item] = novena;
     m_menus.beginChecked[MenuState::NovenaItem] = novena;
     menusChanged();
@@ -283,7 +283,7 @@ void BeadEngine::FirstActivation(qint16 currentNovenaDay)
         m_menus.beginChecked[MenuState::NovenaItem] = false;
         menusChanged();
     } else {
-        InitRosaryMode(storedMode(m_settings.State.LastMode));
+        InitRosaryMode(KindFromStored(m_settings.State.LastMode));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "session/module1.h"
 
 #include <functional>
+#include <optional>
 
 namespace rosary {
 
@@ -20,11 +21,10 @@ public:
     // The program's own settings: Module1::Settings and Module1::StartSettings.
     explicit BeadEngine(MainView &view);
 
-    static constexpr qint16 ResumeMode = 3;
-
-    // Enters mode 0 Normal, 1 Prolife, 2 Chaplet, or 3 Resume (the session as read at start-up,
-    // in its stored mode). Any other mode is error 5.
-    void InitRosaryMode(qint16 mode);
+    // Enters a rosary at the current position.
+    void InitRosaryMode(RosaryKind mode);
+    // Returns to the session as read at start-up and enters its stored rosary; once per run.
+    void Resume();
     qint16 whichmystery() const { return m_iWhichMystery; }
     // Sets the mysteries (1 Joyful, 2 Sorrowful, 3 Glorious) and their check marks.
     void setWhichmystery(qint16 value);
@@ -54,7 +54,7 @@ public:
 
     const BeadRecord &bead() const { return m_bead; }
     qint16 BeadNo() const { return m_bead.BeadNo; }
-    qint16 RosaryMode() const { return m_rosaryMode; }
+    RosaryKind RosaryMode() const { return m_rosaryMode; }
     qint16 Decade() const { return m_decade; }
     qint16 numPoints() const { return m_numPoints; }
     qint16 CurrentNovenaDay() const { return m_currentNovenaDay; }
@@ -77,6 +77,8 @@ private:
     // Companion text n in the extra-prayer window, captioned by the mode (Prolife or Chaplet), when
     // "Enable Window 1" is on; otherwise nothing.
     void LoadExtra(qint16 n);
+    // InitRosaryMode, or with no mode Resume.
+    void enterMode(std::optional<RosaryKind> mode);
     void companionAction(const BeadStep &step);
     void closingSequence();
     void showMystery();
@@ -93,7 +95,7 @@ private:
     std::function<void()> m_loadNovena;
 
     BeadRecord m_bead;
-    qint16 m_rosaryMode = 0;
+    RosaryKind m_rosaryMode = RosaryKind::Normal;
     qint16 m_decade = 0;
     qint16 m_numPoints = 0;
     qint16 m_iWhichMystery = 0;

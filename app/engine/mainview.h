@@ -54,10 +54,9 @@ public:
     // The novena's dialogs.
     // A Yes/No question with the warning icon (AreYouSure); true for Yes.
     virtual bool askYesNo(const QString &message, const QString &title) = 0;
-    // frmState "Novena Type", modal; on its first showing in a run it selects `lastMode` (Normal
-    // when 3 or more). The kind chosen with Begin (0 Normal, 1 Prolife, 2 Chaplet), or nothing
-    // after Cancel.
-    virtual std::optional<qint16> chooseNovenaKind(qint16 lastMode) = 0;
+    // frmState "Novena Type", modal; on its first showing in a run it selects `lastMode`. The kind
+    // chosen with Begin, or nothing after Cancel.
+    virtual std::optional<RosaryKind> chooseNovenaKind(RosaryKind lastMode) = 0;
     // frmIntention, modal, captioned `caption` and filled with `intention`; after Apply the
     // edited text, after Cancel nothing.
     virtual std::optional<QString> editIntention(const QString &caption, const QString &intention) = 0;

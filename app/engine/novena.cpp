@@ -12,8 +12,6 @@ namespace rosary {
 
 namespace {
 
-constexpr qint16 kChaplet = 2;
-constexpr qint16 kProlife = 1;
 constexpr qint16 kLongOver = std::numeric_limits<qint16>::max();
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -103,10 +101,16 @@ QString NovenaHeading(qint16 day)
     return QStringLiteral("Novena, Day %1 of 9").arg(day);
 }
 
-QString NovenaCaption(qint16 kind)
+QString NovenaCaption(RosaryKind kind)
 {
-    if (kind == kChaplet) return QStringLiteral("Chaplet of Divine Mercy Novena");
-    if (kind == kProlife) return QStringLiteral("Prolife Rosary Novena");
+    switch (kind) {
+    case RosaryKind::Chaplet:
+        return QStringLiteral("Chaplet of Divine Mercy Novena");
+    case RosaryKind::Prolife:
+        return QStringLiteral("Prolife Rosary Novena");
+    case RosaryKind::Normal:
+        break;
+    }
     return QStringLiteral("Novena");
 }
 
@@ -140,11 +144,11 @@ std::array<NovenaDayState, kNovenaDays> NovenaDays(const RosaryStateRecord &stat
     return days;
 }
 
-QString NovenaWindowText(const RosaryStateRecord &state, const QString &intention, qint16 rosaryMode)
+QString NovenaWindowText(const RosaryStateRecord &state, const QString &intention, RosaryKind rosaryMode)
 {
     const qint16 today = state.NovenaDay;
     QString text = NovenaHeading(today);
-    if (rosaryMode == kChaplet && today > kNovenaDays)
+    if (rosaryMode == RosaryKind::Chaplet && today > kNovenaDays)
         text += kLineBreak + kLineBreak + MissedDaysReport(state);
     text += kLineBreak + kLineBreak + QStringLiteral("Intention:") + kLineBreak;
     text += shownIntention(intention);
@@ -191,7 +195,7 @@ void Novena::NovenaCommand()
     m_engine.setWindowChecked(MenuState::Window1Item, true);
     m_engine.setWindowChecked(MenuState::Window2Item, true);
     // After Cancel the novena stays active from today, with no rosary started.
-    if (const std::optional<qint16> kind = m_view.chooseNovenaKind(state.LastMode))
+    if (const std::optional<RosaryKind> kind = m_view.chooseNovenaKind(KindFromStored(state.LastMode)))
         m_engine.InitRosaryMode(*kind);
 }
 
@@ -214,7 +218,7 @@ void Novena::LoadNovena()
     const qint16 day = state.NovenaDay;
     showWindow();
 
-    if (m_engine.RosaryMode() == kChaplet) {
+    if (m_engine.RosaryMode() == RosaryKind::Chaplet) {
         // A day before the start (a clock set back) has no prayer of its own: text 117 + day would
         // be some other prayer, or none at all.
         if (withinNovena(day))
@@ -245,7 +249,7 @@ void Novena::Refresh()
 void Novena::showWindow()
 {
     const SessionSettings &settings = m_engine.settings();
-    const QString caption = NovenaCaption(settings.State.LastMode);
+    const QString caption = NovenaCaption(KindFromStored(settings.State.LastMode));
     const QString text = NovenaWindowText(settings.State, settings.Intention, m_engine.RosaryMode());
     // Laying the window out again for every step of the rosary would only make it flicker.
     if (m_window.novenaShown() && caption == m_shownCaption && text == m_shownText) return;

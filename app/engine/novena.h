@@ -32,8 +32,8 @@ void MarkNovenaDay(RosaryStateRecord &state, bool completed);
 
 // "Novena, Day 4 of 9".
 QString NovenaHeading(qint16 day);
-// The novena window's caption for a novena of kind 0 Normal, 1 Prolife or 2 Chaplet.
-QString NovenaCaption(qint16 kind);
+// The novena window's caption for a novena of `kind`.
+QString NovenaCaption(RosaryKind kind);
 // frmIntention's caption: "Novena intention, day 4 of 9".
 QString IntentionCaption(qint16 day);
 // "Today is past the end of the novena...you missed the following days:" and a line
@@ -44,7 +44,7 @@ std::array<NovenaDayState, kNovenaDays> NovenaDays(const RosaryStateRecord &stat
 // What the novena window shows for day state.NovenaDay: the heading, for a Chaplet novena past its
 // ninth day the missed-days report, the intention (a long one shortened, ending in an ellipsis),
 // and the nine days. Lines end in CR LF.
-QString NovenaWindowText(const RosaryStateRecord &state, const QString &intention, qint16 rosaryMode);
+QString NovenaWindowText(const RosaryStateRecord &state, const QString &intention, RosaryKind rosaryMode);
 
 // The novena window ("Window 2") as the novena sees it: shown beside the main window, never modal
 // and never taking the keyboard from it.

@@ -14,7 +14,6 @@ constexpr double kBeadPitch = 130.0 / 13.0; // distance of neighbouring beads al
 constexpr double kEdgeLength = 130.0;
 constexpr double kFirstBeadOffset = 20.0; // first bead of an edge, from its starting corner
 constexpr int kBeadsPerEdge = 10;
-constexpr int kProlifeMode = 1;
 
 // The palette entries the picture uses.
 constexpr int kBlack = 0;
@@ -61,9 +60,9 @@ QColor prolifeColour(int edge, int position)
 }
 
 // Corner beads and the pendant's Our Father beads: white in the Prolife rosary.
-QColor plainOr(qint16 rosaryMode, int prolifeColour)
+QColor plainOr(RosaryKind rosaryMode, int prolifeColour)
 {
-    return PaletteColor(rosaryMode == 0 || rosaryMode == 2 ? kAqua : prolifeColour);
+    return PaletteColor(rosaryMode == RosaryKind::Prolife ? prolifeColour : kAqua);
 }
 
 } // namespace
@@ -169,9 +168,9 @@ RosaryGeometry RosaryLayout()
     return g;
 }
 
-const RosaryGeometry &RosaryDrawing::DrawRosary(Canvas &pic, qint16 rosaryMode)
+const RosaryGeometry &RosaryDrawing::DrawRosary(Canvas &pic, RosaryKind rosaryMode)
 {
-    pic.setBackColor(PaletteColor(rosaryMode == kProlifeMode ? kGray : kBlack));
+    pic.setBackColor(PaletteColor(rosaryMode == RosaryKind::Prolife ? kGray : kBlack));
     m_geometry = RosaryLayout();
     m_geometry.PicBackColor = pic.backColor();
     const RosaryGeometry &g = m_geometry;
@@ -226,12 +225,12 @@ const RosaryGeometry &RosaryDrawing::DrawRosary(Canvas &pic, qint16 rosaryMode)
     return m_geometry;
 }
 
-void RosaryDrawing::drawDecades(Canvas &pic, qint16 rosaryMode)
+void RosaryDrawing::drawDecades(Canvas &pic, RosaryKind rosaryMode)
 {
     m_beadColor = PaletteColor(kAqua);
     for (int edge = 1; edge <= 5; ++edge) {
         for (int position = 0; position < kBeadsPerEdge; ++position) {
-            if (rosaryMode == kProlifeMode) m_beadColor = prolifeColour(edge, position);
+            if (rosaryMode == RosaryKind::Prolife) m_beadColor = prolifeColour(edge, position);
             DrawBead(pic, kEdgeFirstBead[edge - 1] - position);
         }
     }

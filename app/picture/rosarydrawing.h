@@ -55,9 +55,9 @@ RosaryGeometry RosaryLayout();
 class RosaryDrawing
 {
 public:
-    // Clears `pic` and draws the whole rosary for rosaryMode (0 Normal, 1 Prolife, 2 Chaplet of
-    // Divine Mercy); rebuilds and answers the coordinate table, the margins and the anchor.
-    const RosaryGeometry &DrawRosary(Canvas &pic, qint16 rosaryMode);
+    // Clears `pic` and draws the whole rosary of `rosaryMode`; rebuilds and answers the coordinate
+    // table, the margins and the anchor.
+    const RosaryGeometry &DrawRosary(Canvas &pic, RosaryKind rosaryMode);
 
     // Draws bead `index` (0-100, else error 9) as a filled disc of BeadRadius in BeadColor.
     void DrawBead(Canvas &pic, int index);
@@ -68,7 +68,7 @@ public:
     std::optional<QColor> fillColor() const { return m_fillColor; }
 
 private:
-    void drawDecades(Canvas &pic, qint16 rosaryMode);
+    void drawDecades(Canvas &pic, RosaryKind rosaryMode);
 
     RosaryGeometry m_geometry;
     QColor m_beadColor;

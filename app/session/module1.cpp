@@ -99,7 +99,7 @@ qint16 readWhichMystery()
 // repaired when the session is saved.
 void repairState(RosaryStateRecord &state, double today)
 {
-    if (state.LastMode < 0 || state.LastMode > 2) state.LastMode = 0;
+    state.LastMode = StoredKind(KindFromStored(state.LastMode));
     if (!std::isfinite(state.NovenaStart) || state.NovenaStart < kFirstDate ||
         state.NovenaStart > kLastDate) {
         state.NovenaActive = kFalse;
@@ -201,7 +201,7 @@ BeadRecord RestorePrayerPosition(SessionSettings &settings, double today)
     if (settings.State.NovenaActive != kFalse) return settings.LastBead;
     settings.State.NovenaStart = today;
     std::fill(settings.State.DayDone.begin() + 1, settings.State.DayDone.end(), kFalse);
-    settings.State.LastMode = 0;
+    settings.State.LastMode = StoredKind(RosaryKind::Normal);
     BeadRecord first;
     first.BeadNo = 1;
     first.BeadIndex = 1;

@@ -159,6 +159,18 @@ QString EncodeStateRecord(const RosaryStateRecord &record)
     return out.text();
 }
 
+RosaryKind KindFromStored(qint16 stored)
+{
+    switch (stored) {
+    case StoredKind(RosaryKind::Prolife):
+        return RosaryKind::Prolife;
+    case StoredKind(RosaryKind::Chaplet):
+        return RosaryKind::Chaplet;
+    default:
+        return RosaryKind::Normal;
+    }
+}
+
 QString DefaultWindowRecord(int kind)
 {
     if (kind == 0) return EncodeWindowRecord(WindowRecord{1000, 1000, 8076, 5184, kFalse});

@@ -60,6 +60,17 @@ struct RosaryStateRecord
     friend bool operator==(const RosaryStateRecord &, const RosaryStateRecord &) = default;
 };
 
+// The three rosaries. The stored state keeps the one entered last (also the kind of a running
+// novena) as a 16-bit number, LastMode; everywhere else the program uses this type.
+enum class RosaryKind : qint16 { Normal = 0, Prolife = 1, Chaplet = 2 };
+
+// The kind a stored number names; any other number (damaged settings) is the Normal rosary.
+RosaryKind KindFromStored(qint16 stored);
+constexpr qint16 StoredKind(RosaryKind kind)
+{
+    return static_cast<qint16>(kind);
+}
+
 constexpr qsizetype kWindowRecordSize = 10;
 constexpr qsizetype kWindowSlots = 5;
 constexpr qsizetype kWindowStatesSize = kWindowRecordSize * kWindowSlots;

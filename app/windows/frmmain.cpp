@@ -319,12 +319,16 @@ void frmMain::mnuBegin_Click(int index)
     }
     switch (index) {
     case 0:
+        m_engine.InitRosaryMode(RosaryKind::Normal);
+        break;
     case 1:
+        m_engine.InitRosaryMode(RosaryKind::Prolife);
+        break;
     case 2:
-        m_engine.InitRosaryMode(static_cast<qint16>(index));
+        m_engine.InitRosaryMode(RosaryKind::Chaplet);
         break;
     case MenuState::ResumeItem:
-        m_engine.InitRosaryMode(BeadEngine::ResumeMode);
+        m_engine.Resume();
         break;
     case 6:
     case 7:
@@ -458,11 +462,14 @@ bool frmMain::askYesNo(const QString &message, const QString &title)
     return Module1::Util().AreYouSure(message, vexl::Variant(title));
 }
 
-std::optional<qint16> frmMain::chooseNovenaKind(qint16 lastMode)
+std::optional<RosaryKind> frmMain::chooseNovenaKind(RosaryKind lastMode)
 {
     // Kept between novenas, so the options stay as the user last left them.
     if (!m_frmState) m_frmState = new frmState(this);
-    return m_frmState->Choose(lastMode);
+    // The options are the control array optType, indexed as the stored numbers.
+    const std::optional<qint16> chosen = m_frmState->Choose(StoredKind(lastMode));
+    if (!chosen) return std::nullopt;
+    return KindFromStored(*chosen);
 }
 
 std::optional<QString> frmMain::editIntention(const QString &caption, const QString &intention)

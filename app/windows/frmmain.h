@@ -99,7 +99,7 @@ public:
     void hideExtraPrayer() override;
     void showMenuState(const MenuState &menus) override;
     bool askYesNo(const QString &message, const QString &title) override;
-    std::optional<qint16> chooseNovenaKind(qint16 lastMode) override;
+    std::optional<RosaryKind> chooseNovenaKind(RosaryKind lastMode) override;
     std::optional<QString> editIntention(const QString &caption, const QString &intention) override;
     void showMessage(const QString &text) override;
 

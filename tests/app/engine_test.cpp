@@ -104,7 +104,7 @@ public:
         events.push_back({Event::Menus});
     }
     bool askYesNo(const QString &, const QString &) override { return false; }
-    std::optional<qint16> chooseNovenaKind(qint16) override { return std::nullopt; }
+    std::optional<RosaryKind> chooseNovenaKind(RosaryKind) override { return std::nullopt; }
     std::optional<QString> editIntention(const QString &, const QString &) override { return std::nullopt; }
     void showMessage(const QString &) override {}
 
@@ -273,7 +273,7 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
     const ModeCase c = GetParam();
     Session s;
     s.view.setMysteryText(QStringLiteral("hint"));
-    s.engine.InitRosaryMode(c.mode);
+    s.engine.InitRosaryMode(KindFromStored(c.mode));
     if (s.view.menus.windowChecked[MenuState::Window1Item] != c.window1) {
         // Entering the mode checks the item; unchecked now, position 1 is shown again without it.
         s.engine.ToggleWindow(MenuState::Window1Item);
@@ -376,7 +376,7 @@ TEST(BeadEnginePointer, ShapesLeadRoundTheMarginsToTheBead)
         Session s;
         s.resumeAt(c.position);
         s.view.events.clear();
-        s.engine.InitRosaryMode(0);
+        s.engine.InitRosaryMode(RosaryKind::Normal);
         EXPECT_EQ(s.view.pointer(kWhite), c.segments);
     }
 }
@@ -386,7 +386,7 @@ TEST(BeadEngineNavigation, PreviousPrayerStepsBackAndWrapsIntoTheEnd)
 {
     Session s;
     s.resumeAt(10);
-    s.engine.InitRosaryMode(0);
+    s.engine.InitRosaryMode(RosaryKind::Normal);
     for (qint16 position = 9; position >= 1; --position) {
         s.step(false);
         ASSERT_EQ(s.engine.BeadNo(), position);
@@ -452,7 +452,7 @@ TEST(BeadEngineNavigation, DamagedPositionShowsNothing)
     s.settings.LastBead.TipRow = 77;
     s.resumeAt(80);
     s.view.events.clear();
-    EXPECT_EQ(errorOf([&] { s.engine.InitRosaryMode(0); }), 0);
+    EXPECT_EQ(errorOf([&] { s.engine.InitRosaryMode(RosaryKind::Normal); }), 0);
     EXPECT_TRUE(s.view.of(Event::Prayer).empty());
     EXPECT_TRUE(s.view.pointer(kWhite).empty());
     EXPECT_EQ(s.engine.bead().BeadIndex, 500);
@@ -464,12 +464,12 @@ TEST(BeadEngineModes, SwitchingModeContinuesAtTheSameBead)
 {
     Session s;
     s.resumeAt(30);
-    s.engine.InitRosaryMode(0);
+    s.engine.InitRosaryMode(RosaryKind::Normal);
     s.view.events.clear();
-    s.engine.InitRosaryMode(2);
+    s.engine.InitRosaryMode(RosaryKind::Chaplet);
     EXPECT_EQ(s.view.of(Event::Clear).size(), 1u) << "the picture is redrawn";
     EXPECT_EQ(s.engine.BeadNo(), 30);
-    EXPECT_EQ(s.engine.RosaryMode(), 2);
+    EXPECT_EQ(s.engine.RosaryMode(), RosaryKind::Chaplet);
     EXPECT_EQ(textId(s.view.of(Event::Prayer).at(0).text), 104);
     EXPECT_EQ(s.view.of(Event::HideExtra).size(), 1u);
     s.step(true);
@@ -498,7 +498,7 @@ TEST(BeadEngineModes, EnteringAModeSetsTheWindowChecks)
         s.settings.State.NovenaActive = c.novena ? kTrue : kFalse;
         s.settings.State.DayDone[3] = c.todayDone ? kTrue : kFalse;
         s.engine.setCurrentNovenaDay(3);
-        s.engine.InitRosaryMode(c.mode);
+        s.engine.InitRosaryMode(KindFromStored(c.mode));
         EXPECT_EQ(s.view.menus.windowChecked[0], c.window1);
         EXPECT_EQ(s.view.menus.windowChecked[1], c.window2);
         EXPECT_EQ(s.settings.State.Window1Enabled, c.window1 ? kTrue : kFalse);
@@ -508,8 +508,6 @@ TEST(BeadEngineModes, EnteringAModeSetsTheWindowChecks)
         EXPECT_EQ(s.novenaLoads, c.novena && c.window2 ? 1 : 0);
         EXPECT_TRUE(s.view.rosaryBackdrop);
     }
-    Session s;
-    EXPECT_EQ(errorOf([&] { s.engine.InitRosaryMode(4); }), vexl::err::InvalidCall);
 }
 
 // A novena day the record has no entry for counts as not yet prayed, whatever the entries hold.
@@ -550,7 +548,7 @@ TEST(BeadEngineModes, FirstActivationStartsTheNovenaUnlessTodayIsDone)
         s.engine.RestoreMenuChecks();
         s.engine.FirstActivation(4);
         EXPECT_EQ(s.view.shown, c.starts);
-        EXPECT_EQ(s.engine.RosaryMode(), c.mode);
+        EXPECT_EQ(StoredKind(s.engine.RosaryMode()), c.mode);
         if (c.novena && c.done) {
             EXPECT_FALSE(s.view.menus.windowChecked[1]);
             EXPECT_FALSE(s.view.menus.beginChecked[MenuState::NovenaItem]);
@@ -572,13 +570,13 @@ TEST(BeadEngineResume, RestoresTheStartSessionInItsMode)
     s.start.LastBead.TipRow = 9;
     s.settings.Intention = QStringLiteral("changed since");
     s.engine.setCurrentNovenaDay(2);
-    s.engine.InitRosaryMode(0);
+    s.engine.InitRosaryMode(RosaryKind::Normal);
     for (int k = 0; k < 5; ++k)
         s.engine.NextPrayer();
 
     s.view.events.clear();
-    s.engine.InitRosaryMode(BeadEngine::ResumeMode);
-    EXPECT_EQ(s.engine.RosaryMode(), 2);
+    s.engine.Resume();
+    EXPECT_EQ(s.engine.RosaryMode(), RosaryKind::Chaplet);
     EXPECT_EQ(s.engine.BeadNo(), 21);
     EXPECT_EQ(s.engine.whichmystery(), 2);
     EXPECT_EQ(s.settings.Intention, QStringLiteral("for peace"));
@@ -608,8 +606,8 @@ TEST(BeadEngineResume, DamagedStoredModeIsTheNormalRosary)
         Session s;
         s.start.State.LastMode = stored;
         s.start.LastBead.BeadNo = 8;
-        s.engine.InitRosaryMode(BeadEngine::ResumeMode);
-        EXPECT_EQ(s.engine.RosaryMode(), 0);
+        s.engine.Resume();
+        EXPECT_EQ(s.engine.RosaryMode(), RosaryKind::Normal);
         EXPECT_EQ(s.settings.State.LastMode, 0);
         EXPECT_FALSE(s.view.menus.windowChecked[0]);
         EXPECT_EQ(s.engine.BeadNo(), 8);
@@ -637,7 +635,7 @@ TEST(BeadEngineMysteries, CheckMarkAndMysteryFollowTheSet)
         Session s;
         s.resumeAt(20);
         s.engine.RestoreMenuChecks();
-        s.engine.InitRosaryMode(0);
+        s.engine.InitRosaryMode(RosaryKind::Normal);
         ASSERT_EQ(errorOf([&] { s.engine.setWhichmystery(c.value); }), 0);
         for (int item = 0; item < 12; ++item)
             EXPECT_EQ(s.view.menus.beginChecked[item], item == c.checkedItem || item == MenuState::NovenaItem)
@@ -654,7 +652,7 @@ TEST(BeadEngineMysteries, DamagedStoredSetResumesWithoutMystery)
     Session s;
     s.start.whichmystery = 9;
     s.start.LastBead.BeadNo = 40;
-    EXPECT_EQ(errorOf([&] { s.engine.InitRosaryMode(BeadEngine::ResumeMode); }), 0);
+    EXPECT_EQ(errorOf([&] { s.engine.Resume(); }), 0);
     EXPECT_EQ(s.view.mystery, QString());
     EXPECT_FALSE(s.view.menus.beginChecked[6] || s.view.menus.beginChecked[7] ||
                  s.view.menus.beginChecked[8]);
@@ -711,7 +709,7 @@ TEST(BeadEngineSession, SaveSessionCopiesIntoSettings)
     s.settings.State.NovenaActive = kTrue;
     s.settings.State.NovenaDay = 3;
     s.engine.setWhichmystery(3);
-    s.engine.InitRosaryMode(1);
+    s.engine.InitRosaryMode(RosaryKind::Prolife);
     EXPECT_EQ(s.settings.State.moved, kFalse);
     s.engine.NextPrayer();
     EXPECT_EQ(s.settings.LastBead, s.engine.bead());
@@ -738,7 +736,7 @@ TEST(BeadEngineMenus, WindowItemsFlipAndStoreTheFlags)
 {
     Session s;
     s.resumeAt(9);
-    s.engine.InitRosaryMode(2);
+    s.engine.InitRosaryMode(RosaryKind::Chaplet);
     ASSERT_TRUE(s.view.menus.windowChecked[1]) << "a running novena whose day is not done";
     s.engine.ToggleWindow(MenuState::Window2Item);
     EXPECT_FALSE(s.view.menus.windowChecked[1]);

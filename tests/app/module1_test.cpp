@@ -132,6 +132,20 @@ TEST(RecordDecoders, ReadTheirOwnLengthAndZeroFillShortTexts)
     EXPECT_EQ(bytesOf(EncodeBeadRecord(fromLong)), longBead.left(30));
 }
 
+// The stored mode numbers and the rosaries they name; a number of no rosary (damaged settings) is
+// the Normal rosary.
+TEST(RosaryKinds, StoredNumbersAndTheRosariesTheyName)
+{
+    const std::pair<qint16, RosaryKind> named[] = {
+        {0, RosaryKind::Normal}, {1, RosaryKind::Prolife}, {2, RosaryKind::Chaplet}};
+    for (const auto &[stored, kind] : named) {
+        EXPECT_EQ(KindFromStored(stored), kind) << stored;
+        EXPECT_EQ(StoredKind(kind), stored) << stored;
+    }
+    for (qint16 damaged : {qint16(3), qint16(4), qint16(-1), qint16(32767), qint16(-32768)})
+        EXPECT_EQ(KindFromStored(damaged), RosaryKind::Normal) << damaged;
+}
+
 TEST(DefaultWindowRecord, KindZeroIsTheMainWindowAndEveryOtherKindIsZeros)
 {
     EXPECT_EQ(bytesOf(DefaultWindowRecord(0)), hex("e8 03 e8 03 8c 1f 40 14 00 00"));

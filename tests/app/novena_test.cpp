@@ -27,9 +27,9 @@ namespace {
 
 using vexl::MsgAnswer;
 
-constexpr qint16 kNormal = 0;
-constexpr qint16 kProlife = 1;
-constexpr qint16 kChaplet = 2;
+constexpr RosaryKind kNormal = RosaryKind::Normal;
+constexpr RosaryKind kProlife = RosaryKind::Prolife;
+constexpr RosaryKind kChaplet = RosaryKind::Chaplet;
 
 // Date value of a calendar date.
 double dateValue(const QDate &date)
@@ -128,8 +128,8 @@ TEST(NovenaTexts, HeadingsCaptionsAndTheMissedDays)
     EXPECT_EQ(IntentionCaption(11), QStringLiteral("Novena intention, day 11 of 9"));
     EXPECT_EQ(NovenaCaption(kChaplet), QStringLiteral("Chaplet of Divine Mercy Novena"));
     EXPECT_EQ(NovenaCaption(kProlife), QStringLiteral("Prolife Rosary Novena"));
-    for (qint16 other : {kNormal, qint16(3), qint16(-1)})
-        EXPECT_EQ(NovenaCaption(other), QStringLiteral("Novena"));
+    for (qint16 other : {StoredKind(kNormal), qint16(3), qint16(-1)})
+        EXPECT_EQ(NovenaCaption(KindFromStored(other)), QStringLiteral("Novena"));
 
     RosaryStateRecord state;
     state.DayDone.fill(kTrue);
@@ -187,8 +187,8 @@ TEST(NovenaTexts, WindowTextHasHeadingIntentionDaysAndForAChapletPastTheEndTheRe
     EXPECT_FALSE(text.contains(kReportStart));
 
     state.NovenaDay = 10;
-    for (qint16 mode : {kNormal, kProlife, kChaplet}) {
-        SCOPED_TRACE(mode);
+    for (RosaryKind mode : {kNormal, kProlife, kChaplet}) {
+        SCOPED_TRACE(StoredKind(mode));
         const QString past = NovenaWindowText(state, {}, mode);
         EXPECT_EQ(past.contains(QStringLiteral("Novena, Day 10 of 9\r\n\r\n") + MissedDaysReport(state)),
                   mode == kChaplet);
@@ -264,9 +264,9 @@ public:
     {
         return Module1::Util().AreYouSure(message, vexl::Variant(title));
     }
-    std::optional<qint16> chooseNovenaKind(qint16 lastMode) override
+    std::optional<RosaryKind> chooseNovenaKind(RosaryKind lastMode) override
     {
-        shown.push_back({Shown::KindChooser, {}, QString::number(lastMode)});
+        shown.push_back({Shown::KindChooser, {}, QString::number(StoredKind(lastMode))});
         return next(kinds);
     }
     std::optional<QString> editIntention(const QString &caption, const QString &intention) override
@@ -284,7 +284,7 @@ public:
         return found;
     }
 
-    std::deque<std::optional<qint16>> kinds;
+    std::deque<std::optional<RosaryKind>> kinds;
     std::deque<std::optional<QString>> intentions; // nothing left: Cancel
     std::vector<Shown> shown;
     RetainedImageCanvas canvas;
@@ -342,7 +342,7 @@ struct ProgramRun
     RosaryStateRecord &state() { return Module1::Settings.State; }
     void activate() { novena.FirstActivation(); }
     // The "Novena" command, frmState answering with `kind` (nothing: Cancel).
-    void novenaCommand(std::optional<qint16> kind)
+    void novenaCommand(std::optional<RosaryKind> kind)
     {
         view.kinds.push_back(kind);
         novena.NovenaCommand();
@@ -380,7 +380,7 @@ protected:
     // The clock stands at nine in the morning of `date`.
     void on(const QDate &date) { m_clock->setNow(QDateTime(date, QTime(9, 0))); }
     // A run on `date` that starts a novena of `kind` with the novena command.
-    void startNovena(const QDate &date, qint16 kind, const QString &intention = QStringLiteral("For peace"))
+    void startNovena(const QDate &date, RosaryKind kind, const QString &intention = QStringLiteral("For peace"))
     {
         on(date);
         ProgramRun run;
@@ -421,7 +421,7 @@ TEST_F(NovenaRuns, NovenaCommandStartsFromTodayInTheChosenKind)
     on(m_start);
     ProgramRun run;
     run.state().DayDone.fill(kTrue);
-    run.state().LastMode = kProlife;
+    run.state().LastMode = StoredKind(kProlife);
     run.activate();
     EXPECT_FALSE(run.view.rosaryVisible) << "no novena runs yet, so nothing starts";
 
@@ -437,7 +437,7 @@ TEST_F(NovenaRuns, NovenaCommandStartsFromTodayInTheChosenKind)
         << "the chooser is offered the mode entered last";
     EXPECT_TRUE(run.view.rosaryVisible);
     EXPECT_EQ(run.engine.RosaryMode(), kChaplet);
-    EXPECT_EQ(state.LastMode, kChaplet);
+    EXPECT_EQ(state.LastMode, StoredKind(kChaplet));
     EXPECT_EQ(state.NovenaDay, 1);
     EXPECT_TRUE(run.view.menus.beginChecked[MenuState::NovenaItem]);
     EXPECT_TRUE(run.view.menus.windowChecked[MenuState::Window1Item]);
@@ -585,8 +585,8 @@ TEST_F(NovenaRuns, ChapletShowsTheDivineMercyPrayerOfTheDayBeforeTheIntention)
 
 TEST_F(NovenaRuns, NormalAndProlifeNovenasShowNoPrayerAndNoReport)
 {
-    for (qint16 kind : {kNormal, kProlife}) {
-        SCOPED_TRACE(kind);
+    for (RosaryKind kind : {kNormal, kProlife}) {
+        SCOPED_TRACE(StoredKind(kind));
         freshStore();
         startNovena(m_start, kind);
         for (int day : {4, 11}) {
@@ -733,7 +733,7 @@ TEST_F(NovenaRuns, DamagedStartDateNeverStopsTheProgram)
         SCOPED_TRACE(c.start);
         freshStore();
         Module1::Settings.State.NovenaActive = kTrue;
-        Module1::Settings.State.LastMode = kChaplet;
+        Module1::Settings.State.LastMode = StoredKind(kChaplet);
         Module1::Settings.State.NovenaStart = c.start;
         Module1::SaveSettings();
         ProgramRun run;

@@ -115,7 +115,7 @@ TEST_P(CoordinateTable, PointLiesWhereTheRosaryPutsIt)
     for (qint16 mode : {0, 1, 2}) {
         RecordingCanvas canvas;
         RosaryDrawing drawing;
-        expectPoint(drawing.DrawRosary(canvas, mode).point(c.index), {c.x, c.y}, "drawn table");
+        expectPoint(drawing.DrawRosary(canvas, KindFromStored(mode)).point(c.index), {c.x, c.y}, "drawn table");
     }
 }
 
@@ -220,7 +220,7 @@ struct Drawn
 {
     explicit Drawn(qint16 mode, RosaryDrawing &drawing)
     {
-        geometry = drawing.DrawRosary(canvas, mode);
+        geometry = drawing.DrawRosary(canvas, KindFromStored(mode));
         lines = canvas.ofKind(Call::Line);
         discs = canvas.ofKind(Call::Disc);
         boxes = canvas.ofKind(Call::Box);
@@ -424,7 +424,7 @@ TEST(DrawRosary, SingleBeadUsesTheCurrentColourAndLeavesItAsTheFill)
 {
     RosaryDrawing drawing;
     RecordingCanvas canvas;
-    drawing.DrawRosary(canvas, 0);
+    drawing.DrawRosary(canvas, RosaryKind::Normal);
     canvas.calls.clear();
     drawing.setBeadColor(Red);
     drawing.DrawBead(canvas, 45);
@@ -435,7 +435,7 @@ TEST(DrawRosary, SingleBeadUsesTheCurrentColourAndLeavesItAsTheFill)
     EXPECT_EQ(drawing.fillColor(), std::optional<QColor>(Red));
 
     // The next drawing's cross takes that bead's colour.
-    drawing.DrawRosary(canvas, 0);
+    drawing.DrawRosary(canvas, RosaryKind::Normal);
     EXPECT_EQ(canvas.ofKind(Call::Box).first().fill, std::optional<QColor>(Red));
 }
 

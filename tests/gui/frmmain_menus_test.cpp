@@ -474,7 +474,7 @@ TEST_F(FrmMainMenusTest, StepKeys)
     // F3 switches the mode at the current position.
     ModalAnswerer answerer(window);
     key(&window, Qt::Key_F3);
-    EXPECT_EQ(window.engine().RosaryMode(), 1);
+    EXPECT_EQ(window.engine().RosaryMode(), RosaryKind::Prolife);
     EXPECT_EQ(window.engine().BeadNo(), 4);
     window.close();
 }
@@ -630,7 +630,7 @@ TEST_F(FrmMainMenusTest, FirstActivationWithARunningNovena)
         EXPECT_TRUE(window.Activated());
         EXPECT_EQ(window.picture()->isVisible(), c.entersMode);
         if (c.entersMode) {
-            EXPECT_EQ(window.engine().RosaryMode(), 2);
+            EXPECT_EQ(window.engine().RosaryMode(), RosaryKind::Chaplet);
             EXPECT_EQ(window.engine().BeadNo(), 23);
             EXPECT_EQ(window.engine().CurrentNovenaDay(), c.novenaDay);
             ASSERT_FALSE(answerer.shown().empty());
@@ -686,7 +686,7 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_TRUE(window.mnuBegin(10)->isChecked());
     EXPECT_TRUE(window.mnuWindow(0)->isChecked());
     EXPECT_TRUE(window.mnuWindow(1)->isChecked());
-    EXPECT_EQ(window.engine().RosaryMode(), 1);
+    EXPECT_EQ(window.engine().RosaryMode(), RosaryKind::Prolife);
     EXPECT_TRUE(window.picture()->isVisible());
     EXPECT_TRUE(window.novenaWindow()->isVisible());
 

@@ -60,7 +60,7 @@ TEST_P(PictureSizes, ShowsTheWholeRosaryScaledToTheBox)
     RosaryPicture picture;
     picture.resize(GetParam().isValid() ? GetParam() : picture.sizeHint());
     RosaryDrawing drawing;
-    const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), 0);
+    const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), RosaryKind::Normal);
 
     const double scale = picture.scale();
     EXPECT_DOUBLE_EQ(scale, std::min(picture.width() / kPictureWidth, picture.height() / kPictureHeight));
@@ -106,7 +106,7 @@ TEST(RosaryPicture, OnePixelLinesStayCrispAtWholeScales)
 {
     RetainedImageCanvas canvas;
     RosaryDrawing drawing;
-    drawing.DrawRosary(canvas, 0);
+    drawing.DrawRosary(canvas, RosaryKind::Normal);
     // The arrow's shaft runs along row 149: at scale n it covers exactly n rows of pixels.
     for (int scale : {1, 2, 3}) {
         const QImage image = canvas.image(scale);
@@ -122,8 +122,8 @@ TEST(RosaryPicture, SecondDrawingFillsTheCrossWithTheLastBeadsColour)
     RosaryPicture picture;
     picture.resize(358, 374);
     RosaryDrawing drawing;
-    drawing.DrawRosary(picture.canvas(), 1);
-    drawing.DrawRosary(picture.canvas(), 0);
+    drawing.DrawRosary(picture.canvas(), RosaryKind::Prolife);
+    drawing.DrawRosary(picture.canvas(), RosaryKind::Normal);
     EXPECT_EQ(shot(picture).pixelColor(165, 340), White) << "bead 65 of the Prolife drawing";
 }
 
@@ -197,7 +197,7 @@ TEST_P(PointerErase, LeavesThePictureExactlyAsBefore)
         RosaryPicture picture;
         picture.resize(size.isValid() ? size : picture.sizeHint());
         RosaryDrawing drawing;
-        const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), c.mode);
+        const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), KindFromStored(c.mode));
         const QImage before = shot(picture);
 
         qint16 numPoints = 0;
@@ -231,11 +231,11 @@ TEST(RosaryPicture, ANewDrawingTakesTheOldPointerAway)
     RosaryPicture picture;
     picture.resize(358, 374);
     RosaryDrawing drawing;
-    const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), 1);
+    const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), RosaryKind::Prolife);
     const QImage fresh = shot(picture);
     qint16 numPoints = 0;
     DrawPointer(picture.canvas(), pointerTo(g, Shape::Left, 45, numPoints), numPoints);
-    drawing.DrawRosary(picture.canvas(), 1);
+    drawing.DrawRosary(picture.canvas(), RosaryKind::Prolife);
     EXPECT_EQ(shot(picture).pixelColor(100, 5), Gray) << "the pointer's top run is gone";
     // Only the cross differs: it is filled now.
     QImage withoutCross = shot(picture);
