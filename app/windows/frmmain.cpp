@@ -110,7 +110,7 @@ bool isEnter(const QKeyEvent &event)
 
 frmMain::frmMain()
     : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
-      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_engine(*this)
+      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_session(*this, *this)
 {
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
@@ -236,26 +236,17 @@ void frmMain::Form_Load()
     // The random source the picture window draws from is seeded by the system when the program
     // starts; a seed from the seconds since midnight would only make runs alike.
 
-    m_day = InitVars();
-    m_engine.setWhichmystery(m_day.whichmystery);
-
-    m_engine.RestoreMenuChecks();
-    m_engine.setFinished(false);
-
     // Nothing of the rosary shows until a mode is entered.
     m_pic->hide();
     m_txtPray->hide();
     m_txtMystery->hide();
-    m_engine.setWhich(true);
     setBackdrop(Backdrop::ButtonFace);
 
-    m_engine.RestorePrayerPosition(Module1::Today());
+    m_day = InitVars();
+    m_session.Load(m_day.whichmystery, Module1::Today());
 
     m_frmExtra = new frmExtra(this);
-    m_frmNovena = new frmNovena(this);
-    m_novena = std::make_unique<Novena>(m_engine, *this, *m_frmNovena);
     m_textMargin = TextMargin(*m_frmExtra);
-    m_engine.setWhich(false);
 
     // The devotional picture greets the user before the main window appears; loading goes on when
     // it is closed.
@@ -273,7 +264,7 @@ void frmMain::Form_Activate()
 {
     if (m_activated) return;
     m_activated = true;
-    m_novena->FirstActivation();
+    m_session.FirstActivation();
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)
@@ -293,8 +284,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pic && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // The same route as Enter on the window and "Next prayer".
         if (isEnter(*key)) {
-            step(&BeadEngine::NextPrayer);
+            mnuPrayer_Click(0);
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -312,50 +304,50 @@ void frmMain::mnuFile_Click(int index)
 
 void frmMain::mnuBegin_Click(int index)
 {
-    if (m_engine.which()) {
+    if (engine().which()) {
         // Ignored; a checkable item has flipped its own mark, which goes back.
-        showMenuState(m_engine.menus());
+        showMenuState(engine().menus());
         return;
     }
     switch (index) {
     case 0:
-        m_engine.InitRosaryMode(RosaryKind::Normal);
+        m_session.EnterMode(RosaryKind::Normal);
         break;
     case 1:
-        m_engine.InitRosaryMode(RosaryKind::Prolife);
+        m_session.EnterMode(RosaryKind::Prolife);
         break;
     case 2:
-        m_engine.InitRosaryMode(RosaryKind::Chaplet);
+        m_session.EnterMode(RosaryKind::Chaplet);
         break;
     case MenuState::ResumeItem:
-        m_engine.Resume();
+        m_session.Resume();
         break;
     case 6:
     case 7:
     case 8:
-        m_engine.setWhichmystery(static_cast<qint16>(index - 5));
+        m_session.SetMysteries(static_cast<qint16>(index - 5));
         break;
     case MenuState::NovenaItem:
-        m_novena->NovenaCommand();
+        m_session.NovenaCommand();
         break;
     case 11:
-        m_novena->EditIntention();
+        m_session.EditIntention();
         break;
     default:
         break;
     }
     // The engine reports changed marks; an unchanged one still has to lose Qt's own flip.
-    showMenuState(m_engine.menus());
+    showMenuState(engine().menus());
 }
 
 void frmMain::mnuPrayer_Click(int index)
 {
     switch (index) {
     case 0:
-        step(&BeadEngine::NextPrayer);
+        m_session.NextPrayer();
         return;
     case 1:
-        step(&BeadEngine::PreviousPrayer);
+        m_session.PreviousPrayer();
         return;
     default:
         for (const MenuPrayer &prayer : kMenuPrayers)
@@ -364,17 +356,11 @@ void frmMain::mnuPrayer_Click(int index)
     }
 }
 
-void frmMain::step(void (BeadEngine::*move)())
-{
-    (m_engine.*move)();
-    m_novena->Refresh();
-}
-
 void frmMain::mnuWindow_Click(int index)
 {
     // Qt has already flipped the item's mark; the engine's state decides what it shows.
-    if (!m_engine.which()) m_engine.ToggleWindow(index);
-    showMenuState(m_engine.menus());
+    if (!engine().which()) m_session.ToggleWindow(index);
+    showMenuState(engine().menus());
 }
 
 void frmMain::mnuPromises_Click()
@@ -391,7 +377,7 @@ void frmMain::mnuImages_Click()
 
 void frmMain::Timer1_Timer()
 {
-    if (m_engine.BeadNo() == 1 && !m_hintShown) {
+    if (engine().BeadNo() == 1 && !m_hintShown) {
         m_txtMystery->setText(kFirstPrayerHint);
         m_hintShown = true;
     }
@@ -438,6 +424,23 @@ void frmMain::setBackdrop(Backdrop backdrop)
 Canvas &frmMain::Pic()
 {
     return m_pic->canvas();
+}
+
+void frmMain::showNovena(const QString &caption, const QString &text)
+{
+    // Made the first time a novena shows it: most runs pray without one.
+    if (!m_frmNovena) m_frmNovena = new frmNovena(this);
+    m_frmNovena->showNovena(caption, text);
+}
+
+void frmMain::hideNovena()
+{
+    if (m_frmNovena) m_frmNovena->hideNovena();
+}
+
+bool frmMain::novenaShown() const
+{
+    return m_frmNovena && m_frmNovena->novenaShown();
 }
 
 void frmMain::hideExtraPrayer()
@@ -490,7 +493,7 @@ void frmMain::showMessage(const QString &text)
 void frmMain::Form_Unload()
 {
     SaveWindow(*this, 0);
-    m_engine.SaveSession();
+    m_session.SaveSession();
     SaveSessionSettings(this);
     UnloadOtherForms(*this);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/beadengine.h"
 #include "engine/mysteryofday.h"
-#include "engine/novena.h"
+#include "engine/session.h"
 #include "session/records.h"
 
 #include <QMainWindow>
@@ -27,7 +26,7 @@ class frmState;
 // it (placement, the day's mysteries, prayer position, the devotional picture); closing it saves the
 // session and ends the program. It turns menu clicks, keys and timer ticks into calls of the bead
 // engine and shows what the engine tells it to.
-class frmMain : public QMainWindow, public MainView
+class frmMain : public QMainWindow, public MainView, public NovenaWindow
 {
     Q_OBJECT
 public:
@@ -59,11 +58,12 @@ public:
     QAction *mnuPromises() const { return m_mnuPromises; }
     QAction *mnuImages() const { return m_mnuImages; }
 
-    BeadEngine &engine() { return m_engine; }
-    const BeadEngine &engine() const { return m_engine; }
+    Session &session() { return m_session; }
+    BeadEngine &engine() { return m_session.engine(); }
+    const BeadEngine &engine() const { return m_session.engine(); }
     // The current bead and pointer.
-    const BeadRecord &bead() const { return m_engine.bead(); }
-    bool moved() const { return m_engine.moved(); }
+    const BeadRecord &bead() const { return engine().bead(); }
+    bool moved() const { return engine().moved(); }
     // The day numbers and the mysteries of the day worked out at load.
     const DayVariables &dayVariables() const { return m_day; }
     // Twice the height of "TEST" in frmExtra's font, in twips: the allowance the extra-prayer
@@ -103,6 +103,11 @@ public:
     std::optional<QString> editIntention(const QString &caption, const QString &intention) override;
     void showMessage(const QString &text) override;
 
+    // NovenaWindow: frmNovena, made when a novena first shows it.
+    void showNovena(const QString &caption, const QString &text) override;
+    void hideNovena() override;
+    bool novenaShown() const override;
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -115,8 +120,6 @@ private:
     void Form_Unload();
     void placeControls();
     void createMenus();
-    // A step by key or menu; the novena window follows the session.
-    void step(void (BeadEngine::*move)());
 
     QWidget *m_client;
     RosaryPicture *m_pic;
@@ -131,8 +134,7 @@ private:
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
 
-    BeadEngine m_engine;
-    std::unique_ptr<Novena> m_novena;
+    Session m_session;
     DayVariables m_day;
     qint16 m_textMargin = 0;
     frmExtra *m_frmExtra = nullptr;

@@ -4,6 +4,7 @@
 #include "session/identity.h"
 #include "engine/beadengine.h"
 #include "engine/novena.h"
+#include "engine/session.h"
 #include "picture/canvasimage.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
@@ -328,36 +329,33 @@ struct ProgramRun
 {
     NovenaView view;
     NovenaRecorder window;
-    BeadEngine engine{view};
-    Novena novena{engine, view, window};
+    Session session{view, window};
+    BeadEngine &engine = session.engine();
+    Novena &novena = session.novena();
 
     ProgramRun()
     {
         Module1::LoadSettings();
-        engine.setWhichmystery(1);
-        engine.RestoreMenuChecks();
-        engine.setFinished(false);
-        engine.RestorePrayerPosition(Module1::Today());
+        session.Load(1, Module1::Today());
     }
     RosaryStateRecord &state() { return Module1::Settings.State; }
-    void activate() { novena.FirstActivation(); }
+    void activate() { session.FirstActivation(); }
     // The "Novena" command, frmState answering with `kind` (nothing: Cancel).
     void novenaCommand(std::optional<RosaryKind> kind)
     {
         view.kinds.push_back(kind);
-        novena.NovenaCommand();
+        session.NovenaCommand();
     }
-    // Enter to the end of the rosary, the novena window following each step as the main window has it.
+    // Enter to the end of the rosary, the novena window following each step.
     void prayToTheEnd()
     {
         do {
-            engine.NextPrayer();
-            novena.Refresh();
+            session.NextPrayer();
         } while (!engine.Finished());
     }
     void close()
     {
-        engine.SaveSession();
+        session.SaveSession();
         Module1::SaveSettings();
     }
 };

@@ -690,6 +690,17 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_TRUE(window.picture()->isVisible());
     EXPECT_TRUE(window.novenaWindow()->isVisible());
 
+    // Enter on the picture takes the same route as every other step: the novena window follows,
+    // and shows today's day prayed once the rosary has ended.
+    const auto novenaShows = [&window](const char *line) {
+        return window.novenaWindow()->Picture1()->printedTexts().contains(QString::fromLatin1(line));
+    };
+    EXPECT_TRUE(novenaShows("Day 1: to pray today"));
+    while (!window.engine().Finished())
+        key(window.picture(), Qt::Key_Return);
+    EXPECT_EQ(state.DayDone[1], kTrue);
+    EXPECT_TRUE(novenaShows("Day 1: prayed"));
+
     dialogs.dialogs().push(vexl::MsgAnswer::Yes);
     window.mnuBegin(10)->trigger();
     ASSERT_EQ(dialogs.dialogs().requests().size(), 1u);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/beadengine.h"
+#include "engine/novena.h"
+
+namespace rosary {
+
+// The prayer session behind the main window: the bead engine and the novena, kept in step. The
+// window makes one call here for each command; every step, by Enter, Ctrl+N or the Prayer menu,
+// takes the same route, and the novena window follows what the step changed.
+class Session
+{
+public:
+    Session(MainView &view, NovenaWindow &novenaWindow, SessionSettings &settings,
+            const SessionSettings &startSettings);
+    // On the program's own settings: Module1::Settings and Module1::StartSettings.
+    Session(MainView &view, NovenaWindow &novenaWindow);
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // The main window's load: the mysteries of the day, the check marks from the stored state, a
+    // rosary not yet finished, and the prayer position of `today` (a date value).
+    void Load(qint16 mysteryOfTheDay, double today);
+    // The main window's first activation: today's rosary of a running novena starts, unless it
+    // has been prayed already.
+    void FirstActivation();
+
+    // The Rosary menu: a rosary (F2, F3, F4), Resume, a set of mysteries, Novena and Edit Novena
+    // Intention.
+    void EnterMode(RosaryKind kind);
+    void Resume();
+    void SetMysteries(qint16 which);
+    void NovenaCommand();
+    void EditIntention();
+    // The Prayer menu's first two items, and Enter.
+    void NextPrayer();
+    void PreviousPrayer();
+    // "Enable Window 1" (0) or "Enable Window 2" (1).
+    void ToggleWindow(int index);
+    // Closing: the session into the settings, the novena day marked when the rosary is finished.
+    void SaveSession();
+
+    BeadEngine &engine() { return m_engine; }
+    const BeadEngine &engine() const { return m_engine; }
+    Novena &novena() { return m_novena; }
+
+private:
+    BeadEngine m_engine;
+    Novena m_novena;
+};
+
+} // namespace rosary
