@@ -122,6 +122,9 @@ frmMain::frmMain()
     m_txtMystery->setAccessibleName(tr("Mystery"));
     m_pic->setFocusPolicy(Qt::StrongFocus);
     m_pic->installEventFilter(this);
+    // While the picture is hidden the window's own area holds the focus, so the menu bar has a
+    // widget to hand the keyboard back to after keyboard use, and Enter and Esc reach the window.
+    m_client->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(m_client);
     placeControls();
     createMenus();
@@ -153,10 +156,12 @@ void frmMain::createMenus()
     const auto addItems = [this](QMenu *menu, auto &slots, const auto &items, auto click) {
         for (const MenuItem &item : items) {
             const QString caption = QString::fromUtf16(item.caption);
-            QAction *action = menu->addAction(caption);
+            QAction *action = nullptr;
             if (caption == u"-") {
-                action->setSeparator(true);
+                // A separator only: a caption would be drawn beside the line.
+                action = menu->addSeparator();
             } else {
+                action = menu->addAction(caption);
                 action->setShortcut(QKeySequence(item.shortcut));
                 action->setCheckable(item.checkable);
                 const int index = item.index;
@@ -240,6 +245,7 @@ void frmMain::Form_Load()
     m_pic->hide();
     m_txtPray->hide();
     m_txtMystery->hide();
+    m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
     m_day = InitVars();
@@ -407,7 +413,10 @@ void frmMain::setRosaryVisible(bool visible)
     m_pic->setVisible(visible);
     m_txtPray->setVisible(visible);
     m_txtMystery->setVisible(visible);
-    if (!visible) return;
+    if (!visible) {
+        m_client->setFocus();
+        return;
+    }
     if (!m_timer1->isActive()) m_timer1->start();
     m_pic->setFocus();
 }

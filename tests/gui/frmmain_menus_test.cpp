@@ -22,7 +22,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -220,7 +222,11 @@ TEST_F(FrmMainMenusTest, MenuTable)
         ASSERT_NE(action, nullptr);
         const bool separator = QByteArray(item.caption) == "-";
         EXPECT_EQ(action->isSeparator(), separator);
-        if (separator) continue;
+        if (separator) {
+            // A separator with a caption is drawn with the caption beside its line.
+            EXPECT_TRUE(action->text().isEmpty());
+            continue;
+        }
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
         EXPECT_EQ(action->isCheckable(), item.checkable);
@@ -511,6 +517,77 @@ TEST_F(FrmMainMenusTest, EscapeAndExitCloseWithTheSessionSaved)
     }
 }
 
+// Keys typed as the window system delivers them: to the open menu, else to the focused widget of
+// the active window.
+void type(frmMain &window, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), k, modifiers);
+}
+
+// The menus used from the keyboard while no rosary is shown leave Esc ending the program: once the
+// menu is closed, Esc reaches the window again.
+TEST_F(FrmMainMenusTest, EscapeEndsTheProgramAfterTheMenusWereUsedFromTheKeyboard)
+{
+    const auto chooseFromRosaryMenu = [](frmMain &window, int index) {
+        type(window, Qt::Key_R, Qt::AltModifier);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->setActiveAction(window.mnuBegin(index));
+        type(window, Qt::Key_Return);
+    };
+    const struct
+    {
+        const char *what;
+        bool novenaPrayedToday;
+        std::function<void(frmMain &)> use;
+    } cases[] = {
+        {"Alt+R, Esc, Esc", false,
+         [](frmMain &window) {
+             type(window, Qt::Key_R, Qt::AltModifier);
+             EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+             type(window, Qt::Key_Escape);
+             type(window, Qt::Key_Escape);
+         }},
+        {"Sorrowful Mysteries chosen", false,
+         [&](frmMain &window) {
+             chooseFromRosaryMenu(window, 7);
+             EXPECT_EQ(window.engine().whichmystery(), 2);
+         }},
+        {"No to Deactivate Novena", true,
+         [&](frmMain &window) {
+             bool asked = false;
+             QTimer answer;
+             answer.setInterval(0);
+             QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+                 if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                     asked = true;
+                     box->button(QMessageBox::No)->click();
+                 }
+             });
+             answer.start();
+             chooseFromRosaryMenu(window, 10);
+             EXPECT_TRUE(asked);
+             EXPECT_EQ(Module1::Settings.State.NovenaActive, kTrue);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BeadRecord bead;
+        bead.BeadNo = 1;
+        bead.BeadIndex = 1;
+        if (c.novenaPrayedToday) storeNovena(kToday - 1, 0, {1, 2}, bead);
+        frmMain window;
+        open(window);
+        ASSERT_FALSE(window.picture()->isVisible());
+        c.use(window);
+        activate(window);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        type(window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        window.close();
+    }
+}
+
 // The hint goes into the mystery label once, and only while the rosary stands at its first bead.
 TEST_F(FrmMainMenusTest, Timer1PlacesTheFirstPrayerHintOnce)
 {
@@ -786,3 +863,4 @@ TEST_F(FrmMainMenusTest, AccessibleNames)
 }
 
 } // namespace
+
