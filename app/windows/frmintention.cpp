@@ -18,9 +18,10 @@ frmIntention::frmIntention(QWidget *parent)
     m_text1->setAccessibleName(tr("Intention"));
     m_cmdApply->setObjectName(QStringLiteral("cmdApply"));
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    // Enter belongs to the text box: it breaks the line there, it does not apply.
-    m_cmdApply->setAutoDefault(false);
-    m_cmdCancel->setAutoDefault(false);
+    // Enter in the text box breaks the line there (the box takes the key itself); on a button it
+    // presses that button.
+    m_cmdApply->setAutoDefault(true);
+    m_cmdCancel->setAutoDefault(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text1);

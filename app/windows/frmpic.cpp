@@ -78,10 +78,12 @@ frmPic::frmPic(QWidget *parent)
 
     m_cmdNext->setText(tr("Next picture"));
     m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
-    m_cmdNext->setAutoDefault(false);
     m_cmdOkay->setText(tr("Done"));
     m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
-    m_cmdOkay->setAutoDefault(false);
+    // Enter presses the button with the focus, and "Done" when none has it.
+    m_cmdNext->setAutoDefault(true);
+    m_cmdOkay->setAutoDefault(true);
+    m_cmdOkay->setDefault(true);
     connect(m_cmdNext, &QPushButton::clicked, this, &frmPic::cmdNext_Click);
     // Hidden, not discarded: "Images" shows the same picture again.
     connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::reject);

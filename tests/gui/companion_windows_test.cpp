@@ -6,14 +6,18 @@
 #include "platform/errors/errors.h"
 #include "texts/prayertexts.h"
 #include "windows/frmextra.h"
+#include "windows/frmintention.h"
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
+#include "windows/frmstate.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
@@ -324,6 +328,74 @@ TEST(PromisesWindow, OkayClosesIt)
     runModal(promises, [](QDialog &d) { static_cast<frmPromises &>(d).cmdOkay()->click(); });
     EXPECT_EQ(promises.result(), QDialog::Accepted);
     EXPECT_FALSE(promises.isVisible());
+}
+
+// A user's first key press works: once the window is up, Enter typed into it (as the window system
+// delivers it, to the focused widget) presses the focused button, or the default one when no button
+// has the focus. `focus` picks the widget to give the focus first (none: as the window comes up).
+// Answers whether the window was still open after the key; it is closed then.
+bool pressEnterIn(QDialog &dialog, QWidget *focus, const std::function<void()> &show)
+{
+    bool stillOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (focus) focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        stillOpen = dialog.isVisible();
+        if (stillOpen) dialog.done(QDialog::Rejected);
+    });
+    show();
+    return stillOpen;
+}
+
+TEST(EveryWindow, EnterPressesTheFocusedOrDefaultButton)
+{
+    RandomScope random({0.0}); // picture 0 first
+    {
+        SCOPED_TRACE("picture window, Done focused as it comes up");
+        frmPic pic;
+        EXPECT_FALSE(pressEnterIn(pic, nullptr, [&] { pic.exec(); }));
+        EXPECT_EQ(pic.PicNo(), 0);
+    }
+    {
+        SCOPED_TRACE("picture window, Next picture focused");
+        frmPic pic;
+        EXPECT_TRUE(pressEnterIn(pic, pic.cmdNext(), [&] { pic.exec(); }));
+        EXPECT_EQ(pic.PicNo(), 1);
+    }
+    {
+        SCOPED_TRACE("promises window, the document focused");
+        frmPromises promises;
+        EXPECT_FALSE(pressEnterIn(promises, promises.rtbPromises(), [&] { promises.exec(); }));
+        EXPECT_EQ(promises.result(), QDialog::Accepted);
+    }
+    {
+        SCOPED_TRACE("novena type, as it comes up and with Cancel focused");
+        frmState type;
+        std::optional<qint16> chosen;
+        EXPECT_FALSE(pressEnterIn(type, nullptr, [&] { chosen = type.Choose(2); }));
+        EXPECT_EQ(chosen, std::optional<qint16>(2));
+        EXPECT_FALSE(pressEnterIn(type, type.cmdCancel(), [&] { chosen = type.Choose(2); }));
+        EXPECT_EQ(chosen, std::nullopt);
+    }
+    {
+        SCOPED_TRACE("intention editor, Cancel and Apply focused");
+        frmIntention editor;
+        std::optional<QString> applied;
+        EXPECT_FALSE(pressEnterIn(editor, editor.cmdCancel(), [&] {
+            applied = editor.Edit(QStringLiteral("Intention"), QStringLiteral("For peace"));
+        }));
+        EXPECT_EQ(applied, std::nullopt);
+        QTimer::singleShot(0, &editor, [&] { editor.Text1()->appendPlainText(QStringLiteral("and health")); });
+        EXPECT_FALSE(pressEnterIn(editor, editor.cmdApply(), [&] {
+            applied = editor.Edit(QStringLiteral("Intention"), QStringLiteral("For peace"));
+        }));
+        EXPECT_EQ(applied, std::optional<QString>(QStringLiteral("For peace\r\nand health")));
+    }
+    {
+        SCOPED_TRACE("extra-prayer window");
+        frmExtra extra;
+        EXPECT_FALSE(pressEnterIn(extra, nullptr, [&] { ResizeForm(extra, QStringLiteral("Amen."), true); }));
+    }
 }
 
 } // namespace
