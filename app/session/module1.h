@@ -34,7 +34,7 @@ struct SessionSettings
 // A window placement in pixels, ready for the toolkit.
 struct WindowPlacement
 {
-    QRect geometry; // top-left of the frame, size of the window without its frame
+    QRect geometry; // the frame's top-left corner and outer size, title bar and borders included
     bool maximized = false;
 
     friend bool operator==(const WindowPlacement &, const WindowPlacement &) = default;

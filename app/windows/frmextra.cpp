@@ -3,6 +3,7 @@
 #include "picture/resizeform.h"
 #include "platform/variant/checked.h"
 #include "windows/companionlayout.h"
+#include "windows/placement.h"
 #include "windows/topmost.h"
 
 #include <QFontMetricsF>
@@ -85,6 +86,8 @@ CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption
     setModal(true);
 
     m_picture1->setFont(designFont(QStringLiteral("Arial"), 9, true));
+    // The same button face in every companion window, whatever face the window's text is in.
+    m_command1->setFont(designFont(QStringLiteral("Arial"), 9, false));
     m_command1->setDefault(true);
     m_command1->resize(twipsToPixelsX(*this, CommandWidth), twipsToPixelsY(*this, CommandHeight));
     // Hiding, not closing: the window keeps its caption, size and text for the next display.
@@ -101,7 +104,7 @@ qint16 TextMargin(const QWidget &form)
     return wholeTwips(2 * textHeight(form));
 }
 
-void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
+void FillCompanionWindow(CompanionTextWindow &x, const QString &Y)
 {
     PrintArea &picture1 = *x.Picture1();
     QPushButton &command1 = *x.Command1();
@@ -124,9 +127,9 @@ void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
     picture1.setGeometry(
         twipsRect(x, layout.pictureLeft, layout.pictureTop, layout.pictureWidth, layout.pictureHeight));
     command1.move(twipsToPixelsX(x, layout.commandLeft), twipsToPixelsY(x, layout.commandTop));
-    setClientSizeTwips(x, layout.windowWidth, layout.windowHeight);
+    // The layout's window size is the outer one: its height allows for the title bar and borders.
+    SetFrameSize(x, QSize(twipsToPixelsX(x, layout.windowWidth), twipsToPixelsY(x, layout.windowHeight)), true);
 
-    SetTopMost(x);
     if (x.isVisible()) x.hide();
 
     double row = 0;
@@ -134,12 +137,20 @@ void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
         picture1.print(0, row, line);
         row += layout.lineHeight;
     }
-
     command1.setVisible(true);
-    if (Modal)
+}
+
+void ResizeForm(CompanionTextWindow &x, const QString &Y, bool Modal)
+{
+    FillCompanionWindow(x, Y);
+    // A modal window is kept above all others; one shown beside its owner stays above the owner only
+    // (as an owned window does) and never covers the program's dialogs or other programs.
+    if (Modal) {
+        SetTopMost(x);
         x.exec();
-    else
+    } else {
         x.show();
+    }
 }
 
 } // namespace rosary

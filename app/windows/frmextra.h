@@ -67,6 +67,10 @@ public:
 // every line width and kept free of the screen height.
 qint16 TextMargin(const QWidget &form);
 
+// Fills the window with the text Y broken into lines and sizes it to them (outer size, frame
+// included), leaving it hidden: ResizeForm without the showing.
+void FillCompanionWindow(CompanionTextWindow &x, const QString &Y);
+
 // Fills the window with the text Y, broken into lines that fit a width made from the text's
 // length, sizes the window to the lines, keeps it above other windows and shows it. With Modal
 // true (what every caller passes) it returns when the user has closed the window. The caller

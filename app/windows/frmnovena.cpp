@@ -33,8 +33,11 @@ frmNovena::frmNovena(QWidget *parent)
 void frmNovena::showNovena(const QString &caption, const QString &text)
 {
     setWindowTitle(caption);
-    ResizeForm(*this, text, false);
+    FillCompanionWindow(*this, text);
+    // Placed before it is shown: the window system places a window's frame where it was moved only
+    // while the window is not yet on screen; later moves count from a frame it may not know yet.
     placeBesideOwner();
+    show();
 }
 
 void frmNovena::hideNovena()

@@ -3,12 +3,90 @@
 #include "session/module1.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
 namespace rosary {
 
 using Module1::Settings;
+
+namespace {
+
+// The frame's margins around the window as the window system reports them (none before the window
+// is on screen).
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// Keeps a window's outer size what was asked while the window manager adds or changes its frame.
+// It acts only on a change of the margins, so the user's own resizing stays as it is.
+class FrameSizeKeeper : public QObject
+{
+public:
+    explicit FrameSizeKeeper(QWidget &window) : QObject(&window), m_window(window)
+    {
+        setObjectName(QStringLiteral("FrameSizeKeeper"));
+        window.installEventFilter(this);
+    }
+
+    void apply(const QSize &outer, bool fixed)
+    {
+        m_outer = outer;
+        m_fixed = fixed;
+        resizeToOuter();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (watched == &m_window && frameMargins(m_window) != m_margins) resizeToOuter();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void resizeToOuter()
+    {
+        // A maximized or minimized window takes the size the window manager gives it; the margins it
+        // has then are not the ones of its normal state.
+        if (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        m_margins = frameMargins(m_window);
+        const QSize inner(m_outer.width() - m_margins.left() - m_margins.right(),
+                          m_outer.height() - m_margins.top() - m_margins.bottom());
+        if (m_fixed)
+            m_window.setFixedSize(inner);
+        else
+            m_window.resize(inner);
+    }
+
+    QWidget &m_window;
+    QSize m_outer;
+    bool m_fixed = false;
+    QMargins m_margins;
+};
+
+} // namespace
+
+void SetFrameSize(QWidget &window, const QSize &outer, bool fixed)
+{
+    auto *keeper = window.findChild<FrameSizeKeeper *>(QStringLiteral("FrameSizeKeeper"), Qt::FindDirectChildrenOnly);
+    if (!keeper) keeper = new FrameSizeKeeper(window);
+    keeper->apply(outer, fixed);
+}
 
 void RestoreWindow(QWidget &window, int slot)
 {
@@ -17,10 +95,10 @@ void RestoreWindow(QWidget &window, int slot)
         screens.append(screen->geometry());
     const WindowPlacement placement = Module1::PlacementFromRecord(
         WindowSlot(Settings.windowstates, slot), window.logicalDpiX(), window.logicalDpiY(), screens);
-    // move() places the frame and resize() sizes the window inside it, the same pair SaveWindow
-    // reads back through pos() and size(), so a placement survives any number of runs unchanged.
+    // The record holds the frame's place and outer size, as SaveWindow reads them back, so a
+    // placement survives any number of runs unchanged, decorated or not.
     window.move(placement.geometry.topLeft());
-    window.resize(placement.geometry.size());
+    SetFrameSize(window, placement.geometry.size());
     if (placement.maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
@@ -32,7 +110,7 @@ void SaveWindow(const QWidget &window, int slot)
     const WindowShowState show = state.testFlag(Qt::WindowMinimized)   ? WindowShowState::Minimized
                                  : state.testFlag(Qt::WindowMaximized) ? WindowShowState::Maximized
                                                                        : WindowShowState::Normal;
-    const WindowRecord record = Module1::RecordFromPlacement(QRect(window.pos(), window.size()), show,
+    const WindowRecord record = Module1::RecordFromPlacement(window.frameGeometry(), show,
                                                              window.logicalDpiX(), window.logicalDpiY());
     SetWindowSlot(Settings.windowstates, slot, record);
 }

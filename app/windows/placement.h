@@ -1,17 +1,25 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 namespace rosary {
 
 // The window-facing procedures of Module1. The only slot the program passes is 0, with frmMain.
 
-// Applies slot `slot` of Settings.windowstates to the window: position and size in one move,
-// then maximized when the record says so.
+// Applies slot `slot` of Settings.windowstates to the window: the frame's position and outer size
+// in one move, then maximized when the record says so.
 void RestoreWindow(QWidget &window, int slot);
-// Writes the window's placement into slot `slot` of Settings.windowstates.
+// Writes the window's placement into slot `slot` of Settings.windowstates: the frame's position and
+// outer size, title bar and borders included.
 void SaveWindow(const QWidget &window, int slot);
 // Closes every top-level window except the main one.
 void UnloadOtherForms(const QWidget &mainWindow);
+
+// Sizes the window so that its frame (title bar and borders included) is `outer`; with `fixed` the
+// user cannot resize it. The window system tells the frame's margins only once the window is on
+// screen, so the size is applied again when they arrive or change: the outer size read back is
+// the size asked for, on every window manager.
+void SetFrameSize(QWidget &window, const QSize &outer, bool fixed = false);
 
 } // namespace rosary

@@ -1,13 +1,30 @@
 #include "platform/ui/qtdialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace vexl {
 
+namespace {
+// The window that asks: the modal dialog in front, else the active window. A window that never
+// takes the focus (one shown beside its owner) asks through its owner. None before any window is
+// up: the box then opens in the middle of the screen.
+QWidget *askingWindow()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    while (window && window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+} // namespace
+
 MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &r)
 {
-    QMessageBox box;
+    // Owned by the window that asks, so it opens centred on it and stays in front of it and of the
+    // windows it keeps beside it.
+    QMessageBox box(askingWindow());
     box.setText(r.text);
     box.setWindowTitle(r.title);
     switch (r.icon) {

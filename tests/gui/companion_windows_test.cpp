@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -179,7 +180,7 @@ struct SeenExtra
     bool topMost = false;
     QString title;
     QStringList lines;
-    QSize size;
+    QSize size; // outer, frame included
 };
 
 // Presses Ok on the extra-prayer window as soon as it is shown, noting what it showed.
@@ -190,7 +191,7 @@ void pressOkWhenShown(CompanionTextWindow &window, SeenExtra &seen)
         seen.topMost = window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         seen.title = window.windowTitle();
         seen.lines = window.Picture1()->printedTexts();
-        seen.size = window.size();
+        seen.size = window.frameGeometry().size();
         window.Command1()->click();
     });
 }
@@ -225,9 +226,17 @@ TEST(ExtraPrayerWindow, SizedToItsTextOnTopAndModal)
         const QString shown = withoutBreaks(seen.lines.join(QString()));
         EXPECT_TRUE(withoutBreaks(text).startsWith(shown));
         EXPECT_FALSE(shown.isEmpty());
-        // The width grows by 2500 twips per 1000 characters from 3600.
+        // The layout's sizes are the outer ones, frame included. The width grows by 2500 twips per
+        // 1000 characters from 3600; the height holds the lines, the Ok button, and 400 twips and a
+        // line for the space around them and the title bar.
         const double twips = text.size() / 1000.0 * 2500 + 3600;
         EXPECT_NEAR(seen.size.width(), twips * extra.logicalDpiX() / 1440.0, 1.0);
+        const double dpiY = extra.logicalDpiY();
+        const double lineHeight = std::nearbyint(QFontMetricsF(extra.Picture1()->font()).height() * 1440 / dpiY);
+        const double heightTwips = lineHeight * seen.lines.size() + extra.Command1()->height() * 1440 / dpiY +
+                                   50 + lineHeight + 350;
+        EXPECT_NEAR(seen.size.height(), heightTwips * dpiY / 1440, 1.0);
+        EXPECT_LT(extra.height(), seen.size.height()) << "the frame takes its share";
         EXPECT_GT(seen.size.width(), previousWidth);
         previousWidth = seen.size.width();
         // Every line lies inside the text area, and the Ok button below the lines.

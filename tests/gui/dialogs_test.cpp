@@ -1,8 +1,10 @@
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,63 @@ TEST(QtDialogs, ClosingTheBoxAnswersCancelOrTheOnlyButton)
     for (const auto &c : cases) {
         whenBoxShows([](QMessageBox *box) { box->reject(); });
         EXPECT_EQ(dialogs.messageBox(MessageBoxRequest{QStringLiteral("x"), {}, MsgIcon::None, c.buttons, 1}), c.answer);
+    }
+}
+
+// A box opens centred on the window that asked, in front of it, not in the middle of the screen;
+// a window that never takes the focus asks through its owner.
+TEST(QtDialogs, OpensCentredOnTheWindowThatAsks)
+{
+    QWidget owner;
+    owner.setGeometry(40, 60, 500, 400);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QDialog beside(&owner);
+    beside.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    beside.setGeometry(560, 60, 200, 200);
+    QDialog asking(&owner);
+    asking.setGeometry(100, 300, 420, 300);
+
+    const struct
+    {
+        const char *what;
+        QWidget *active;
+        bool modal;
+        QWidget *expected;
+    } cases[] = {
+        {"the active window", &owner, false, &owner},
+        {"a modal dialog", &asking, true, &asking},
+        {"a window beside its owner", &beside, false, &owner},
+    };
+    QtDialogs dialogs;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget *parent = nullptr;
+        QPoint centre;
+        const auto ask = [&] {
+            whenBoxShows([&](QMessageBox *box) {
+                parent = box->parentWidget();
+                centre = box->frameGeometry().center();
+                box->accept();
+            });
+            dialogs.messageBox(MessageBoxRequest{QStringLiteral("Asked"), {}, MsgIcon::None, MsgButtons::Ok, 1});
+        };
+        if (c.modal) {
+            auto *dialog = static_cast<QDialog *>(c.active);
+            QTimer::singleShot(0, dialog, [&] {
+                ask();
+                dialog->accept();
+            });
+            dialog->exec();
+        } else {
+            c.active->show();
+            QApplication::setActiveWindow(c.active);
+            ask();
+        }
+        EXPECT_EQ(parent, c.expected);
+        const QPoint want = c.expected->frameGeometry().center();
+        EXPECT_LE((centre - want).manhattanLength(), 4) << centre.x() << "," << centre.y();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
+#include "windows/placement.h"
 #include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
 
@@ -139,8 +140,16 @@ TEST_F(FrmMainTest, RestoresTheStoredPlacement)
         const QRect expected = twipsRect(window, e.Left, e.Top, e.Width, e.Height);
         EXPECT_EQ(window.isMaximized(), c.maximized);
         if (!c.maximized) {
+            // The stored size is the frame's, title bar and borders included, so a window with a
+            // frame does not grow by it from run to run.
             EXPECT_EQ(window.pos(), expected.topLeft());
-            EXPECT_EQ(window.size(), expected.size());
+            EXPECT_EQ(window.frameGeometry().size(), expected.size());
+            EXPECT_LT(window.size().height(), expected.height()) << "the frame takes its share";
+            SaveWindow(window, 0);
+            EXPECT_EQ(WindowSlot(Module1::Settings.windowstates, 0),
+                      Module1::RecordFromPlacement(expected, WindowShowState::Normal, window.logicalDpiX(),
+                                                   window.logicalDpiY()))
+                << "saved as restored";
         }
         window.close();
     }
@@ -158,13 +167,12 @@ TEST_F(FrmMainTest, ClosingWritesTheFiveValuesAndTheReservedBytesAsRead)
     showAnsweringPicture(window);
     window.move(Module1::TwipsToPixels(1500, window.logicalDpiX()),
                 Module1::TwipsToPixels(750, window.logicalDpiY()));
-    window.resize(Module1::TwipsToPixels(9000, window.logicalDpiX()),
-                  Module1::TwipsToPixels(6000, window.logicalDpiY()));
+    SetFrameSize(window, QSize(Module1::TwipsToPixels(9000, window.logicalDpiX()),
+                               Module1::TwipsToPixels(6000, window.logicalDpiY())));
     ASSERT_TRUE(window.close());
 
-    const WindowRecord saved =
-        Module1::RecordFromPlacement(QRect(window.pos(), window.size()), WindowShowState::Normal,
-                                     window.logicalDpiX(), window.logicalDpiY());
+    const WindowRecord saved = Module1::RecordFromPlacement(window.frameGeometry(), WindowShowState::Normal,
+                                                            window.logicalDpiX(), window.logicalDpiY());
     const struct
     {
         const char *name;

@@ -6,6 +6,8 @@
 #include "windows/frmstate.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -300,6 +302,41 @@ TEST(NovenaWindow, AppearsBesideTheMainWindowWithoutTakingItsKeyboard)
     EXPECT_FALSE(novena.novenaShown());
     novena.hideNovena();
     EXPECT_FALSE(novena.novenaShown());
+}
+
+// The novena window is owned by the main window and kept above it only: never a window that stays
+// above all others, which would cover the program's message boxes and other programs. It is beside
+// the main window from the moment it shows, not moved there after, and its Ok button has the face
+// of the extra-prayer window's.
+TEST(NovenaWindow, StaysAboveItsOwnerOnlyPlacedBeforeItShows)
+{
+    MainWithFocus m(QPoint(20, 20));
+    frmNovena novena(&m.main);
+    QPoint shownAt;
+    struct ShowWatcher : QObject
+    {
+        QPoint *at;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show) *at = static_cast<QWidget *>(watched)->pos();
+            return false;
+        }
+    } watcher;
+    watcher.at = &shownAt;
+    novena.installEventFilter(&watcher);
+    novena.showNovena(QStringLiteral("Chaplet of Divine Mercy Novena"), kNovenaText);
+    QApplication::processEvents();
+
+    EXPECT_FALSE(novena.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_NE(novena.windowHandle(), nullptr);
+    EXPECT_EQ(novena.windowHandle()->transientParent(), m.main.windowHandle());
+    EXPECT_EQ(shownAt, novena.pos());
+    EXPECT_EQ(shownAt.y(), m.main.frameGeometry().top());
+
+    frmExtra extra;
+    EXPECT_EQ(QFontInfo(novena.Command1()->font()).family().toStdString(),
+              QFontInfo(extra.Command1()->font()).family().toStdString());
+    EXPECT_EQ(novena.Command1()->font(), extra.Command1()->font());
 }
 
 TEST(NovenaWindow, SizedLikeTheExtraPrayerWindow)
