@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTextOption>
+#include <memory>
 
 namespace rosary {
 
@@ -81,29 +82,25 @@ qreal VXLabel::layoutAt(const QFont &face) const
 void VXLabel::paintEvent(QPaintEvent *)
 {
     const qreal dpr = devicePixelRatioF();
-    auto found = m_drawn.find(m_shown);
-    if (found != m_drawn.end() && found->size() != size() * dpr) {
+    // object() also marks the drawing as the most recently shown.
+    const QPixmap *found = m_drawn.object(m_shown);
+    if (found && found->size() != size() * dpr) {
         m_drawn.clear();
-        m_drawnOrder.clear();
-        found = m_drawn.end();
+        found = nullptr;
     }
-    if (found == m_drawn.end()) {
+    if (!found) {
         ensureLayout();
-        QPixmap drawn(size() * dpr);
-        drawn.setDevicePixelRatio(dpr);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
+        auto drawn = std::make_unique<QPixmap>(size() * dpr);
+        drawn->setDevicePixelRatio(dpr);
+        drawn->fill(Qt::transparent);
+        QPainter painter(drawn.get());
         painter.setPen(palette().color(QPalette::WindowText));
         // Lines beyond the label's height fall outside the pixmap and are cut off.
         m_layout.draw(&painter, QPointF(0, 0));
         painter.end();
-        if (m_drawnOrder.size() >= kDrawnLimit)
-            m_drawn.remove(m_drawnOrder.takeFirst());
-        found = m_drawn.insert(m_shown, drawn);
-    } else {
-        m_drawnOrder.removeOne(m_shown);
+        found = drawn.get();
+        m_drawn.insert(m_shown, drawn.release());
     }
-    m_drawnOrder.append(m_shown);
     QPainter(this).drawPixmap(0, 0, *found);
 }
 
@@ -112,7 +109,6 @@ void VXLabel::resizeEvent(QResizeEvent *event)
     // No layout manager: the label keeps the size the form gives it and clips what does not fit.
     // Drawings of the old size are of no more use.
     m_drawn.clear();
-    m_drawnOrder.clear();
     QWidget::resizeEvent(event);
 }
 
@@ -120,7 +116,6 @@ void VXLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         m_drawn.clear();
-        m_drawnOrder.clear();
     }
     QWidget::changeEvent(event);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
-#include <QStringList>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -55,10 +54,10 @@ private:
     mutable QSize m_layoutSize; // invalid until laid out
     mutable QFont m_layoutFont;
     // Drawn texts by text, kept until the font, colours or size change, so a repaint is one copy:
-    // the prayer label cycles through a handful of texts, which are then drawn once each.
-    QHash<QString, QPixmap> m_drawn;
-    QStringList m_drawnOrder; // oldest first, for dropping the least recently shown
+    // the prayer label cycles through a handful of texts, which are then drawn once each. The
+    // least recently shown goes first.
     static constexpr qsizetype kDrawnLimit = 16;
+    QCache<QString, QPixmap> m_drawn{kDrawnLimit};
 };
 
 } // namespace rosary
