@@ -209,16 +209,26 @@ BeadRecord RestorePrayerPosition(SessionSettings &settings, double today)
     return first;
 }
 
+double TwipsToPixelsF(double twips, double dpi)
+{
+    return twips * dpi / TwipsPerInch;
+}
+
+double PixelsToTwipsF(double pixels, double dpi)
+{
+    return pixels * TwipsPerInch / dpi;
+}
+
 int TwipsToPixels(double twips, double dpi)
 {
-    return static_cast<int>(vexl::roundEven(twips * dpi / 1440.0));
+    return static_cast<int>(vexl::roundEven(TwipsToPixelsF(twips, dpi)));
 }
 
 qint16 PixelsToTwips(double pixels, double dpi)
 {
     // A window larger than about 22 inches, or placed far off, cannot be stored in a 16-bit word;
     // the nearest value that fits keeps it on the same side instead of wrapping around.
-    const double twips = vexl::roundEven(pixels * 1440.0 / dpi);
+    const double twips = vexl::roundEven(PixelsToTwipsF(pixels, dpi));
     return static_cast<qint16>(std::clamp(twips, double(std::numeric_limits<qint16>::min()),
                                           double(std::numeric_limits<qint16>::max())));
 }

@@ -83,6 +83,11 @@ double Today();
 BeadRecord RestorePrayerPosition(SessionSettings &settings, double today);
 
 // Twips and pixels: pixels = twips x logical DPI / 1440, rounded halves to even.
+// Every window converts through these, so a measure designed in twips comes out the same
+// everywhere; the ...F forms are the exact values, for positions that need no whole pixel.
+constexpr double TwipsPerInch = 1440.0;
+double TwipsToPixelsF(double twips, double dpi);
+double PixelsToTwipsF(double pixels, double dpi);
 int TwipsToPixels(double twips, double dpi);
 // Pixels to twips, clamped into the signed 16-bit range a record can hold.
 qint16 PixelsToTwips(double pixels, double dpi);

@@ -1,32 +1,29 @@
 #include "windows/companionlayout.h"
 
+#include "session/module1.h"
+
 #include <QWidget>
-#include <cmath>
 
 namespace rosary {
 
-namespace {
-constexpr double TwipsPerInch = 1440.0;
-}
-
 int twipsToPixelsX(const QWidget &widget, double twips)
 {
-    return static_cast<int>(std::lround(twips * widget.logicalDpiX() / TwipsPerInch));
+    return Module1::TwipsToPixels(twips, widget.logicalDpiX());
 }
 
 int twipsToPixelsY(const QWidget &widget, double twips)
 {
-    return static_cast<int>(std::lround(twips * widget.logicalDpiY() / TwipsPerInch));
+    return Module1::TwipsToPixels(twips, widget.logicalDpiY());
 }
 
 double pixelsToTwipsX(const QWidget &widget, double pixels)
 {
-    return pixels * TwipsPerInch / widget.logicalDpiX();
+    return Module1::PixelsToTwipsF(pixels, widget.logicalDpiX());
 }
 
 double pixelsToTwipsY(const QWidget &widget, double pixels)
 {
-    return pixels * TwipsPerInch / widget.logicalDpiY();
+    return Module1::PixelsToTwipsF(pixels, widget.logicalDpiY());
 }
 
 QRect twipsRect(const QWidget &widget, double left, double top, double width, double height)

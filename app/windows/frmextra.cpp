@@ -2,6 +2,7 @@
 
 #include "picture/resizeform.h"
 #include "platform/variant/checked.h"
+#include "session/module1.h"
 #include "windows/companionlayout.h"
 #include "windows/placement.h"
 #include "windows/topmost.h"
@@ -69,7 +70,8 @@ void PrintArea::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     const double ascent = QFontMetricsF(font(), this).ascent();
     for (const Printed &printed : m_printed) {
-        const QPointF at(printed.x * logicalDpiX() / 1440.0, printed.y * logicalDpiY() / 1440.0 + ascent);
+        const QPointF at(Module1::TwipsToPixelsF(printed.x, logicalDpiX()),
+                         Module1::TwipsToPixelsF(printed.y, logicalDpiY()) + ascent);
         painter.drawText(at, printed.text);
     }
 }

@@ -4,7 +4,9 @@
 #include "picture/resizeform.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
+#include "session/module1.h"
 #include "texts/prayertexts.h"
+#include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmnovena.h"
@@ -63,6 +65,24 @@ void expectShowing(const frmPic &pic, int index)
     EXPECT_EQ(pic.PicNo(), index);
     EXPECT_EQ(pic.lblCaption()->text(), QString::fromUtf16(Captions[index])) << index;
     EXPECT_EQ(pic.Pic()->pixmap().size(), QSize(349, PictureHeights[index])) << index;
+}
+
+// The companion windows convert twips as the main window does: halves of a pixel go to the even
+// neighbour, at the widget's own density.
+TEST(CompanionLayout, TwipsBecomePixelsAsInTheMainWindow)
+{
+    QWidget widget;
+    const double dpiX = widget.logicalDpiX();
+    const double dpiY = widget.logicalDpiY();
+    const double twipsPerPixel = Module1::TwipsPerInch / dpiX;
+    for (double pixels : {0.5, 1.5, 2.5, 3.5, 100.5, 7.25, 7.75}) {
+        const double twips = pixels * twipsPerPixel;
+        SCOPED_TRACE(twips);
+        EXPECT_EQ(twipsToPixelsX(widget, twips), static_cast<int>(std::nearbyint(pixels)));
+        EXPECT_EQ(twipsToPixelsX(widget, twips), Module1::TwipsToPixels(twips, dpiX));
+        EXPECT_EQ(twipsToPixelsY(widget, twips * dpiX / dpiY), Module1::TwipsToPixels(twips * dpiX / dpiY, dpiY));
+        EXPECT_DOUBLE_EQ(pixelsToTwipsX(widget, pixels), twips);
+    }
 }
 
 TEST(PictureWindow, FirstPictureFollowsTheRandomDraw)
