@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -69,6 +71,20 @@ int childBare(int argc, char **argv, qint64 spawnedAt)
     return report(spawnedAt);
 }
 
+// The least a program like this one shows: a main window with a menu bar and a line of text, which
+// loads the font database as every window that shows text does.
+int childMenuLabel(int argc, char **argv, qint64 spawnedAt)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    window.menuBar()->addMenu(QStringLiteral("&Rosary"));
+    window.setCentralWidget(new QLabel(QStringLiteral("You are at the first prayer of the Rosary.")));
+    window.resize(538, 346);
+    window.show();
+    return report(spawnedAt);
+}
+
 struct ChildResult
 {
     double seconds = 0;
@@ -116,8 +132,19 @@ void BM_Startup_Peer(benchmark::State &state)
 {
     runStartup(state, "--child-bare");
 }
+// The program again, paired with the window that shows a menu bar and a label.
+void BM_StartupMenuLabel_Ours(benchmark::State &state)
+{
+    runStartup(state, "--child-rosary");
+}
+void BM_StartupMenuLabel_Peer(benchmark::State &state)
+{
+    runStartup(state, "--child-menu-label");
+}
 BENCHMARK(BM_Startup_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Startup_Peer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupMenuLabel_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupMenuLabel_Peer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -125,6 +152,8 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--child-rosary") == 0)
         return childRosary(argc, argv, QByteArray(argv[2]).toLongLong());
+    if (argc == 3 && qstrcmp(argv[1], "--child-menu-label") == 0)
+        return childMenuLabel(argc, argv, QByteArray(argv[2]).toLongLong());
     if (argc == 3 && qstrcmp(argv[1], "--child-bare") == 0)
         return childBare(argc, argv, QByteArray(argv[2]).toLongLong());
 
