@@ -242,86 +242,46 @@ bool CApp::InDesign() const
 
 const DispatchTable &CApp::dispatchTable() const
 {
-    static const DispatchTable table = [] {
-        using V = VarType;
-        DispatchTable t(QStringLiteral("CApp"));
-        auto get = [&t](const char *name, V type, std::function<Variant(const CApp &)> fn) {
-            t.add<CApp>(QString::fromLatin1(name), MemberKind::Get, {}, type,
-                        [fn = std::move(fn)](CApp &c, Args &) { return fn(c); });
-        };
-        auto let = [&t](const char *name, V type, std::function<void(CApp &, const Variant &)> fn) {
-            t.add<CApp>(QString::fromLatin1(name), MemberKind::Let, {Param{QStringLiteral("v"), type}}, {},
-                        [fn = std::move(fn)](CApp &c, Args &a) {
-                            fn(c, a[0]);
-                            return Variant();
-                        });
-        };
-        auto byRef = [](const char *name, V type) { return Param{QString::fromLatin1(name), type, true}; };
-
-        get("Comments", V::String, [](const CApp &c) { return Variant(c.Comments()); });
-        get("CompanyName", V::String, [](const CApp &c) { return Variant(c.CompanyName()); });
-        get("EXEName", V::String, [](const CApp &c) { return Variant(c.EXEName()); });
-        get("FileDescription", V::String, [](const CApp &c) { return Variant(c.FileDescription()); });
-        get("Helpfile", V::String, [](const CApp &c) { return Variant(c.Helpfile()); });
-        get("hInstance", V::Long, [](const CApp &c) { return Variant(c.hInstance()); });
-        get("LegalCopyright", V::String, [](const CApp &c) { return Variant(c.LegalCopyright()); });
-        get("LegalTrademarks", V::String, [](const CApp &c) { return Variant(c.LegalTrademarks()); });
-        t.add<CApp>(QStringLiteral("LogEvent"), MemberKind::Method,
-                    {byRef("logBuffer", V::String), byRef("EventType", V::Long)}, {}, [](CApp &c, Args &a) {
-                        c.LogEvent(a[0].toString(), a[1].toLong());
-                        return Variant();
-                    });
-        get("LogMode", V::Long, [](const CApp &c) { return Variant(c.LogMode()); });
-        get("LogPath", V::String, [](const CApp &c) { return Variant(c.LogPath()); });
-        get("Major", V::Integer, [](const CApp &c) { return Variant(c.Major()); });
-        get("Minor", V::Integer, [](const CApp &c) { return Variant(c.Minor()); });
-        get("NonModalAllowed", V::Boolean, [](const CApp &c) { return Variant(c.NonModalAllowed()); });
-        get("OleRequestPendingMsgText", V::String,
-            [](const CApp &c) { return Variant(c.OleRequestPendingMsgText()); });
-        let("OleRequestPendingMsgText", V::String,
-            [](CApp &c, const Variant &v) { c.setOleRequestPendingMsgText(v.toString()); });
-        get("OleRequestPendingMsgTitle", V::String,
-            [](const CApp &c) { return Variant(c.OleRequestPendingMsgTitle()); });
-        let("OleRequestPendingMsgTitle", V::String,
-            [](CApp &c, const Variant &v) { c.setOleRequestPendingMsgTitle(v.toString()); });
-        get("OleRequestPendingTimeout", V::String,
-            [](const CApp &c) { return Variant(c.OleRequestPendingTimeout()); });
-        let("OleRequestPendingTimeout", V::String,
-            [](CApp &c, const Variant &v) { c.setOleRequestPendingTimeout(v.toString()); });
-        get("OleServerBusyMsgText", V::String,
-            [](const CApp &c) { return Variant(c.OleServerBusyMsgText()); });
-        let("OleServerBusyMsgText", V::String,
-            [](CApp &c, const Variant &v) { c.setOleServerBusyMsgText(v.toString()); });
-        get("OleServerBusyMsgTitle", V::String,
-            [](const CApp &c) { return Variant(c.OleServerBusyMsgTitle()); });
-        let("OleServerBusyMsgTitle", V::String,
-            [](CApp &c, const Variant &v) { c.setOleServerBusyMsgTitle(v.toString()); });
-        get("OleServerBusyRaiseError", V::Boolean,
-            [](const CApp &c) { return Variant(c.OleServerBusyRaiseError()); });
-        let("OleServerBusyRaiseError", V::Boolean,
-            [](CApp &c, const Variant &v) { c.setOleServerBusyRaiseError(v.toBool()); });
-        get("OleServerBusyTimeout", V::Long, [](const CApp &c) { return Variant(c.OleServerBusyTimeout()); });
-        let("OleServerBusyTimeout", V::Long,
-            [](CApp &c, const Variant &v) { c.setOleServerBusyTimeout(v.toLong()); });
-        get("Path", V::String, [](const CApp &c) { return Variant(c.Path()); });
-        get("PrevInstance", V::Long, [](const CApp &c) { return Variant(c.PrevInstance()); });
-        get("ProductName", V::String, [](const CApp &c) { return Variant(c.ProductName()); });
-        get("Revision", V::Integer, [](const CApp &c) { return Variant(c.Revision()); });
-        t.add<CApp>(QStringLiteral("StartLogging"), MemberKind::Method,
-                    {byRef("LogTarget", V::String), byRef("LogModes", V::Long)}, {}, [](CApp &c, Args &a) {
-                        c.StartLogging(a[0].toString(), a[1].toLong());
-                        return Variant();
-                    });
-        get("StartMode", V::Long, [](const CApp &c) { return Variant(c.StartMode()); });
-        get("TaskVisible", V::Boolean, [](const CApp &c) { return Variant(c.TaskVisible()); });
-        get("ThreadID", V::Long, [](const CApp &c) { return Variant(c.ThreadID()); });
-        get("Title", V::String, [](const CApp &c) { return Variant(c.Title()); });
-        let("Title", V::String, [](CApp &c, const Variant &v) { c.setTitle(v.toString()); });
-        get("UnattendedApp", V::Boolean, [](const CApp &c) { return Variant(c.UnattendedApp()); });
-        get("ProgramID", V::String, [](const CApp &c) { return Variant(c.ProgramID()); });
-        get("InDesign", V::Boolean, [](const CApp &c) { return Variant(c.InDesign()); });
-        return t;
-    }();
+    using C = CApp;
+    static const DispatchTable table =
+        Members<C>(QStringLiteral("CApp"))
+            .get("Comments", &C::Comments)
+            .get("CompanyName", &C::CompanyName)
+            .get("EXEName", &C::EXEName)
+            .get("FileDescription", &C::FileDescription)
+            .get("Helpfile", &C::Helpfile)
+            .get("hInstance", &C::hInstance)
+            .get("LegalCopyright", &C::LegalCopyright)
+            .get("LegalTrademarks", &C::LegalTrademarks)
+            .method("LogEvent", &C::LogEvent, {ref("logBuffer"), ref("EventType")})
+            .get("LogMode", &C::LogMode)
+            .get("LogPath", &C::LogPath)
+            .get("Major", &C::Major)
+            .get("Minor", &C::Minor)
+            .get("NonModalAllowed", &C::NonModalAllowed)
+            .property("OleRequestPendingMsgText", &C::OleRequestPendingMsgText,
+                      &C::setOleRequestPendingMsgText)
+            .property("OleRequestPendingMsgTitle", &C::OleRequestPendingMsgTitle,
+                      &C::setOleRequestPendingMsgTitle)
+            .property("OleRequestPendingTimeout", &C::OleRequestPendingTimeout,
+                      &C::setOleRequestPendingTimeout)
+            .property("OleServerBusyMsgText", &C::OleServerBusyMsgText, &C::setOleServerBusyMsgText)
+            .property("OleServerBusyMsgTitle", &C::OleServerBusyMsgTitle, &C::setOleServerBusyMsgTitle)
+            .property("OleServerBusyRaiseError", &C::OleServerBusyRaiseError, &C::setOleServerBusyRaiseError)
+            .property("OleServerBusyTimeout", &C::OleServerBusyTimeout, &C::setOleServerBusyTimeout)
+            .get("Path", &C::Path)
+            .get("PrevInstance", &C::PrevInstance)
+            .get("ProductName", &C::ProductName)
+            .get("Revision", &C::Revision)
+            .method("StartLogging", &C::StartLogging, {ref("LogTarget"), ref("LogModes")})
+            .get("StartMode", &C::StartMode)
+            .get("TaskVisible", &C::TaskVisible)
+            .get("ThreadID", &C::ThreadID)
+            .property("Title", &C::Title, &C::setTitle)
+            .get("UnattendedApp", &C::UnattendedApp)
+            .get("ProgramID", &C::ProgramID)
+            .get("InDesign", &C::InDesign)
+            .table();
     return table;
 }
 

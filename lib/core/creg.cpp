@@ -243,60 +243,19 @@ Variant CReg::Value(qint32 hKey, const QString &ItemKey, const QString &ValueKey
 
 const DispatchTable &CReg::dispatchTable() const
 {
-    static const DispatchTable table = [] {
-        using V = VarType;
-        DispatchTable t(QStringLiteral("CReg"));
-        auto p = [](const char *n, V type, bool byRef = false) { return Param{QString::fromLatin1(n), type, byRef}; };
-        auto opt = [](Param prm, Variant def) {
-            prm.optional = true;
-            prm.defaultValue = std::move(def);
-            return prm;
-        };
-        const Variant emptyText{QString()};
-        t.add<CReg>(QStringLiteral("ReadReg"), MemberKind::Method,
-                    {opt(p("Section", V::String), emptyText), opt(p("SubKey", V::String), emptyText),
-                     opt(p("ValueKey", V::String), emptyText), opt(p("vDefault", V::String), emptyText)},
-                    V::Variant, [](CReg &r, Args &a) {
-                        return r.ReadReg(a[0].toString(), a[1].toString(), a[2].toString(), a[3].toString());
-                    });
-        t.add<CReg>(QStringLiteral("WriteReg"), MemberKind::Method,
-                    {opt(p("Section", V::String), emptyText), opt(p("SubKey", V::String), emptyText),
-                     opt(p("ValueKey", V::String), emptyText), opt(p("sValue", V::Variant), emptyText),
-                     opt(p("sValueType", V::Long), Variant(qint32(1)))},
-                    {}, [](CReg &r, Args &a) {
-                        r.WriteReg(a[0].toString(), a[1].toString(), a[2].toString(), a[3], a[4].toLong());
-                        return Variant();
-                    });
-        t.add<CReg>(QStringLiteral("Read"), MemberKind::Method,
-                    {p("hKey", V::Long), p("ItemKey", V::String), p("ValueKey", V::String),
-                     p("sValue", V::Variant, true), p("sValueType", V::Long, true), p("sClass", V::String, true)},
-                    V::Boolean, [](CReg &r, Args &a) {
-                        qint32 type = a[4].toLong();
-                        QString cls = a[5].toString();
-                        const bool ok = r.Read(a[0].toLong(), a[1].toString(), a[2].toString(), a[3], type, cls);
-                        a[4] = Variant(type);
-                        a[5] = Variant(cls);
-                        return Variant(ok);
-                    });
-        t.add<CReg>(QStringLiteral("Save"), MemberKind::Method,
-                    {p("hKey", V::Long), p("ItemKey", V::String), p("lpClass", V::String), p("ValueKey", V::String),
-                     p("sValue", V::Variant), p("sValueType", V::Long)},
-                    V::Boolean, [](CReg &r, Args &a) {
-                        return Variant(r.Save(a[0].toLong(), a[1].toString(), a[2].toString(), a[3].toString(), a[4],
-                                              a[5].toLong()));
-                    });
-        t.add<CReg>(QStringLiteral("Delete"), MemberKind::Method,
-                    {p("hKey", V::Long), p("ItemKey", V::String), p("ValueName", V::String)}, V::Boolean,
-                    [](CReg &r, Args &a) {
-                        return Variant(r.Delete(a[0].toLong(), a[1].toString(), a[2].toString()));
-                    });
-        t.add<CReg>(QStringLiteral("Value"), MemberKind::Get,
-                    {p("hKey", V::Long), p("ItemKey", V::String), p("ValueKey", V::String),
-                     opt(p("vDefault", V::Variant), Variant::missing())},
-                    V::Variant,
-                    [](CReg &r, Args &a) { return r.Value(a[0].toLong(), a[1].toString(), a[2].toString(), a[3]); });
-        return t;
-    }();
+    static const DispatchTable table =
+        Members<CReg>(QStringLiteral("CReg"))
+            .method("ReadReg", &CReg::ReadReg,
+                    {opt("Section", QString()), opt("SubKey", QString()), opt("ValueKey", QString()),
+                     opt("vDefault", QString())})
+            .method("WriteReg", &CReg::WriteReg,
+                    {opt("Section", QString()), opt("SubKey", QString()), opt("ValueKey", QString()),
+                     opt("sValue", QString()), opt("sValueType", 1)})
+            .method("Read", &CReg::Read, {"hKey", "ItemKey", "ValueKey", "sValue", "sValueType", "sClass"})
+            .method("Save", &CReg::Save, {"hKey", "ItemKey", "lpClass", "ValueKey", "sValue", "sValueType"})
+            .method("Delete", &CReg::Delete, {"hKey", "ItemKey", "ValueName"})
+            .get("Value", &CReg::Value, {"hKey", "ItemKey", "ValueKey", opt("vDefault")})
+            .table();
     return table;
 }
 

@@ -49,18 +49,11 @@ QString CVEXL::WindowsErrorMessage(qint32) const
 
 const DispatchTable &CVEXL::dispatchTable() const
 {
-    static const DispatchTable table = [] {
-        DispatchTable t(QStringLiteral("CVEXL"));
-        t.add<CVEXL>(QStringLiteral("Init"), MemberKind::Method,
-                     {Param{QStringLiteral("pApp"), VarType::Object, true}}, {}, [](CVEXL &v, Args &a) {
-                         v.Init(a[0].toObject());
-                         return Variant();
-                     });
-        t.add<CVEXL>(QStringLiteral("WindowsErrorMessage"), MemberKind::Get,
-                     {Param{QStringLiteral("lErrNo"), VarType::Long, true}}, VarType::String,
-                     [](CVEXL &v, Args &a) { return Variant(v.WindowsErrorMessage(a[0].toLong())); });
-        return t;
-    }();
+    static const DispatchTable table =
+        Members<CVEXL>(QStringLiteral("CVEXL"))
+            .method("Init", &CVEXL::Init, {ref("pApp")})
+            .get("WindowsErrorMessage", &CVEXL::WindowsErrorMessage, {ref("lErrNo")})
+            .table();
     return table;
 }
 

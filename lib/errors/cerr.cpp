@@ -179,94 +179,35 @@ QString CErr::VEXLDesc(qint32 lUDErrNumber) const
 
 const DispatchTable &CErr::dispatchTable() const
 {
-    static const DispatchTable table = [] {
-        using V = VarType;
-        DispatchTable t(QStringLiteral("CErr"));
-        auto text = [](const char *n, bool byRef = true) { return Param{QString::fromLatin1(n), V::String, byRef}; };
-        auto lng = [](const char *n, bool byRef = true) { return Param{QString::fromLatin1(n), V::Long, byRef}; };
-        auto opt = [](Param p, Variant def) {
-            p.optional = true;
-            p.defaultValue = std::move(def);
-            return p;
-        };
-        t.add<CErr>(QStringLiteral("AutoLog"), MemberKind::Get, {}, V::Boolean,
-                    [](CErr &e, Args &) { return Variant(e.AutoLog()); });
-        t.add<CErr>(QStringLiteral("AutoLog"), MemberKind::Let, {Param{QStringLiteral("v"), V::Boolean}}, {},
-                    [](CErr &e, Args &a) { e.setAutoLog(a[0].toBool()); return Variant(); });
-        t.add<CErr>(QStringLiteral("Description"), MemberKind::Get, {}, V::String,
-                    [](CErr &e, Args &) { return Variant(e.Description()); });
-        t.add<CErr>(QStringLiteral("Description"), MemberKind::Let, {text("v")}, {},
-                    [](CErr &e, Args &a) { e.setDescription(a[0].toString()); return Variant(); });
-        t.add<CErr>(QStringLiteral("HelpContext"), MemberKind::Get, {}, V::Long,
-                    [](CErr &e, Args &) { return Variant(e.HelpContext()); });
-        t.add<CErr>(QStringLiteral("HelpContext"), MemberKind::Let, {lng("v")}, {},
-                    [](CErr &e, Args &a) { e.setHelpContext(a[0].toLong()); return Variant(); });
-        t.add<CErr>(QStringLiteral("Helpfile"), MemberKind::Get, {}, V::String,
-                    [](CErr &e, Args &) { return Variant(e.Helpfile()); });
-        t.add<CErr>(QStringLiteral("Helpfile"), MemberKind::Let, {text("v")}, {},
-                    [](CErr &e, Args &a) { e.setHelpfile(a[0].toString()); return Variant(); });
-        t.add<CErr>(QStringLiteral("Number"), MemberKind::Get, {}, V::Long,
-                    [](CErr &e, Args &) { return Variant(e.Number()); });
-        t.add<CErr>(QStringLiteral("Number"), MemberKind::Let, {lng("v")}, {},
-                    [](CErr &e, Args &a) { e.setNumber(a[0].toLong()); return Variant(); });
-        t.add<CErr>(QStringLiteral("LastError"), MemberKind::Get, {}, V::Long,
-                    [](CErr &e, Args &) { return Variant(e.LastError()); });
-        t.add<CErr>(QStringLiteral("LastDllError"), MemberKind::Get, {}, V::Long,
-                    [](CErr &e, Args &) { return Variant(e.LastDllError()); });
-        t.add<CErr>(QStringLiteral("LastErrModule"), MemberKind::Get, {}, V::String,
-                    [](CErr &e, Args &) { return Variant(e.LastErrModule()); });
-        t.add<CErr>(QStringLiteral("LastErrErl"), MemberKind::Get, {}, V::Long,
-                    [](CErr &e, Args &) { return Variant(e.LastErrErl()); });
-        t.add<CErr>(QStringLiteral("Source"), MemberKind::Get, {}, V::String,
-                    [](CErr &e, Args &) { return Variant(e.Source()); });
-        t.add<CErr>(QStringLiteral("Source"), MemberKind::Let, {text("v")}, {},
-                    [](CErr &e, Args &a) { e.setSource(a[0].toString()); return Variant(); });
-        t.add<CErr>(QStringLiteral("VBErr"), MemberKind::Get, {lng("lUDErrNumber", false)}, V::Long,
-                    [](CErr &e, Args &a) { return Variant(e.VBErr(a[0].toLong())); });
-        t.add<CErr>(QStringLiteral("Logfile"), MemberKind::Get, {}, V::String,
-                    [](CErr &e, Args &) { return Variant(e.Logfile()); });
-        t.add<CErr>(QStringLiteral("Logfile"), MemberKind::Let, {text("v")}, {},
-                    [](CErr &e, Args &a) { e.setLogfile(a[0].toString()); return Variant(); });
-        t.add<CErr>(QStringLiteral("UDErr"), MemberKind::Get, {lng("lVBErrNumber", false)}, V::Long,
-                    [](CErr &e, Args &a) { return Variant(e.UDErr(a[0].toLong())); });
-        t.add<CErr>(QStringLiteral("Clear"), MemberKind::Method, {}, {}, [](CErr &e, Args &) {
-            e.Clear();
-            return Variant();
-        });
-        const QList<Param> raiseParams = {opt(text("Source", false), Variant(QString())),
-                                          opt(text("Description", false), Variant(QString())),
-                                          opt(text("Helpfile", false), Variant(QString())),
-                                          opt(lng("HelpContext", false), Variant(qint32(0)))};
-        t.add<CErr>(QStringLiteral("RaiseUDErr"), MemberKind::Method,
-                    QList<Param>{lng("lUDErrNumber", false)} + raiseParams, {}, [](CErr &e, Args &a) -> Variant {
-                        e.RaiseUDErr(a[0].toLong(), a[1].toString(), a[2].toString(), a[3].toString(),
-                                     a[4].toLong());
-                    });
-        t.add<CErr>(QStringLiteral("Raise"), MemberKind::Method, QList<Param>{lng("Number", false)} + raiseParams,
-                    {}, [](CErr &e, Args &a) -> Variant {
-                        e.Raise(a[0].toLong(), a[1].toString(), a[2].toString(), a[3].toString(), a[4].toLong());
-                    });
-        t.add<CErr>(QStringLiteral("Push"), MemberKind::Method,
-                    {opt(text("ProgramErrContext"), Variant(QString()))}, {}, [](CErr &e, Args &a) {
-                        e.Push(a[0].toString());
-                        return Variant();
-                    });
-        t.add<CErr>(QStringLiteral("Pop"), MemberKind::Method, {}, {}, [](CErr &e, Args &) {
-            e.Pop();
-            return Variant();
-        });
-        t.add<CErr>(QStringLiteral("WriteLog"), MemberKind::Method, {}, {}, [](CErr &e, Args &) {
-            e.WriteLog();
-            return Variant();
-        });
-        t.add<CErr>(QStringLiteral("ViewLog"), MemberKind::Method, {}, {}, [](CErr &e, Args &) {
-            e.ViewLog();
-            return Variant();
-        });
-        t.add<CErr>(QStringLiteral("VEXLDesc"), MemberKind::Method, {lng("lUDErrNumber")}, V::String,
-                    [](CErr &e, Args &a) { return Variant(e.VEXLDesc(a[0].toLong())); });
-        return t;
-    }();
+    using E = CErr;
+    static const DispatchTable table =
+        Members<E>(QStringLiteral("CErr"))
+            .property("AutoLog", &E::AutoLog, &E::setAutoLog)
+            .property("Description", &E::Description, &E::setDescription)
+            .property("HelpContext", &E::HelpContext, &E::setHelpContext)
+            .property("Helpfile", &E::Helpfile, &E::setHelpfile)
+            .property("Number", &E::Number, &E::setNumber)
+            .get("LastError", &E::LastError)
+            .get("LastDllError", &E::LastDllError)
+            .get("LastErrModule", &E::LastErrModule)
+            .get("LastErrErl", &E::LastErrErl)
+            .property("Source", &E::Source, &E::setSource)
+            .get("VBErr", &E::VBErr, {"lUDErrNumber"})
+            .property("Logfile", &E::Logfile, &E::setLogfile)
+            .get("UDErr", &E::UDErr, {"lVBErrNumber"})
+            .method("Clear", &E::Clear)
+            .method("RaiseUDErr", &E::RaiseUDErr,
+                    {"lUDErrNumber", opt("Source", QString()), opt("Description", QString()),
+                     opt("Helpfile", QString()), opt("HelpContext", 0)})
+            .method("Raise", &E::Raise,
+                    {"Number", opt("Source", QString()), opt("Description", QString()),
+                     opt("Helpfile", QString()), opt("HelpContext", 0)})
+            .method("Push", &E::Push, {opt(ref("ProgramErrContext"), QString())})
+            .method("Pop", &E::Pop)
+            .method("WriteLog", &E::WriteLog)
+            .method("ViewLog", &E::ViewLog)
+            .method("VEXLDesc", &E::VEXLDesc, {ref("lUDErrNumber")})
+            .table();
     return table;
 }
 

@@ -128,24 +128,18 @@ void Application::logEvent(const QString &text, qint32 eventType)
 const DispatchTable &Application::dispatchTable() const
 {
     using A = Application;
-    static const DispatchTable table = [] {
-        DispatchTable t(QStringLiteral("App"));
-        auto get = [&t](const char *name, VarType type, std::function<Variant(A &)> fn) {
-            t.add<A>(QString::fromLatin1(name), MemberKind::Get, {}, type,
-                     [fn](A &a, Args &) { return fn(a); });
-        };
-        get("Title", VarType::String, [](A &a) { return Variant(a.title()); });
-        get("Major", VarType::Integer, [](A &a) { return Variant(a.major()); });
-        get("Minor", VarType::Integer, [](A &a) { return Variant(a.minor()); });
-        get("Revision", VarType::Integer, [](A &a) { return Variant(a.revision()); });
-        get("Path", VarType::String, [](A &a) { return Variant(a.path()); });
-        get("EXEName", VarType::String, [](A &a) { return Variant(a.exeName()); });
-        get("HelpFile", VarType::String, [](A &a) { return Variant(a.helpFile()); });
-        get("PrevInstance", VarType::Boolean, [](A &a) { return Variant(a.prevInstance()); });
-        get("LogPath", VarType::String, [](A &a) { return Variant(a.logPath()); });
-        get("LogMode", VarType::Long, [](A &a) { return Variant(a.logMode()); });
-        return t;
-    }();
+    static const DispatchTable table = Members<A>(QStringLiteral("App"))
+                                           .get("Title", &A::title)
+                                           .get("Major", &A::major)
+                                           .get("Minor", &A::minor)
+                                           .get("Revision", &A::revision)
+                                           .get("Path", &A::path)
+                                           .get("EXEName", &A::exeName)
+                                           .get("HelpFile", &A::helpFile)
+                                           .get("PrevInstance", &A::prevInstance)
+                                           .get("LogPath", &A::logPath)
+                                           .get("LogMode", &A::logMode)
+                                           .table();
     return table;
 }
 

@@ -116,27 +116,71 @@ TEST(Checked16, OverflowsOutsideTheSignedRange)
 class Probe : public Object
 {
 public:
+    qint32 Twice(QString &s, qint16 n)
+    {
+        s += s;
+        return qint32(n) * 2;
+    }
+    void Fail(QString &s)
+    {
+        s = QStringLiteral("changed");
+        raiseStandard(err::InvalidCall);
+    }
+    double Days(double d, const Variant &v) const { return v.isMissing() ? d : d + 1; }
+    QString Name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
     const DispatchTable &dispatchTable() const override
     {
-        static const DispatchTable table = [] {
-            DispatchTable t(QStringLiteral("Probe"));
-            Param opt{QStringLiteral("n"), VarType::Integer, false, true, Variant(qint32(7))};
-            t.add<Probe>(QStringLiteral("Twice"), MemberKind::Method,
-                         {Param{QStringLiteral("s"), VarType::String, true}, opt}, VarType::Long,
-                         [](Probe &, Args &a) {
-                             a[0] = Variant(a[0].toString() + a[0].toString());
-                             return Variant(qint32(a[1].toInteger()) * 2);
-                         });
-            t.add<Probe>(QStringLiteral("Fail"), MemberKind::Method,
-                         {Param{QStringLiteral("s"), VarType::String, true}}, {}, [](Probe &, Args &a) -> Variant {
-                             a[0] = Variant(QStringLiteral("changed"));
-                             raiseStandard(err::InvalidCall);
-                         });
-            return t;
-        }();
+        static const DispatchTable table =
+            Members<Probe>(QStringLiteral("Probe"))
+                .method("Twice", &Probe::Twice, {"s", opt("n", 7)})
+                .method("Fail", &Probe::Fail, {"s"})
+                .method("Days", &Probe::Days, {as("d", VarType::Date), opt("v")}, VarType::Date)
+                .property("Name", &Probe::Name, &Probe::setName)
+                .table();
         return table;
     }
+
+private:
+    QString m_name;
 };
+
+TEST(Dispatch, DeclarationTakesTypesAndWriteBackFromTheSignature)
+{
+    Probe p;
+    const QList<Member> &members = p.dispatchTable().members();
+    ASSERT_EQ(members.size(), 5);
+    const Member &twice = members[0];
+    EXPECT_EQ(twice.kind, MemberKind::Method);
+    ASSERT_EQ(twice.params.size(), 2);
+    EXPECT_EQ(twice.params[0].type, VarType::String);
+    EXPECT_TRUE(twice.params[0].byRef) << "a non-const reference goes back to the caller";
+    EXPECT_EQ(twice.params[1].type, VarType::Integer);
+    EXPECT_FALSE(twice.params[1].byRef);
+    EXPECT_TRUE(twice.params[1].optional);
+    EXPECT_EQ(twice.params[1].defaultValue, Variant(qint16(7))) << "the default takes the parameter's type";
+    EXPECT_EQ(twice.result, VarType::Long);
+
+    const Member &days = members[2];
+    EXPECT_EQ(days.params[0].type, VarType::Date);
+    EXPECT_EQ(days.params[1].type, VarType::Variant);
+    EXPECT_TRUE(days.params[1].defaultValue.isMissing());
+    EXPECT_EQ(days.result, VarType::Date);
+    Args one{Variant(2.0)};
+    EXPECT_EQ(p.invoke(QStringLiteral("Days"), one), Variant::date(2.0));
+    Args two{Variant(2.0), Variant()};
+    EXPECT_EQ(p.invoke(QStringLiteral("Days"), two), Variant::date(3.0));
+
+    EXPECT_EQ(members[3].kind, MemberKind::Get);
+    EXPECT_EQ(members[3].result, VarType::String);
+    EXPECT_EQ(members[4].kind, MemberKind::Let);
+    EXPECT_FALSE(members[4].result.has_value());
+    Args value{Variant(qint32(12))};
+    p.invoke(QStringLiteral("Name"), value, MemberKind::Let);
+    Args none;
+    EXPECT_EQ(p.invoke(QStringLiteral("Name"), none), Variant(QStringLiteral("12")));
+}
 
 TEST(Dispatch, ConvertsArgumentsFillsDefaultsAndWritesBack)
 {
