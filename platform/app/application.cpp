@@ -1,5 +1,7 @@
 #include "platform/app/application.h"
 
+#include "platform/errors/errors.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -72,6 +74,8 @@ std::shared_ptr<Application> Application::current()
 void Application::setCurrent(std::shared_ptr<Application> app)
 {
     currentApp() = std::move(app);
+    // Errors raised without a source name the running program.
+    setDefaultSourceHook([] { return currentApp() ? currentApp()->title() : QString(); });
 }
 
 qint32 Application::hInstance() const

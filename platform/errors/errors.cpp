@@ -1,7 +1,5 @@
 #include "platform/errors/errors.h"
 
-#include "platform/app/application.h"
-
 #include <QHash>
 
 namespace vexl {
@@ -34,6 +32,24 @@ void setLastDllError(qint32 code)
     currentError().lastDllError = code;
 }
 
+namespace {
+std::function<QString()> &sourceHook()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+} // namespace
+
+void setDefaultSourceHook(std::function<QString()> hook)
+{
+    sourceHook() = std::move(hook);
+}
+
+QString defaultSource()
+{
+    return sourceHook() ? sourceHook()() : QString();
+}
+
 void raise(qint32 number, const QString &source, const QString &description, const QString &helpFile,
            qint32 helpContext)
 {
@@ -48,12 +64,7 @@ void raise(qint32 number, const QString &source, const QString &description, con
 
 void raiseStandard(qint32 number, const QString &source)
 {
-    QString src = source;
-    if (src.isEmpty()) {
-        if (auto app = Application::current())
-            src = app->title();
-    }
-    raise(number, src, standardMessage(number));
+    raise(number, source.isEmpty() ? defaultSource() : source, standardMessage(number));
 }
 
 void setCurrentError(const Error &error)

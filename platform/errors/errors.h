@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 namespace vexl {
 
@@ -72,11 +73,16 @@ void clearError();
 // Records the errno of a failed system call as the thread's LastDllError.
 void setLastDllError(qint32 code);
 
+// Where an error raised without a source gets one: the running program's title. The program's
+// application object installs the hook, so the error state needs nothing above it; without a
+// hook the source stays empty.
+void setDefaultSourceHook(std::function<QString()> hook);
+QString defaultSource();
+
 // Sets the current error and throws it.
 [[noreturn]] void raise(qint32 number, const QString &source, const QString &description,
                         const QString &helpFile = {}, qint32 helpContext = 0);
-// Raises a platform error with its standard message; an empty source takes the running
-// program's title.
+// Raises a platform error with its standard message; an empty source takes defaultSource().
 [[noreturn]] void raiseStandard(qint32 number, const QString &source = {});
 // Makes an error that has been caught the thread's current error again (a top level that
 // catches an Error calls this before it reports it).

@@ -1,6 +1,5 @@
 #include "platform/resources/strings.h"
 
-#include "platform/app/application.h"
 #include "platform/errors/errors.h"
 
 #include <QFile>
@@ -52,7 +51,7 @@ QString StringTable::load(qint32 id) const
     ensureLoaded();
     auto it = m_texts.constFind(id);
     if (it == m_texts.constEnd())
-        raise(err::ResourceNotFound, Application::current() ? Application::current()->title() : QString(),
+        raise(err::ResourceNotFound, defaultSource(),
               QStringLiteral("Resource with identifier '%1' not found").arg(id));
     return *it;
 }

@@ -218,6 +218,21 @@ TEST(ErrorState, RaiseSetsAndClearResetsTheThreadsCurrentError)
     EXPECT_TRUE(currentError().description.isEmpty());
 }
 
+// The error state knows nothing above it: a raise without a source asks the hook the program's
+// application object installs.
+TEST(ErrorState, DefaultSourceComesFromTheInstalledHook)
+{
+    setDefaultSourceHook([] { return QStringLiteral("Hooked"); });
+    Error caught(0, {}, {});
+    EXPECT_EQ(errorOf([] { raiseStandard(err::Overflow); }, &caught), err::Overflow);
+    EXPECT_EQ(caught.source(), QStringLiteral("Hooked"));
+    EXPECT_EQ(errorOf([] { raiseStandard(err::Overflow, QStringLiteral("Given")); }, &caught), err::Overflow);
+    EXPECT_EQ(caught.source(), QStringLiteral("Given"));
+    setDefaultSourceHook(nullptr);
+    EXPECT_EQ(errorOf([] { raiseStandard(err::Overflow); }, &caught), err::Overflow);
+    EXPECT_EQ(caught.source(), QString());
+}
+
 TEST(ErrorCatalogue, KnowsTheNumbersTheLibraryRaisesAndFallsBackToTheGenericText)
 {
     for (qint32 n : {5, 6, 9, 13, 51, 52, 53, 57, 58, 61, 67, 68, 70, 71, 74, 75, 76, 326})
