@@ -33,9 +33,11 @@ CVEXL::~CVEXL() = default;
 void CVEXL::Init(const std::shared_ptr<Object> &pApp)
 {
     auto app = std::dynamic_pointer_cast<Application>(pApp);
-    if (!app)
-        raiseStandard(err::TypeMismatch, kLibraryTitle);
+    if (!app) fail(err::TypeMismatch);
     gApp() = app;
+    // The kept application names the source of every error raised without one, whether the
+    // library's own code or the platform's conversions inside a member raise it.
+    Application::setCurrent(app);
     gProgramID() = app->title() + u' ' + QString::number(app->major()) + u'.' + QString::number(app->minor());
     gInDesign() = runningInDevelopmentEnvironment();
 }

@@ -162,7 +162,7 @@ const StringTable &strings()
 
 void fail(qint32 number)
 {
-    raiseStandard(number, kLibraryTitle);
+    raiseStandard(number);
 }
 
 void notAvailable(const QString &member)

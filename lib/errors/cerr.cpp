@@ -133,11 +133,12 @@ void CErr::RaiseUDErr(qint32 lUDErrNumber, const QString &Source, const QString 
 void CErr::Raise(qint32 Number, const QString &Source, const QString &Description, const QString &Helpfile,
                  qint32 HelpContext)
 {
+    // Error 0 is "no error": raising it would fail the call while Number reads that nothing failed.
+    if (Number == 0) fail(err::InvalidCall);
     QString source = Source;
     if (source.isEmpty()) {
         // The default source is the calling program's title, which only Init provides.
-        if (!gApp())
-            raiseStandard(err::ObjectNotSet, kLibraryTitle);
+        if (!gApp()) fail(err::ObjectNotSet);
         source = gApp()->title();
     }
     const QString description = Description.isEmpty() ? standardMessage(Number) : Description;

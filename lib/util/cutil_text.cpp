@@ -53,7 +53,7 @@ private:
 
 [[noreturn]] void invalidArgument()
 {
-    raiseStandard(err::InvalidCall);
+    fail(err::InvalidCall);
 }
 
 // The 1-based position of a 0-based index, as a 16-bit value.
@@ -125,7 +125,7 @@ void CUtil::ReplaceString(const QString &Search, const QString &REPLACE, QString
         copy(source + copied, Text.size() - copied);
         Text = std::move(out);
     }
-    if (overflow) raiseStandard(err::Overflow);
+    if (overflow) fail(err::Overflow);
 }
 
 qint32 CUtil::CountTk(const QString &x, const QString &Delimiter)

@@ -1,12 +1,17 @@
 #include "support/fixtures.h"
 
+#include "vexl/capp.h"
 #include "vexl/cerr.h"
+#include "vexl/cutil.h"
+#include "vexl/cvexl.h"
 
+#include "platform/app/application.h"
 #include "platform/errors/errors.h"
 
 #include <gtest/gtest.h>
 
 using namespace vexl;
+using vexl::testing::errorOf;
 
 namespace {
 
@@ -113,6 +118,60 @@ TEST_F(CErrTest, RaiseUDErrCarriesTheLibrarysMessageAndTheGivenOrDefaultSource)
             EXPECT_EQ(err.LastError(), c.number);
             EXPECT_EQ(err.LastErrModule(), c.expectedSource);
         }
+    }
+}
+
+// Error 0 means "no error": raising it would fail a call while Number reads that nothing failed.
+TEST_F(CErrTest, RaisingErrorZeroRaisesInvalidProcedureCall)
+{
+    Error direct(0, {}, {});
+    EXPECT_EQ(errorOf([&] { err.Raise(0, QStringLiteral("Mine"), QStringLiteral("nothing")); }, &direct),
+              err::InvalidCall);
+    EXPECT_EQ(direct.description(), QStringLiteral("Invalid procedure call or argument"));
+    EXPECT_EQ(err.Number(), err::InvalidCall);
+    clearError();
+    Args args{Variant(qint32(0))};
+    EXPECT_EQ(errorOf([&] { err.invoke(QStringLiteral("Raise"), args); }), err::InvalidCall);
+    EXPECT_EQ(err.Number(), err::InvalidCall);
+}
+
+// A platform error raised inside the library, by the library's own checks or by a conversion in a
+// member, names the calling program: the title of the application object Init kept.
+TEST_F(CErrTest, StandardErrorsRaisedInsideTheLibraryNameTheProgramInitKept)
+{
+    auto other = std::make_shared<Application>(Application::Identity{QStringLiteral("Other"), 2, 0, 0, {}, {}});
+    CVEXL main;
+    main.Init(other);
+    CUtil util;
+    CApp app;
+    const struct
+    {
+        const char *what;
+        qint32 number;
+        std::function<void()> call;
+    } cases[] = {
+        {"Rpad with a negative size", err::InvalidCall,
+         [&] { util.Rpad(Variant(qint16(1)), Variant(qint16(-1))); }},
+        {"CVLBigEndian of one byte", err::InvalidCall, [&] { util.CVLBigEndian(QStringLiteral("\x01")); }},
+        {"ReplaceString past 16-bit positions", err::Overflow,
+         [&] {
+             QString text(20000, u'a');
+             util.ReplaceString(QStringLiteral("a"), QStringLiteral("bb"), text);
+         }},
+        {"Raise of error 0", err::InvalidCall, [&] { err.Raise(0); }},
+        {"a timeout that is no number", err::TypeMismatch,
+         [&] { app.setOleRequestPendingTimeout(QStringLiteral("abc")); }},
+        {"an argument by name that is no number", err::TypeMismatch,
+         [&] {
+             Args args{Variant(QStringLiteral("abc"))};
+             err.invoke(QStringLiteral("VBErr"), args);
+         }},
+        {"Init with no application", err::TypeMismatch, [&] { main.Init(std::make_shared<CErr>()); }},
+    };
+    for (const auto &c : cases) {
+        Error caught(0, {}, {});
+        EXPECT_EQ(errorOf(c.call, &caught), c.number) << c.what;
+        EXPECT_EQ(caught.source(), QStringLiteral("Other")) << c.what;
     }
 }
 
