@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/app/application.h"
+#include "platform/errors/errors.h"
 #include "platform/resources/strings.h"
 
 #include <QString>
 
 #include <memory>
+#include <new>
 
 namespace vexl {
 class CUtil;
@@ -54,8 +56,20 @@ bool &gAutoLog();
 // The library's string resources (its messages 101 to 107).
 const StringTable &strings();
 
-// Raises a platform error from inside the library, with the library's title as source.
+// Raises a platform error from inside the library. Like every error raised without a source, it
+// names the calling program: the title of the application object Init kept.
 [[noreturn]] void fail(qint32 number);
+// Runs a step whose memory the caller's arguments decide; running out there is the platform's
+// error 7, raised like any other, and the process goes on.
+template <typename F>
+auto withMemory(F &&step) -> decltype(step())
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc &) {
+        fail(err::OutOfMemory);
+    }
+}
 // For members whose part of the library is not yet in this build.
 [[noreturn]] void notAvailable(const QString &member);
 

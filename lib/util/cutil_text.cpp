@@ -245,7 +245,7 @@ Variant CUtil::Rpad(const Variant &v, const Variant &Size, const QString &FillCh
     const qint32 size = padSize(Size, FillChar);
     const QString text = padText(v);
     if (text.size() >= size) return Variant(text.right(size));
-    return Variant(QString(size - text.size(), FillChar.front()) + text);
+    return withMemory([&] { return Variant(QString(size - text.size(), FillChar.front()) + text); });
 }
 
 Variant CUtil::Lpad(const Variant &v, const Variant &Size, const QString &FillChar)
@@ -253,7 +253,7 @@ Variant CUtil::Lpad(const Variant &v, const Variant &Size, const QString &FillCh
     const qint32 size = padSize(Size, FillChar);
     const QString text = padText(v);
     if (text.size() >= size) return Variant(text.left(size));
-    return Variant(text + QString(size - text.size(), FillChar.front()));
+    return withMemory([&] { return Variant(text + QString(size - text.size(), FillChar.front())); });
 }
 
 bool CUtil::AreYouSure(const QString &msg, const Variant &msgTitle)

@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <new>
+
 namespace vexl {
 
 const Member *DispatchTable::find(const QString &name, MemberKind kind) const
@@ -70,6 +72,10 @@ Variant Object::invoke(const QString &member, Args &args, MemberKind kind)
     Variant result;
     try {
         result = m->call(*this, converted);
+    } catch (const std::bad_alloc &) {
+        // Out of memory in a member is the platform's error 7, raised like any other.
+        writeBack();
+        raiseStandard(err::OutOfMemory);
     } catch (...) {
         writeBack();
         throw;

@@ -4,10 +4,14 @@
 #include "support/fixtures.h"
 #include "vexl/cutil.h"
 
+#include <QFile>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using vexl::testing::errorOf;
 
@@ -473,6 +477,54 @@ TEST_F(CUtilText, PadFailures)
     for (const Failure &f : cases) {
         EXPECT_EQ(errorOf([&] { m_util.Rpad(Variant(qint16(5)), f.size, f.fill); }), f.error);
         EXPECT_EQ(errorOf([&] { m_util.Lpad(Variant(qint16(5)), f.size, f.fill); }), f.error);
+    }
+}
+
+// Caps the address space a little above what the process uses, so that a huge request fails at
+// once instead of taking the machine's memory.
+void capAddressSpace()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) std::_Exit(90);
+    const qint64 pages = QString::fromLatin1(statm.readAll()).section(u' ', 0, 0).toLongLong();
+    const rlim_t cap = static_cast<rlim_t>(pages * sysconf(_SC_PAGESIZE) + (qint64{512} << 20));
+    const rlimit limit{cap, cap};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(91);
+}
+
+// A pad of about two thousand million characters cannot be had; that is error 7, raised like any
+// other error, and the process goes on (here: pads again, small).
+TEST(CUtilPadMemory, HugeSizeIsOutOfMemoryAndTheProcessGoesOn)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps address space of its own, so no cap can be set";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Variant huge(qint32(2000000000));
+    const struct
+    {
+        const char *member;
+        std::function<void(CUtil &)> call;
+    } cases[] = {
+        {"Rpad", [&](CUtil &u) { u.Rpad(Variant(qint16(1)), huge); }},
+        {"Lpad", [&](CUtil &u) { u.Lpad(Variant(qint16(1)), huge); }},
+        {"HexBytes", [&](CUtil &u) { u.HexBytes(Variant(qint16(255)), huge); }},
+        {"Rpad by name", [&](CUtil &u) {
+             Args args{Variant(qint16(1)), huge};
+             u.invoke(QStringLiteral("Rpad"), args);
+         }},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EXIT(
+            {
+                capAddressSpace();
+                CUtil util;
+                const qint32 number = errorOf([&] { c.call(util); });
+                const bool goesOn = util.Rpad(Variant(qint16(1)), Variant(qint16(3))) == Variant(QStringLiteral("001"));
+                std::_Exit(number == err::OutOfMemory && goesOn ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.member;
     }
 }
 

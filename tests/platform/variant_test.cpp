@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 
 using vexl::testing::errorOf;
 
@@ -121,6 +122,11 @@ public:
         s += s;
         return qint32(n) * 2;
     }
+    QString Exhaust(QString &s)
+    {
+        s = QStringLiteral("changed");
+        throw std::bad_alloc();
+    }
     void Fail(QString &s)
     {
         s = QStringLiteral("changed");
@@ -138,6 +144,7 @@ public:
                 .method("Fail", &Probe::Fail, {"s"})
                 .method("Days", &Probe::Days, {as("d", VarType::Date), opt("v")}, VarType::Date)
                 .property("Name", &Probe::Name, &Probe::setName)
+                .method("Exhaust", &Probe::Exhaust, {"s"})
                 .table();
         return table;
     }
@@ -150,7 +157,7 @@ TEST(Dispatch, DeclarationTakesTypesAndWriteBackFromTheSignature)
 {
     Probe p;
     const QList<Member> &members = p.dispatchTable().members();
-    ASSERT_EQ(members.size(), 5);
+    ASSERT_EQ(members.size(), 6);
     const Member &twice = members[0];
     EXPECT_EQ(twice.kind, MemberKind::Method);
     ASSERT_EQ(twice.params.size(), 2);
@@ -204,6 +211,18 @@ TEST(Dispatch, InOutArgumentKeepsWhatAFailingMemberChanged)
     Probe p;
     Args args{Variant(QStringLiteral("before"))};
     EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Fail"), args); }), err::InvalidCall);
+    EXPECT_EQ(args[0], Variant(QStringLiteral("changed")));
+}
+
+// Running out of memory in a member called by name is the platform's error 7, not an exception of
+// another kind that would end the process.
+TEST(Dispatch, OutOfMemoryInAMemberIsError7)
+{
+    Probe p;
+    Args args{Variant(QStringLiteral("before"))};
+    Error caught(0, {}, {});
+    EXPECT_EQ(errorOf([&] { p.invoke(QStringLiteral("Exhaust"), args); }, &caught), err::OutOfMemory);
+    EXPECT_EQ(caught.description(), QStringLiteral("Out of memory"));
     EXPECT_EQ(args[0], Variant(QStringLiteral("changed")));
 }
 
