@@ -7,6 +7,10 @@
 namespace vexl {
 
 namespace {
+// The years a date value can hold.
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+
 std::shared_ptr<Clock> &clockSlot()
 {
     static std::shared_ptr<Clock> slot = std::make_shared<Clock>();
@@ -30,7 +34,16 @@ QDateTime Clock::now() const
     if (!at.isValid())
         raise(err::InvalidCall, QStringLiteral("VEXL_CLOCK"),
               QStringLiteral("VEXL_CLOCK is not a date and time (yyyy-mm-ddThh:mm:ss): ") + fixed);
-    return at.toLocalTime();
+    // A date value holds the years 100 to 9999; an instant outside them would fail later, in
+    // whatever first turns it into a date value, with an error that does not say where it came from.
+    const QDateTime local = at.toLocalTime();
+    const int year = local.date().year();
+    if (!local.isValid() || year < kFirstYear || year > kLastYear)
+        raise(err::InvalidCall, QStringLiteral("VEXL_CLOCK"),
+              QStringLiteral("VEXL_CLOCK is outside the dates the clock can stand for (0100-01-01 to "
+                             "9999-12-31 local time): ") +
+                  fixed);
+    return local;
 }
 
 double Clock::timer() const

@@ -14,8 +14,9 @@ public:
     virtual ~Clock();
     // The system's local time, or, when the environment variable VEXL_CLOCK holds a local date and
     // time ("2026-12-13T09:00:00", or a date alone for its midnight), that instant, standing still:
-    // a manual run can try any day of a novena or of the Church year. A value that is not a date
-    // fails with "Invalid procedure call or argument" naming the variable.
+    // a manual run can try any day of a novena or of the Church year. A value that is not a date,
+    // or an instant outside the years 100 to 9999 that a date value holds, fails with "Invalid
+    // procedure call or argument" naming the variable.
     virtual QDateTime now() const;
     // Seconds since local midnight, with fractions.
     double timer() const;

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ClockFromEnvironment,
     ::testing::Values(FixedCase{"2026-12-13T09:00:00", QDateTime(QDate(2026, 12, 13), QTime(9, 0))},
                       FixedCase{" 2000-02-29T23:59:59 ", QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59))},
-                      FixedCase{"2026-12-13", QDateTime(QDate(2026, 12, 13), QTime(0, 0))}));
+                      FixedCase{"2026-12-13", QDateTime(QDate(2026, 12, 13), QTime(0, 0))},
+                      FixedCase{"0100-01-01", QDateTime(QDate(100, 1, 1), QTime(0, 0))},
+                      FixedCase{"9999-12-31T23:59:59", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))}));
 
 TEST(ClockFromEnvironment, ValueThatIsNoDateIsAClearError)
 {
@@ -63,6 +65,20 @@ TEST(ClockFromEnvironment, ValueThatIsNoDateIsAClearError)
         ClockVariable variable(value);
         Error caught(0, {}, {});
         EXPECT_EQ(testing::errorOf([] { Clock::instance().now(); }, &caught), err::InvalidCall) << value;
+        EXPECT_TRUE(caught.description().contains(QStringLiteral("VEXL_CLOCK"))) << value;
+        EXPECT_TRUE(caught.description().contains(QString::fromLatin1(value))) << value;
+    }
+}
+
+// A date the clock cannot stand for is reported against the variable, not as an overflow of
+// whatever first turns it into a date value.
+TEST(ClockFromEnvironment, InstantOutsideTheDateRangeIsAClearError)
+{
+    for (const char *value : {"0001-01-01", "0099-12-31", "0099-12-31T23:59:59", "0000-06-15T12:00:00"}) {
+        ClockVariable variable(value);
+        Error caught(0, {}, {});
+        EXPECT_EQ(testing::errorOf([] { Clock::instance().now(); }, &caught), err::InvalidCall) << value;
+        EXPECT_EQ(caught.source(), QStringLiteral("VEXL_CLOCK")) << value;
         EXPECT_TRUE(caught.description().contains(QStringLiteral("VEXL_CLOCK"))) << value;
         EXPECT_TRUE(caught.description().contains(QString::fromLatin1(value))) << value;
     }
