@@ -10,7 +10,9 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <mutex>
+#include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
 #include <sys/syscall.h>
@@ -52,7 +54,7 @@ Application::Application(Identity identity, bool detectPrevInstance) : m_id(std:
     m_path = exe.absolutePath();
     m_exeName = exe.completeBaseName();
     if (detectPrevInstance) {
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QString runtime = runtimeFolder();
         if (runtime.isEmpty())
             runtime = QDir::tempPath();
         m_instanceLock = std::make_unique<QLockFile>(runtime + QStringLiteral("/%1-%2.instance")
@@ -65,6 +67,33 @@ Application::Application(Identity identity, bool detectPrevInstance) : m_id(std:
 }
 
 Application::~Application() = default;
+
+QString Application::runtimeFolder()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // No session runtime folder (a console login, a service, a container): a private folder of our
+    // own under the temporary folder, made quietly, used only while it is ours alone.
+    const uid_t uid = getuid();
+    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vexl-runtime-%1").arg(uid));
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat st;
+    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid)
+        return {};
+    if ((st.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0)
+        return {};
+    return QFile::decodeName(path);
+}
+
+void Application::provideRuntimeFolder()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return;
+    const QString folder = runtimeFolder();
+    if (!folder.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
 
 std::shared_ptr<Application> Application::current()
 {

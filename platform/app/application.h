@@ -53,6 +53,14 @@ public:
     explicit Application(Identity identity, bool detectPrevInstance = false);
     ~Application() override;
 
+    // The user's runtime folder for locks and sockets: $XDG_RUNTIME_DIR, or where the session has
+    // none, a private folder of our own (mode 0700) made quietly; empty when no such folder can be
+    // had. Nothing touches it until something asks for it.
+    static QString runtimeFolder();
+    // Before a QGuiApplication starts, which looks into the runtime folder and warns when the
+    // session names none: names the private folder instead.
+    static void provideRuntimeFolder();
+
     // The running program's own application object, for texts such as the default error source.
     static std::shared_ptr<Application> current();
     static void setCurrent(std::shared_ptr<Application> app);

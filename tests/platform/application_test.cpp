@@ -4,7 +4,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,77 @@ TEST(ApplicationObject, ReportPrevInstanceForParent)
         GTEST_SKIP() << "child half of the previous-instance test";
     Application app(identity(QStringLiteral("A")), true);
     std::printf("prev=%d\n", app.prevInstance() ? 1 : 0);
+}
+
+// Sets or unsets an environment variable for one test and restores what was there.
+class EnvironmentVariable
+{
+public:
+    EnvironmentVariable(const char *name, const std::optional<QByteArray> &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_previous;
+};
+
+QStringList g_warnings;
+void recordWarning(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_warnings << message;
+}
+
+// Without a session runtime folder (a console login, a service, a container) the lock goes into a
+// private folder of our own, made quietly, that only we may use.
+TEST(ApplicationObject, RuntimeFolderWithoutASessionOneIsPrivateAndQuiet)
+{
+    QTemporaryDir tmp;
+    EnvironmentVariable tmpdir("TMPDIR", tmp.path().toUtf8());
+    EnvironmentVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const QString expected = tmp.filePath(QStringLiteral("vexl-runtime-%1").arg(getuid()));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+
+    EXPECT_EQ(Application::runtimeFolder(), expected);
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(expected).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // One left open to others is closed again.
+    chmod(QFile::encodeName(expected).constData(), 0777);
+    EXPECT_EQ(Application::runtimeFolder(), expected);
+    ASSERT_EQ(stat(QFile::encodeName(expected).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    {
+        auto app = std::make_unique<Application>(identity(QStringLiteral("Quiet")), true);
+        EXPECT_FALSE(app->prevInstance());
+        EXPECT_TRUE(QFile::exists(expected + QStringLiteral("/platform_application_test-%1.instance").arg(getuid())));
+    }
+    Application::provideRuntimeFolder();
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), expected);
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    // Someone else's thing in its place (here a link to elsewhere) is never used.
+    QDir(expected).removeRecursively();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), expected));
+    EXPECT_EQ(Application::runtimeFolder(), QString());
+
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(g_warnings, QStringList());
 }
 
 TEST(ApplicationObject, LogsEventsToItsFileAndOverwritesOnRequest)

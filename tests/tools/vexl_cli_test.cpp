@@ -16,7 +16,9 @@ struct Outcome
 class VexlCommand : public ::testing::Test
 {
 protected:
-    Outcome vexl(const QStringList &args)
+    // Runs the command without a display unless `platform` names one; `shell` runs it through
+    // /bin/sh instead, as "$VEXL ARGS..." in the given command line.
+    Outcome vexl(const QStringList &args, const QString &platform = {}, const QString &shell = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,10 +27,27 @@ protected:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        // As on a console login or in a service: no session runtime folder, temporary files here.
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), m_dir.path());
+        const QString program = QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/vexl");
+        env.insert(QStringLiteral("VEXL"), program);
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/vexl"), args);
+        if (shell.isEmpty())
+            p.start(program, args);
+        else
+            p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), shell});
         p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(30000));
+        // A call that waits for an answer no one can give would never end.
+        const bool finished = p.waitForFinished(60000);
+        EXPECT_TRUE(finished) << "vexl " << args.join(u' ').toStdString() << shell.toStdString()
+                              << " still runs";
+        if (!finished) {
+            p.kill();
+            p.waitForFinished();
+        }
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 
@@ -85,6 +104,133 @@ TEST_F(VexlCommand, UnknownClassesMembersAndBadHexAreReported)
                           QStringLiteral("x"), QStringLiteral("hex:0g"), QStringLiteral("3")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("error 5: malformed hex argument"))) << bad.err.toStdString();
+}
+
+// Without a display a person can see (none at all, or Qt's offscreen platform) a message box is
+// written to standard error and answered with its default button; the call goes on.
+TEST_F(VexlCommand, MessageBoxesAreAnsweredOnTheConsoleWithoutAVisibleDisplay)
+{
+    for (const QString &platform : {QString(), QStringLiteral("offscreen")}) {
+        const Outcome cvi = vexl({QStringLiteral("CUtil"), QStringLiteral("CVI"), QStringLiteral("hex:01")}, platform);
+        EXPECT_EQ(cvi.exitCode, 0) << platform.toStdString();
+        EXPECT_EQ(cvi.out, QStringLiteral("0\n")) << platform.toStdString();
+        EXPECT_EQ(cvi.err, QStringLiteral("ZODO_Dirivir: Illegal Function Call\n")) << platform.toStdString();
+
+        const Outcome sure =
+            vexl({QStringLiteral("CUtil"), QStringLiteral("AreYouSure"), QStringLiteral("Delete it")}, platform);
+        EXPECT_EQ(sure.exitCode, 0) << platform.toStdString();
+        EXPECT_EQ(sure.out, QStringLiteral("True\n")) << "Yes is the default button";
+        EXPECT_TRUE(sure.err.contains(QStringLiteral("Delete it - Are you sure?"))) << sure.err.toStdString();
+    }
+}
+
+// A session without XDG_RUNTIME_DIR gets no warning from the command, with or without a display.
+TEST_F(VexlCommand, NoRuntimeFolderWarningWithoutASessionRuntimeFolder)
+{
+    for (const QString &platform : {QString(), QStringLiteral("offscreen")}) {
+        const Outcome r = vexl({QStringLiteral("CUtil"), QStringLiteral("Roman"), QStringLiteral("12")}, platform);
+        EXPECT_EQ(r.exitCode, 0) << platform.toStdString();
+        EXPECT_EQ(r.out, QStringLiteral("xii\n"));
+        EXPECT_EQ(r.err, QString()) << platform.toStdString();
+    }
+}
+
+// Errors the platform raises inside a member name the calling program, the command itself,
+// whichever part of the library raised them; raising error 0 raises 5.
+TEST_F(VexlCommand, StandardErrorsInsideTheLibraryNameTheCommand)
+{
+    const struct
+    {
+        QStringList args;
+        QString err;
+    } cases[] = {
+        {{QStringLiteral("CUtil"), QStringLiteral("Rpad"), QStringLiteral("1"), QStringLiteral("-1")},
+         QStringLiteral("error 5: Invalid procedure call or argument [vexl]\n")},
+        {{QStringLiteral("CUtil"), QStringLiteral("CVLBigEndian"), QStringLiteral("hex:01")},
+         QStringLiteral("error 5: Invalid procedure call or argument [vexl]\n")},
+        {{QStringLiteral("CUtil"), QStringLiteral("MKI"), QStringLiteral("40000")},
+         QStringLiteral("error 6: Overflow [vexl]\n")},
+        {{QStringLiteral("CErr"), QStringLiteral("Raise"), QStringLiteral("0")},
+         QStringLiteral("error 5: Invalid procedure call or argument [vexl]\n")},
+    };
+    for (const auto &c : cases) {
+        const Outcome r = vexl(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, c.err) << c.args.join(u' ').toStdString();
+    }
+}
+
+// "NAME=" writes a property; the value is converted to the property's type.
+TEST_F(VexlCommand, PropertyWritesTakeATrailingEqualsSign)
+{
+    const Outcome ok = vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("5000")});
+    EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.out, QString());
+    EXPECT_EQ(ok.err, QString());
+    const Outcome bad = vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("abc")});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.err, QStringLiteral("error 13: Type mismatch [vexl]\n"));
+    // A read-only property has nothing to write.
+    const Outcome readOnly = vexl({QStringLiteral("CApp"), QStringLiteral("ProgramID="), QStringLiteral("x")});
+    EXPECT_EQ(readOnly.exitCode, 2);
+    EXPECT_TRUE(readOnly.err.contains(QStringLiteral("no writable property named ProgramID"))) << readOnly.err.toStdString();
+}
+
+// --hex: a byte prints as two digits, a character above 255 as four digits in brackets, so a
+// text and a byte string never print alike.
+TEST_F(VexlCommand, HexOutputTellsCharactersAbove255FromBytes)
+{
+    const Outcome euro = vexl({QStringLiteral("--hex"), QStringLiteral("CUtil"), QStringLiteral("Quote"),
+                               QStringLiteral("text:\u20ac")});
+    EXPECT_EQ(euro.out, QStringLiteral("22[20ac]22\n"));
+    const Outcome bytes = vexl({QStringLiteral("--hex"), QStringLiteral("CUtil"), QStringLiteral("Quote"),
+                                QStringLiteral("hex:20ac")});
+    EXPECT_EQ(bytes.out, QStringLiteral("2220ac22\n"));
+}
+
+// hex: takes pairs of hex digits and nothing else.
+TEST_F(VexlCommand, HexArgumentsArePairsOfHexDigitsOnly)
+{
+    for (const char *arg : {"hex:+f+f", "hex: f f", "hex:0g", "hex:0x1f", "hex:-1", "hex:abc"}) {
+        const Outcome r = vexl({QStringLiteral("--hex"), QStringLiteral("CUtil"), QStringLiteral("Quote"),
+                                QString::fromLatin1(arg)});
+        EXPECT_EQ(r.exitCode, 1) << arg;
+        EXPECT_EQ(r.out, QString()) << arg;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("error 5: malformed hex argument"))) << arg << r.err.toStdString();
+    }
+    const Outcome ok = vexl({QStringLiteral("--hex"), QStringLiteral("CUtil"), QStringLiteral("Quote"),
+                             QStringLiteral("hex:0aFf")});
+    EXPECT_EQ(ok.out, QStringLiteral("220aff22\n"));
+}
+
+// An argument that is not UTF-8 is refused before anything is called: two different byte
+// sequences must never become the same name.
+TEST_F(VexlCommand, ArgumentsThatAreNotUtf8AreRefused)
+{
+    for (const char *bytes : {"n\\377", "n\\376", "\\303"}) {
+        const QString line = QStringLiteral("\"$VEXL\" CReg WriteReg .Defaults '' \"$(printf '%1')\" v 1").arg(QString::fromLatin1(bytes));
+        const Outcome r = vexl({}, {}, line);
+        EXPECT_EQ(r.exitCode, 2) << bytes;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("argument 5 is not valid UTF-8"))) << bytes << r.err.toStdString();
+    }
+    const Outcome read = vexl({QStringLiteral("CReg"), QStringLiteral("ReadReg"), QStringLiteral(".Defaults"), QString(),
+                               QStringLiteral("n\ufffd"), QStringLiteral("none")});
+    EXPECT_EQ(read.out, QStringLiteral("none\n")) << "nothing was written";
+}
+
+// A pad of about two thousand million characters is error 7; the command reports it like any
+// other error instead of aborting.
+TEST_F(VexlCommand, OutOfMemoryIsReportedAsError7)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps address space of its own, so no cap can be set";
+#endif
+    for (const char *member : {"Rpad", "Lpad", "HexBytes"}) {
+        const Outcome r =
+            vexl({}, {}, QStringLiteral("ulimit -v 1000000 && exec \"$VEXL\" CUtil %1 1 2000000000").arg(QString::fromLatin1(member)));
+        EXPECT_EQ(r.exitCode, 1) << member;
+        EXPECT_EQ(r.err, QStringLiteral("error 7: Out of memory [vexl]\n")) << member;
+    }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace vexl;
 
@@ -20,6 +22,7 @@ namespace {
 int usage()
 {
     QTextStream(stderr) << "usage: vexl [--hex] CLASS MEMBER [ARG...]\n"
+                           "       vexl [--hex] CLASS PROPERTY= VALUE     (writes a property)\n"
                            "  ARG for a Variant parameter: 123 (Long), 1.5 (Double), true/false, null, empty,\n"
                            "  hex:0a41 (byte string), text:... or anything else (text)\n";
     return 2;
@@ -32,29 +35,43 @@ bool isWholeNumber(const QString &s)
     return ok && !s.contains(u'+') && !s.trimmed().isEmpty() && s == s.trimmed();
 }
 
-// hex:0a41 gives the byte string of those bytes; fails on a malformed digit string.
-bool fromHex(const QString &digits, QString &out)
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// hex:0a41 gives the byte string of those bytes: pairs of hex digits and nothing else (no sign,
+// blank or prefix that a number parser would let through).
+std::optional<QString> fromHex(const QString &digits)
 {
     if (digits.size() % 2)
-        return false;
-    out.clear();
+        return std::nullopt;
+    QString out(digits.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < digits.size(); i += 2) {
-        bool ok = false;
-        const uint b = digits.mid(i, 2).toUInt(&ok, 16);
-        if (!ok)
-            return false;
-        out += QChar(static_cast<char16_t>(b));
+        const int hi = hexDigit(digits[i]);
+        const int lo = hexDigit(digits[i + 1]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        out[i / 2] = QChar(static_cast<char16_t>(hi * 16 + lo));
     }
-    return true;
+    return out;
 }
 
 Variant fromArgument(const QString &arg, VarType declared)
 {
     if (arg.startsWith(QStringLiteral("hex:"))) {
-        QString bytes;
-        if (!fromHex(arg.mid(4), bytes))
-            raise(err::InvalidCall, QStringLiteral("vexl"), QStringLiteral("malformed hex argument: ") + arg);
-        return Variant(bytes);
+        const std::optional<QString> bytes = fromHex(arg.mid(4));
+        if (!bytes)
+            raise(err::InvalidCall, QStringLiteral("vexl"),
+                  QStringLiteral("malformed hex argument (pairs of hex digits expected): ") + arg);
+        return Variant(*bytes);
     }
     if (arg.startsWith(QStringLiteral("text:")))
         return Variant(arg.mid(5));
@@ -77,6 +94,8 @@ Variant fromArgument(const QString &arg, VarType declared)
     return Variant(arg);
 }
 
+// --hex: two digits per character code 0-255; a character above 255 prints as its four digits
+// in brackets, so no run of digits can be read two ways.
 QString shown(const Variant &v, bool hex)
 {
     const QString text = v.displayText();
@@ -84,28 +103,73 @@ QString shown(const Variant &v, bool hex)
         return text;
     QString out;
     for (QChar c : text) {
-        // Characters above 255 print as four digits so nothing is hidden.
         const uint code = c.unicode();
-        out += QStringLiteral("%1").arg(code, code > 255 ? 4 : 2, 16, QLatin1Char('0'));
+        if (code > 255)
+            out += u'[' + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')) + u']';
+        else
+            out += QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0'));
     }
     return out;
+}
+
+// The arguments as text. Names and values reach the store and the members as they are, so a
+// byte sequence that is not UTF-8 is refused rather than turned into replacement characters
+// that would make different names equal.
+std::optional<QStringList> decodedArguments(int argc, char **argv, QString &problem)
+{
+    QStringList out;
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8(QByteArrayView(argv[i]));
+        if (utf8.hasError()) {
+            problem = QStringLiteral("argument %1 is not valid UTF-8: %2")
+                          .arg(i)
+                          .arg(QString::fromLatin1(QByteArray(argv[i]).toPercentEncoding()));
+            return std::nullopt;
+        }
+        out << text;
+    }
+    return out;
+}
+
+// Whether message boxes can be shown to a person: an offscreen or minimal platform shows them
+// to no one, so a box there would wait forever.
+bool displayIsVisible()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Message boxes need a display; without one they are written to the terminal.
-    const bool haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                             qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen");
+    // Message boxes need a display; without one that a person can see they are answered on the
+    // console (written to standard error, answered from a terminal or with the default button).
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                             platform.startsWith(QStringLiteral("offscreen")) ||
+                             platform.startsWith(QStringLiteral("minimal"));
     std::unique_ptr<QCoreApplication> qapp;
     if (haveDisplay) {
+        Application::provideRuntimeFolder();
         qapp = std::make_unique<QApplication>(argc, argv);
-        useQtDialogs();
+        // Qt's boxes only where a person can see them; elsewhere the console ones answer.
+        if (displayIsVisible())
+            useQtDialogs();
     } else
         qapp = std::make_unique<QCoreApplication>(argc, argv);
 
-    QStringList args = qapp->arguments().mid(1);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString problem;
+    const std::optional<QStringList> decoded = decodedArguments(argc, argv, problem);
+    if (!decoded) {
+        err << "vexl: " << problem << '\n';
+        return 2;
+    }
+    QStringList args = *decoded;
     bool hex = false;
     if (!args.isEmpty() && args.first() == QStringLiteral("--hex")) {
         hex = true;
@@ -115,8 +179,6 @@ int main(int argc, char **argv)
         return usage();
 
     registerClasses();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     try {
         // The command is a program of its own: it initialises the library with its identity.
         auto app = std::make_shared<Application>(Application::Identity{QStringLiteral("vexl"), 1, 0, 0, {}, {}});
@@ -130,9 +192,16 @@ int main(int argc, char **argv)
                 << '\n';
             return 2;
         }
-        const Member *member = object->dispatchTable().find(args[1]);
+        // "NAME=" writes a property; a plain name calls a method or reads a property.
+        QString name = args[1];
+        const bool write = name.size() > 1 && name.endsWith(u'=');
+        if (write)
+            name.chop(1);
+        const Member *member = write ? object->dispatchTable().find(name, MemberKind::Let)
+                                     : object->dispatchTable().find(name);
         if (!member) {
-            err << "vexl: " << args[0] << " has no member named " << args[1] << '\n';
+            err << "vexl: " << args[0] << " has no " << (write ? "writable property" : "member") << " named "
+                << name << '\n';
             return 2;
         }
         Args callArgs;
@@ -144,9 +213,11 @@ int main(int argc, char **argv)
         const Variant result = object->invoke(member->name, callArgs, member->kind);
         if (member->result)
             out << shown(result, hex) << '\n';
-        for (qsizetype k = 0; k < member->params.size() && k < static_cast<qsizetype>(callArgs.size()); ++k) {
-            if (member->params[k].byRef)
-                out << member->params[k].name << '=' << shown(callArgs[static_cast<size_t>(k)], hex) << '\n';
+        if (member->kind != MemberKind::Let) {
+            for (qsizetype k = 0; k < member->params.size() && k < static_cast<qsizetype>(callArgs.size()); ++k) {
+                if (member->params[k].byRef)
+                    out << member->params[k].name << '=' << shown(callArgs[static_cast<size_t>(k)], hex) << '\n';
+            }
         }
         return 0;
     } catch (const Error &e) {
