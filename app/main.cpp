@@ -13,6 +13,9 @@ int main(int argc, char **argv)
         rosary::Module1::LoadSettings();
 
         rosary::frmMain main;
+        // Logging out or a kill ends the program as closing its window does: the session is saved.
+        qapp.handleTerminationSignals([&main] { main.close(); });
+        QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
         main.show();
         const int code = qapp.exec();
         rosary::Module1::ReleaseLibraryObjects();

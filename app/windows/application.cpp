@@ -4,7 +4,14 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
 
+#include "session/module1.h"
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace rosary {
 
@@ -13,9 +20,45 @@ RosaryApplication::RosaryApplication(int &argc, char **argv) : QApplication(argc
     vexl::useQtDialogs();
 }
 
+namespace {
+int g_signalWriteEnd = -1;
+
+void onTerminationSignal(int signal)
+{
+    const char byte = static_cast<char>(signal);
+    // Nothing else is safe in a signal handler; the event loop reads the byte.
+    [[maybe_unused]] const ssize_t written = ::write(g_signalWriteEnd, &byte, 1);
+}
+} // namespace
+
 void RosaryApplication::endProgram()
 {
-    exit(0);
+    // The session is saved by now. Tearing down the windows and Qt could only delay the end (and
+    // an exit() asked inside a nested loop would leave the outer one running), so the process ends
+    // here, once the store and the instance lock are let go.
+    Module1::ReleaseLibraryObjects();
+    if (const auto app = vexl::Application::current()) app->releaseInstanceLock();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void RosaryApplication::handleTerminationSignals(std::function<void()> onRequest)
+{
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return;
+    g_signalWriteEnd = fds[0];
+    m_onTermination = std::move(onRequest);
+    auto *notifier = new QSocketNotifier(fds[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, fd = fds[1]] {
+        char byte = 0;
+        if (::read(fd, &byte, 1) == 1 && m_onTermination) m_onTermination();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGHUP, SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
 }
 
 void reportFatalError(const QString &title, qint32 number, const QString &description)

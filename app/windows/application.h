@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 namespace rosary {
 
@@ -11,8 +12,15 @@ class RosaryApplication : public QApplication
 public:
     RosaryApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
-    // Ends the program at once: the main loop stops without running what is still queued.
-    void endProgram();
+    // Ends the program at once, in whatever event loop it runs: the library objects and the
+    // instance lock are released and the process exits without running what is still queued.
+    [[noreturn]] void endProgram();
+    // Logging out (SIGHUP, SIGTERM) and Ctrl+C (SIGINT) run `onRequest` on the event loop, where it
+    // may save the session; the signal handler only writes one byte to a socket pair.
+    void handleTerminationSignals(std::function<void()> onRequest);
+
+private:
+    std::function<void()> m_onTermination;
 };
 
 // Shows a raised error to the user and ends the program.

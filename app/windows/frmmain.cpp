@@ -509,10 +509,17 @@ void frmMain::Form_Unload()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (m_saving) {
+        // A second request (a signal while the save asks Retry or Cancel) waits for the first.
+        event->ignore();
+        return;
+    }
     if (m_loaded && !m_unloaded) {
         m_unloaded = true;
+        m_saving = true;
         m_timer1->stop();
         Form_Unload();
+        m_saving = false;
     }
     event->accept();
     // The program ends with its main window. Only the program's own application object ends it:

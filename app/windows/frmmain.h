@@ -143,6 +143,7 @@ private:
     frmState *m_frmState = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_saving = false;
     bool m_activated = false;
     bool m_hintShown = false;
 };

@@ -95,6 +95,11 @@ void Application::provideRuntimeFolder()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
+void Application::releaseInstanceLock()
+{
+    m_instanceLock.reset();
+}
+
 std::shared_ptr<Application> Application::current()
 {
     return currentApp();

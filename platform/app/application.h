@@ -78,6 +78,8 @@ public:
     void setHelpFile(const QString &f) { m_id.helpFile = f; }
     const VersionTexts &texts() const { return m_id.texts; }
     bool prevInstance() const { return m_prevInstance; }
+    // Gives up the per-user instance lock (if this instance holds it) before the process ends.
+    void releaseInstanceLock();
     qint32 hInstance() const;
     qint32 threadId() const;
     qint16 startMode() const { return 0; } // always stand-alone: nothing starts us as a component

@@ -1,0 +1,58 @@
+// The built program as a child process: logging out, `kill -TERM` and `kill -HUP` end it as closing
+// its window does, with the session saved and the per-user lock given back.
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString kRosary = QStringLiteral(VEXL_TEST_BINARY_DIR "/app/rosary");
+
+// True once the process has its own handler for the signal (the SigCgt mask of /proc).
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
+{
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        vexl::testing::TempStore store;
+        QTemporaryDir runtime;
+        QProcess rosary;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        rosary.setProcessEnvironment(env);
+        rosary.start(kRosary, {});
+        ASSERT_TRUE(rosary.waitForStarted());
+        // Up once it handles the signal itself (the greeting picture is open then).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return catches(rosary.processId(), signal); }, 30000));
+        EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
+
+        ::kill(static_cast<pid_t>(rosary.processId()), signal);
+        ASSERT_TRUE(rosary.waitForFinished(30000));
+        EXPECT_EQ(rosary.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(rosary.exitCode(), 0);
+        for (const char *name : {"windowstates", "rosarystate", "lastbead", "whichmystery"})
+            EXPECT_TRUE(vexl::testing::storedDefault(QString::fromLatin1(name)).has_value()) << name;
+        EXPECT_TRUE(QDir(runtime.path()).entryList({QStringLiteral("*.instance")}, QDir::Files | QDir::Hidden).isEmpty())
+            << "the lock is given back";
+    }
+}
+
+} // namespace
