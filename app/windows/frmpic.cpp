@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
 #include <cmath>
 
 namespace rosary {
@@ -59,22 +60,20 @@ frmPic::frmPic(QWidget *parent)
     for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);
 
-    m_pic->setGeometry(twipsRect(*this, 72, 60, 3228, 3276));
     m_pic->setScaledContents(true);
 
-    // The caption in the rich-text label's font. The St. Michael prayer needs more lines than the
-    // caption's frame holds: it scrolls rather than losing its end.
-    auto *captionArea = new QScrollArea(this);
-    captionArea->setGeometry(twipsRect(*this, 36, 3372, 3288, 576));
-    captionArea->setFrameShape(QFrame::NoFrame);
-    captionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    captionArea->setWidgetResizable(true);
-    captionArea->setFocusPolicy(Qt::NoFocus);
+    // The caption in the rich-text label's font. A caption longer than its frame takes room from the
+    // picture above it (see layoutPicture); the scroll area is only the last resort.
+    m_captionArea = new QScrollArea(this);
+    m_captionArea->setFrameShape(QFrame::NoFrame);
+    m_captionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_captionArea->setWidgetResizable(true);
+    m_captionArea->setFocusPolicy(Qt::NoFocus);
     m_lblCaption->setFont(VXLabel::labelFont(VXLabel::Weight::Regular));
     m_lblCaption->setWordWrap(true);
     m_lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCaption->setTextFormat(Qt::PlainText);
-    captionArea->setWidget(m_lblCaption);
+    m_captionArea->setWidget(m_lblCaption);
 
     m_cmdNext->setText(tr("Next picture"));
     m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
@@ -117,6 +116,33 @@ void frmPic::showPicture()
         m_wmf[m_picNo] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(m_picNo), "JPG");
     m_pic->setPixmap(m_wmf[m_picNo]);
     m_lblCaption->setText(m_picCaption[m_picNo]);
+    layoutPicture();
+}
+
+void frmPic::layoutPicture()
+{
+    // The caption's frame grows upward until the whole caption shows; the picture keeps its own
+    // proportions, centred in what is left of its frame, instead of being stretched to fill it.
+    const QRect pictureFrame = twipsRect(*this, 72, 60, 3228, 3276);
+    QRect captionFrame = twipsRect(*this, 36, 3372, 3288, 576);
+    const int needed = m_lblCaption->heightForWidth(captionFrame.width());
+    if (needed > captionFrame.height()) {
+        const int grow = std::min(needed - captionFrame.height(), pictureFrame.height() / 2);
+        captionFrame.setTop(captionFrame.top() - grow);
+    }
+    m_captionArea->setGeometry(captionFrame);
+
+    QRect frame = pictureFrame;
+    frame.setBottom(std::min(frame.bottom(), captionFrame.top() - 1 - twipsToPixelsY(*this, 3372 - 3336)));
+    const QSize picture = m_wmf[m_picNo].size();
+    if (picture.isEmpty()) {
+        m_pic->setGeometry(frame);
+        return;
+    }
+    const QSize fitted = picture.scaled(frame.size(), Qt::KeepAspectRatio);
+    m_pic->setGeometry(QRect(QPoint(frame.left() + (frame.width() - fitted.width()) / 2,
+                                    frame.top() + (frame.height() - fitted.height()) / 2),
+                             fitted));
 }
 
 } // namespace rosary

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace rosary {
 
@@ -36,12 +37,14 @@ protected:
 private:
     void cmdNext_Click();
     void showPicture();
+    void layoutPicture();
 
     std::array<QPixmap, PictureCount> m_wmf;
     std::array<QString, PictureCount> m_picCaption;
     qint32 m_picNo = 0;
     QLabel *m_pic;
     QLabel *m_lblCaption;
+    QScrollArea *m_captionArea = nullptr;
     QPushButton *m_cmdNext;
     QPushButton *m_cmdOkay;
 };

@@ -5,9 +5,13 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 
 namespace rosary {
 
@@ -27,6 +31,31 @@ void setHangingIndents(QTextDocument &document, double scale)
         format.setTextIndent(format.textIndent() * scale);
         format.setTabPositions({QTextOption::Tab(-format.textIndent(), QTextOption::LeftTab)});
         QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// Sets the heading's face smaller, in half points, until each of its lines fits `width` on a line of
+// its own: a heading wrapped onto four lines left room for one and a half promises.
+void fitHeading(QTextDocument &document, double width)
+{
+    const QTextBlock heading = document.begin();
+    const int lines = heading.text().count(QChar::LineSeparator) + 1;
+    std::unique_ptr<QTextDocument> probe(document.clone());
+    probe->setTextWidth(width);
+    double size = heading.begin().fragment().charFormat().fontPointSize();
+    const auto linesLaidOut = [&] {
+        probe->size(); // lays the probe out at its width
+        return probe->begin().layout()->lineCount();
+    };
+    while (linesLaidOut() > lines && size > 9) {
+        size -= 0.5;
+        for (QTextDocument *d : {&document, probe.get()}) {
+            QTextCursor cursor(d->begin());
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontPointSize(size);
+            cursor.mergeCharFormat(format);
+        }
     }
 }
 
@@ -50,6 +79,10 @@ frmPromises::frmPromises(QWidget *parent)
     m_rtbPromises->setOpenLinks(false);
     m_rtbPromises->setHtml(promisesDocument());
     setHangingIndents(*m_rtbPromises->document(), logicalDpiX() / 96.0);
+    // The page is as wide as the box inside its frame, less the scroll bar the promises need.
+    const int frame = m_rtbPromises->frameWidth();
+    fitHeading(*m_rtbPromises->document(),
+               m_rtbPromises->width() - 2 * frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
     m_cmdOkay->setGeometry(twipsRect(*this, 2040, 3132, 996, 276));
     m_cmdOkay->setDefault(true);

@@ -19,9 +19,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <array>
 #include <cmath>
@@ -139,6 +141,27 @@ TEST(PictureWindow, NextPictureCyclesThroughAllEight)
     EXPECT_EQ(pic.windowTitle(), QStringLiteral("Pray the Rosary Daily!"));
     EXPECT_EQ(pic.cmdNext()->text(), QStringLiteral("Next picture"));
     EXPECT_EQ(pic.cmdOkay()->text(), QStringLiteral("Done"));
+}
+
+// Each picture shows at its own proportions inside its frame, and each caption whole, without a
+// scroll bar: the St. Michael prayer takes room from its picture rather than scrolling.
+TEST(PictureWindow, PicturesKeepTheirProportionsAndCaptionsShowWhole)
+{
+    RandomScope random({0.0}); // picture 0 first
+    frmPic pic;
+    const QRect pictureFrame = twipsRect(pic, 72, 60, 3228, 3276);
+    for (int i = 0; i < frmPic::PictureCount; ++i) {
+        SCOPED_TRACE(i);
+        expectShowing(pic, i);
+        const QRect shown = pic.Pic()->geometry();
+        EXPECT_TRUE(pictureFrame.contains(shown));
+        EXPECT_NEAR(double(shown.width()) / shown.height(), 349.0 / PictureHeights[i], 0.01);
+        const QScrollArea *area = pic.findChild<QScrollArea *>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(pic.lblCaption()->heightForWidth(area->width()), area->height());
+        EXPECT_LE(shown.bottom(), area->geometry().top());
+        pic.cmdNext()->click();
+    }
 }
 
 // Runs the window modally; `close` is done to it once it is on screen.
@@ -349,6 +372,22 @@ TEST(PromisesWindow, DocumentHasHeadingFifteenPromisesAndAttribution)
     EXPECT_EQ(promise, 15);
     EXPECT_EQ(centred.size(), 2); // attribution and approval
     EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("signal graces")));
+}
+
+// The heading reads as a heading: each of its two lines on one line of the window, bold and centred,
+// so the promises below it have the room.
+TEST(PromisesWindow, HeadingKeepsToItsTwoLines)
+{
+    frmPromises promises;
+    promises.show();
+    QCoreApplication::processEvents();
+    const QTextBlock heading = promises.rtbPromises()->document()->begin();
+    EXPECT_EQ(heading.layout()->lineCount(), 2);
+    const QTextCharFormat format = QTextCursor(heading).charFormat();
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_GE(format.fontPointSize(), 9);
+    EXPECT_LE(format.fontPointSize(), 14);
+    promises.hide();
 }
 
 TEST(PromisesWindow, OkayClosesIt)
