@@ -9,13 +9,25 @@ int main(int argc, char **argv)
 {
     rosary::RosaryApplication qapp(argc, argv);
     try {
-        rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity(), true));
+        auto application = std::make_shared<vexl::Application>(rosary::programIdentity(), true);
+        // One rosary per user: a second start brings the running one to the front and ends before it
+        // reads or writes the session, which the running one owns.
+        const QString socketPath = rosary::instanceSocketPath(*application);
+        if (application->prevInstance() && rosary::handOverToRunningInstance(socketPath)) return 0;
+        rosary::Module1::StartLibrary(application);
         rosary::Module1::LoadSettings();
 
         rosary::frmMain main;
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });
         QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
+        qapp.listenForLaterStarts(socketPath, [&main] {
+            QWidget *front = QApplication::activeModalWidget();
+            if (!front) front = &main;
+            if (front->isMinimized()) front->showNormal();
+            front->raise();
+            front->activateWindow();
+        });
         main.show();
         const int code = qapp.exec();
         rosary::Module1::ReleaseLibraryObjects();

@@ -3,9 +3,11 @@
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
-
 #include "session/module1.h"
 
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -40,6 +42,51 @@ void RosaryApplication::endProgram()
     if (const auto app = vexl::Application::current()) app->releaseInstanceLock();
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+namespace {
+const QByteArray ShowRequest = "show\n";
+}
+
+QString instanceSocketPath(const vexl::Application &app)
+{
+    QString folder = vexl::Application::runtimeFolder();
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return folder + QStringLiteral("/%1-%2.socket").arg(app.exeName(), QString::number(::getuid()));
+}
+
+bool handOverToRunningInstance(const QString &socketPath)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(2000)) return false;
+    socket.write(ShowRequest);
+    if (!socket.waitForBytesWritten(2000)) return false;
+    // The running instance answers once it has taken the request.
+    return socket.waitForReadyRead(5000) && socket.readAll().startsWith("ok");
+}
+
+void RosaryApplication::listenForLaterStarts(const QString &socketPath, std::function<void()> onShow)
+{
+    m_onLaterStart = std::move(onShow);
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    // We hold the lock, so a socket file still there was left by an instance that died.
+    if (!server->listen(socketPath)) {
+        QLocalServer::removeServer(socketPath);
+        if (!server->listen(socketPath)) return;
+    }
+    connect(server, &QLocalServer::newConnection, this, [this, server] {
+        while (QLocalSocket *peer = server->nextPendingConnection()) {
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+                if (!peer->readAll().startsWith(ShowRequest.trimmed())) return;
+                peer->write("ok\n");
+                peer->flush();
+                if (m_onLaterStart) m_onLaterStart();
+            });
+        }
+    });
 }
 
 void RosaryApplication::handleTerminationSignals(std::function<void()> onRequest)

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <functional>
 
+namespace vexl {
+class Application;
+}
+
 namespace rosary {
 
 // The program's QApplication: an error that an event handler lets through is shown in a message
@@ -19,9 +23,21 @@ public:
     // may save the session; the signal handler only writes one byte to a socket pair.
     void handleTerminationSignals(std::function<void()> onRequest);
 
+    // One program per user: the instance that holds the per-user lock listens at `socketPath`, and
+    // each later start that finds it there asks it to come to the front (`onShow`).
+    void listenForLaterStarts(const QString &socketPath, std::function<void()> onShow);
+
 private:
     std::function<void()> m_onTermination;
+    std::function<void()> m_onLaterStart;
 };
+
+// Asks the instance listening at `socketPath` to come to the front; true when it took the request,
+// so this start can end without touching the settings store.
+bool handOverToRunningInstance(const QString &socketPath);
+
+// Where the instance holding the per-user lock listens: beside the lock, in the runtime folder.
+QString instanceSocketPath(const vexl::Application &app);
 
 // Shows a raised error to the user and ends the program.
 [[noreturn]] void reportFatalError(const QString &title, qint32 number, const QString &description);

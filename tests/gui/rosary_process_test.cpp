@@ -7,9 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,7 +20,8 @@ bool catches(qint64 pid, int signal)
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return false;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     }
     return false;
 }
@@ -50,9 +50,50 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
         EXPECT_EQ(rosary.exitCode(), 0);
         for (const char *name : {"windowstates", "rosarystate", "lastbead", "whichmystery"})
             EXPECT_TRUE(vexl::testing::storedDefault(QString::fromLatin1(name)).has_value()) << name;
-        EXPECT_TRUE(QDir(runtime.path()).entryList({QStringLiteral("*.instance")}, QDir::Files | QDir::Hidden).isEmpty())
+        EXPECT_TRUE(QDir(runtime.path())
+                        .entryList({QStringLiteral("*.instance")}, QDir::Files | QDir::Hidden)
+                        .isEmpty())
             << "the lock is given back";
     }
+}
+
+// A second start for the same user hands over to the running program and ends at once, without
+// reading or writing the session the running one owns.
+TEST(RosaryProcess, SecondStartHandsOverToTheRunningOne)
+{
+    vexl::testing::TempStore store;
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(kRosary, {});
+    ASSERT_TRUE(first.waitForStarted());
+    // Listening once its socket is in the runtime folder.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System).isEmpty(); },
+        30000));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(kRosary, {});
+    ASSERT_TRUE(second.waitForStarted());
+    const bool ended = second.waitForFinished(30000);
+    EXPECT_TRUE(ended) << "the second start keeps running";
+    if (ended) {
+        EXPECT_EQ(second.exitCode(), 0);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value())
+        << "nothing of a session was saved by the second start";
+
+    if (!ended) second.kill();
+    second.waitForFinished();
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitCode(), 0);
 }
 
 } // namespace
