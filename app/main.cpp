@@ -7,6 +7,8 @@
 
 int main(int argc, char **argv)
 {
+    // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
+    vexl::Application::provideRuntimeFolder();
     rosary::RosaryApplication qapp(argc, argv);
     try {
         auto application = std::make_shared<vexl::Application>(rosary::programIdentity(), true);

@@ -57,6 +57,28 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
     }
 }
 
+// A session without a runtime folder (a console login, a service) starts without Qt's warning about
+// it: the program takes a private folder of its own, where its lock and socket go.
+TEST(RosaryProcess, StartsQuietlyWithoutARuntimeFolder)
+{
+    vexl::testing::TempStore store;
+    QTemporaryDir temp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess rosary;
+    rosary.setProcessEnvironment(env);
+    rosary.start(kRosary, {});
+    ASSERT_TRUE(rosary.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return catches(rosary.processId(), SIGTERM); }, 30000));
+    ::kill(static_cast<pid_t>(rosary.processId()), SIGTERM);
+    ASSERT_TRUE(rosary.waitForFinished(30000));
+    EXPECT_EQ(rosary.exitCode(), 0);
+    EXPECT_FALSE(rosary.readAllStandardError().contains("XDG_RUNTIME_DIR"));
+}
+
 // A second start for the same user hands over to the running program and ends at once, without
 // reading or writing the session the running one owns.
 TEST(RosaryProcess, SecondStartHandsOverToTheRunningOne)
