@@ -26,6 +26,20 @@ bool catches(qint64 pid, int signal)
     return false;
 }
 
+// The program's environment for a test: no display, the test's store, and `runtime` as the
+// session's runtime folder (none when empty).
+QProcessEnvironment programEnvironment(const QString &storePath, const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VEXL_REGISTRY"), storePath);
+    if (runtime.isEmpty())
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return env;
+}
+
 TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
 {
     for (int signal : {SIGTERM, SIGHUP}) {
@@ -33,11 +47,7 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
         vexl::testing::TempStore store;
         QTemporaryDir runtime;
         QProcess rosary;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        rosary.setProcessEnvironment(env);
+        rosary.setProcessEnvironment(programEnvironment(store.path(), runtime.path()));
         rosary.start(kRosary, {});
         ASSERT_TRUE(rosary.waitForStarted());
         // Up once it handles the signal itself (the greeting picture is open then).
@@ -63,11 +73,8 @@ TEST(RosaryProcess, StartsQuietlyWithoutARuntimeFolder)
 {
     vexl::testing::TempStore store;
     QTemporaryDir temp;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
+    QProcessEnvironment env = programEnvironment(store.path(), QString());
     env.insert(QStringLiteral("TMPDIR"), temp.path());
-    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess rosary;
     rosary.setProcessEnvironment(env);
     rosary.start(kRosary, {});
@@ -85,10 +92,7 @@ TEST(RosaryProcess, SecondStartHandsOverToTheRunningOne)
 {
     vexl::testing::TempStore store;
     QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VEXL_REGISTRY"), store.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QProcessEnvironment env = programEnvironment(store.path(), runtime.path());
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(kRosary, {});
