@@ -16,6 +16,16 @@ int main(int argc, char **argv)
         // reads or writes the session, which the running one owns.
         const QString socketPath = rosary::instanceSocketPath(*application);
         if (application->prevInstance() && rosary::handOverToRunningInstance(socketPath)) return 0;
+        // Listening from here on, so a start while this one is still loading finds it too.
+        QWidget *mainWindow = nullptr;
+        qapp.listenForLaterStarts(socketPath, [&mainWindow] {
+            QWidget *front = QApplication::activeModalWidget();
+            if (!front) front = mainWindow;
+            if (!front) return;
+            if (front->isMinimized()) front->showNormal();
+            front->raise();
+            front->activateWindow();
+        });
         rosary::Module1::StartLibrary(application);
         rosary::Module1::LoadSettings();
 
@@ -23,13 +33,7 @@ int main(int argc, char **argv)
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });
         QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
-        qapp.listenForLaterStarts(socketPath, [&main] {
-            QWidget *front = QApplication::activeModalWidget();
-            if (!front) front = &main;
-            if (front->isMinimized()) front->showNormal();
-            front->raise();
-            front->activateWindow();
-        });
+        mainWindow = &main;
         main.show();
         const int code = qapp.exec();
         rosary::Module1::ReleaseLibraryObjects();
