@@ -3,7 +3,8 @@
 // every input, and only the errors its operation documents may escape.
 
 #include "platform/errors/errors.h"
-#include "platform/dialogs/dialogs.h"
+#include "support/scripted_dialogs.h"
+#include "support/roman.h"
 #include "vexl/cutil.h"
 
 #include <bit>
@@ -15,6 +16,7 @@
 #include <memory>
 
 using namespace vexl;
+using vexl::testing::parseRoman;
 
 namespace {
 
@@ -64,36 +66,6 @@ template <typename Fn> bool runAllowing(std::initializer_list<qint32> allowed, F
         std::fprintf(stderr, "undocumented error %d: %s\n", e.number(), e.what());
         std::abort();
     }
-}
-
-int parseRoman(const QString &s)
-{
-    auto value = [](char16_t c) {
-        switch (c) {
-        case u'i':
-            return 1;
-        case u'v':
-            return 5;
-        case u'x':
-            return 10;
-        case u'l':
-            return 50;
-        case u'c':
-            return 100;
-        case u'd':
-            return 500;
-        case u'm':
-            return 1000;
-        default:
-            return -100000;
-        }
-    };
-    int total = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const int v = value(s[i].unicode());
-        total += (i + 1 < s.size() && v < value(s[i + 1].unicode())) ? -v : v;
-    }
-    return total;
 }
 
 void hexRoundTrip(CUtil &util, const uint8_t *data, size_t size)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/canvas.h"
+#include "session/records.h"
 #include "texts/prayertexts.h"
 
 #include <QString>

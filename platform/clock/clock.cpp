@@ -78,13 +78,4 @@ void Random::set(std::shared_ptr<Random> source)
     randomSlot() = source ? std::move(source) : std::make_shared<Random>();
 }
 
-double SequenceRandom::next()
-{
-    if (m_values.empty())
-        return 0;
-    const double v = m_values[m_at % m_values.size()];
-    ++m_at;
-    return v;
-}
-
 } // namespace vexl

@@ -50,16 +50,4 @@ public:
     static void set(std::shared_ptr<Random> source); // nullptr restores the system source
 };
 
-// Answers a fixed sequence over and over.
-class SequenceRandom : public Random
-{
-public:
-    explicit SequenceRandom(std::vector<double> values) : m_values(std::move(values)) {}
-    double next() override;
-
-private:
-    std::vector<double> m_values;
-    size_t m_at = 0;
-};
-
 } // namespace vexl

@@ -39,6 +39,15 @@ MsgAnswer closeAnswerOf(MsgButtons buttons)
     return answers.size() == 1 ? answers.front() : answers.back();
 }
 
+MsgAnswer defaultAnswer(const MessageBoxRequest &r)
+{
+    const auto answers = answersOf(r.buttons);
+    const size_t i = r.defaultButton >= 1 && static_cast<size_t>(r.defaultButton) <= answers.size()
+                         ? static_cast<size_t>(r.defaultButton - 1)
+                         : 0;
+    return answers[i];
+}
+
 namespace {
 std::shared_ptr<Dialogs> &slot()
 {
@@ -50,15 +59,6 @@ std::function<std::shared_ptr<Dialogs>()> &windowDialogs()
 {
     static std::function<std::shared_ptr<Dialogs>()> make;
     return make;
-}
-
-MsgAnswer defaultAnswer(const MessageBoxRequest &r)
-{
-    const auto answers = answersOf(r.buttons);
-    const size_t i = r.defaultButton >= 1 && static_cast<size_t>(r.defaultButton) <= answers.size()
-                         ? static_cast<size_t>(r.defaultButton - 1)
-                         : 0;
-    return answers[i];
 }
 
 QString answerName(MsgAnswer a)
@@ -129,16 +129,6 @@ MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)
             return a;
     }
     return reply.isEmpty() ? fallback : closeAnswerOf(r.buttons);
-}
-
-MsgAnswer ScriptedDialogs::messageBox(const MessageBoxRequest &r)
-{
-    m_requests.push_back(r);
-    if (m_script.empty())
-        return defaultAnswer(r);
-    const MsgAnswer a = m_script.front();
-    m_script.pop_front();
-    return a;
 }
 
 } // namespace vexl

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +26,8 @@ struct MessageBoxRequest
 std::vector<MsgAnswer> answersOf(MsgButtons buttons);
 // What closing the box without choosing a button answers (Cancel where there is one).
 MsgAnswer closeAnswerOf(MsgButtons buttons);
+// What the box answers when its default button is taken (Enter, or no one there to ask).
+MsgAnswer defaultAnswer(const MessageBoxRequest &request);
 
 // Every dialog the library and the program show goes through this seam, so tests can answer.
 // The seam itself needs no widgets; the Qt message boxes live in the run-time's widget part
@@ -51,20 +52,6 @@ class ConsoleDialogs : public Dialogs
 {
 public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
-};
-
-// Test double: records every request and gives scripted answers in order (then the default
-// button's answer once the script runs out).
-class ScriptedDialogs : public Dialogs
-{
-public:
-    void push(MsgAnswer answer) { m_script.push_back(answer); }
-    MsgAnswer messageBox(const MessageBoxRequest &request) override;
-    const std::vector<MessageBoxRequest> &requests() const { return m_requests; }
-
-private:
-    std::deque<MsgAnswer> m_script;
-    std::vector<MessageBoxRequest> m_requests;
 };
 
 } // namespace vexl

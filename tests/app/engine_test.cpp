@@ -1,4 +1,3 @@
-#include "support/fixtures.h"
 // The bead engine without a window: whole rosaries prayed step by step in every mode through a
 // recording view and canvas, the wrap rules, Resume, the session copied into the settings and the
 // novena day marked, and damaged settings that must not stop the program.
@@ -6,6 +5,8 @@
 #include "engine/beadengine.h"
 #include "platform/errors/errors.h"
 #include "texts/prayertexts.h"
+#include "support/fixtures.h"
+#include "support/recording.h"
 
 #include <QHash>
 #include <QLineF>
@@ -18,6 +19,9 @@ using vexl::testing::errorOf;
 
 namespace rosary {
 namespace {
+
+using recorder::Event;
+using recorder::RecordingView;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -36,107 +40,23 @@ qint16 textId(const QString &text)
     return ids.value(text, 0);
 }
 
-struct Event
+// The ids of the extra prayers shown, in order.
+std::vector<qint16> extraIds(const RecordingView &view)
 {
-    enum Kind { Prayer, Mystery, Extra, HideExtra, Visible, Backdrop, Clear, PointerLine, Menus };
-    Kind kind{};
-    QString title{};
-    QString text{};
-    QLineF line{};
-    QColor colour{};
-    bool flag = false;
-};
+    std::vector<qint16> ids;
+    for (const Event &e : view.of(Event::Extra))
+        ids.push_back(textId(e.text));
+    return ids;
+}
 
-// A picture surface that keeps what the pointer and the background did; beads and chain lines are
-// only counted.
-class RecordingCanvas : public Canvas
+// The pointer segments drawn in one colour, in order.
+std::vector<QLineF> pointer(const RecordingView &view, const QColor &colour)
 {
-public:
-    explicit RecordingCanvas(std::vector<Event> &events) : m_events(events) {}
-    void setBackColor(const QColor &colour) override
-    {
-        m_back = colour;
-        m_events.push_back({Event::Clear, {}, {}, {}, colour});
-    }
-    QColor backColor() const override { return m_back; }
-    void line(QPointF, QPointF, const QColor &) override { ++shapes; }
-    void disc(QPointF, double, const QColor &) override { ++shapes; }
-    void box(QPointF, QPointF, const QColor &, const std::optional<QColor> &) override { ++shapes; }
-    void pointerLine(QPointF from, QPointF to, const QColor &colour) override
-    {
-        m_events.push_back({Event::PointerLine, {}, {}, QLineF(from, to), colour});
-    }
-    int shapes = 0;
-
-private:
-    std::vector<Event> &m_events;
-    QColor m_back;
-};
-
-class RecordingView : public MainView
-{
-public:
-    void setPrayerText(const QString &text) override { events.push_back({Event::Prayer, {}, text}); }
-    void setMysteryText(const QString &text) override
-    {
-        mystery = text;
-        events.push_back({Event::Mystery, {}, text});
-    }
-    void showExtraPrayer(const QString &title, const QString &text) override
-    {
-        events.push_back({Event::Extra, title, text});
-    }
-    void hideExtraPrayer() override { events.push_back({Event::HideExtra}); }
-    void setRosaryVisible(bool visible) override
-    {
-        shown = visible;
-        events.push_back({Event::Visible, {}, {}, {}, {}, visible});
-    }
-    void setBackdrop(Backdrop backdrop) override
-    {
-        rosaryBackdrop = backdrop == Backdrop::Rosary;
-        events.push_back({Event::Backdrop, {}, {}, {}, {}, rosaryBackdrop});
-    }
-    Canvas &Pic() override { return canvas; }
-    void showMenuState(const MenuState &state) override
-    {
-        menus = state;
-        events.push_back({Event::Menus});
-    }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-    std::optional<RosaryKind> chooseNovenaKind(RosaryKind) override { return std::nullopt; }
-    std::optional<QString> editIntention(const QString &, const QString &) override { return std::nullopt; }
-    void showMessage(const QString &) override {}
-
-    std::vector<Event> of(Event::Kind kind) const
-    {
-        std::vector<Event> found;
-        for (const Event &e : events)
-            if (e.kind == kind) found.push_back(e);
-        return found;
-    }
-    std::vector<qint16> extraIds() const
-    {
-        std::vector<qint16> ids;
-        for (const Event &e : of(Event::Extra))
-            ids.push_back(textId(e.text));
-        return ids;
-    }
-    std::vector<QLineF> pointer(const QColor &colour) const
-    {
-        std::vector<QLineF> lines;
-        for (const Event &e : of(Event::PointerLine))
-            if (e.colour == colour) lines.push_back(e.line);
-        return lines;
-    }
-
-    std::vector<Event> events;
-    RecordingCanvas canvas{events};
-    QString mystery;
-    bool shown = false;
-    bool rosaryBackdrop = false;
-    MenuState menus;
-};
+    std::vector<QLineF> lines;
+    for (const Event &e : view.of(Event::PointerLine))
+        if (e.colour == colour) lines.push_back(e.line);
+    return lines;
+}
 
 // A fresh run without a novena, "Enable Window 1" as given, at the first bead.
 struct Session
@@ -233,7 +153,7 @@ double expectedGap(qint16 position)
 // the elbow, then tip to elbow, the tip beside the position's bead.
 void checkPointer(const Session &s, qint16 position)
 {
-    const std::vector<QLineF> drawn = s.view.pointer(kWhite);
+    const std::vector<QLineF> drawn = pointer(s.view, kWhite);
     const BeadRecord &bead = s.engine.bead();
     ASSERT_GE(drawn.size(), 2u);
     ASSERT_EQ(drawn.size(), static_cast<size_t>(s.engine.numPoints()));
@@ -282,16 +202,16 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
     }
     ASSERT_EQ(s.settings.State.Window1Enabled, c.window1 ? kTrue : kFalse);
 
-    EXPECT_TRUE(s.view.shown);
+    EXPECT_TRUE(s.view.rosaryVisible);
     EXPECT_EQ(s.view.mystery, QStringLiteral("hint")) << "position 1 leaves the mystery label alone";
     const QColor background = c.mode == 1 ? kGray : kBlack;
 
     for (qint16 position = 1; position <= 65; ++position) {
         SCOPED_TRACE(testing::Message() << "position " << position);
         if (position > 1) {
-            const std::vector<QLineF> before = s.view.pointer(kWhite);
+            const std::vector<QLineF> before = pointer(s.view, kWhite);
             s.step(true);
-            EXPECT_EQ(s.view.pointer(background), before) << "the old pointer is erased first";
+            EXPECT_EQ(pointer(s.view, background), before) << "the old pointer is erased first";
         }
         EXPECT_EQ(s.engine.BeadNo(), position);
         const auto prayers = s.view.of(Event::Prayer);
@@ -326,23 +246,23 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
     }
 
     // From 65 the closing prayers, one after the other, end the rosary.
-    const std::vector<QLineF> last = s.view.pointer(kWhite);
+    const std::vector<QLineF> last = pointer(s.view, kWhite);
     s.step(true);
     const auto extras = s.view.of(Event::Extra);
     std::vector<qint16> expected{105, 106};
     if (c.mode == 2 && c.window1) expected.push_back(110);
-    EXPECT_EQ(s.view.extraIds(), expected);
+    EXPECT_EQ(extraIds(s.view), expected);
     EXPECT_EQ(extras[0].title, kClosingTitle);
     EXPECT_EQ(extras[1].title, kClosingTitle);
     EXPECT_EQ(s.view.of(Event::HideExtra).size(), c.mode == 1 ? 1u : 0u);
-    EXPECT_EQ(s.view.pointer(background), last);
-    EXPECT_TRUE(s.view.pointer(kWhite).empty()) << "no pointer after the end";
+    EXPECT_EQ(pointer(s.view, background), last);
+    EXPECT_TRUE(pointer(s.view, kWhite).empty()) << "no pointer after the end";
     EXPECT_TRUE(s.view.of(Event::Prayer).empty());
     EXPECT_EQ(s.engine.BeadNo(), 1);
     EXPECT_TRUE(s.engine.Finished());
     EXPECT_TRUE(s.engine.Completed());
     EXPECT_FALSE(s.engine.Closing());
-    EXPECT_FALSE(s.view.shown);
+    EXPECT_FALSE(s.view.rosaryVisible);
     EXPECT_FALSE(s.view.rosaryBackdrop);
     EXPECT_EQ(s.settings.LastBead.BeadNo, 1);
 }
@@ -377,7 +297,7 @@ TEST(BeadEnginePointer, ShapesLeadRoundTheMarginsToTheBead)
         s.resumeAt(c.position);
         s.view.events.clear();
         s.engine.InitRosaryMode(RosaryKind::Normal);
-        EXPECT_EQ(s.view.pointer(kWhite), c.segments);
+        EXPECT_EQ(pointer(s.view, kWhite), c.segments);
     }
 }
 
@@ -395,7 +315,7 @@ TEST(BeadEngineNavigation, PreviousPrayerStepsBackAndWrapsIntoTheEnd)
     }
     EXPECT_EQ(s.view.mystery, QString()) << "position 1 keeps what positions 2-5 left";
     s.step(false);
-    EXPECT_EQ(s.view.extraIds(), (std::vector<qint16>{105, 106}));
+    EXPECT_EQ(extraIds(s.view), (std::vector<qint16>{105, 106}));
     EXPECT_EQ(s.engine.BeadNo(), 1);
     EXPECT_TRUE(s.engine.Finished());
     EXPECT_TRUE(s.engine.Completed());
@@ -437,7 +357,7 @@ TEST(BeadEngineNavigation, WrapRules)
         s.resumeAt(c.from);
         s.step(c.forward);
         EXPECT_EQ(s.engine.BeadNo(), c.to);
-        EXPECT_EQ(s.view.extraIds(), c.closing);
+        EXPECT_EQ(extraIds(s.view), c.closing);
         EXPECT_EQ(s.engine.Finished(), c.finished);
         EXPECT_EQ(s.engine.Completed(), c.completed);
     }
@@ -454,7 +374,7 @@ TEST(BeadEngineNavigation, DamagedPositionShowsNothing)
     s.view.events.clear();
     EXPECT_EQ(errorOf([&] { s.engine.InitRosaryMode(RosaryKind::Normal); }), 0);
     EXPECT_TRUE(s.view.of(Event::Prayer).empty());
-    EXPECT_TRUE(s.view.pointer(kWhite).empty());
+    EXPECT_TRUE(pointer(s.view, kWhite).empty());
     EXPECT_EQ(s.engine.bead().BeadIndex, 500);
     EXPECT_EQ(s.engine.bead().TipRow, 77);
 }
@@ -473,7 +393,7 @@ TEST(BeadEngineModes, SwitchingModeContinuesAtTheSameBead)
     EXPECT_EQ(textId(s.view.of(Event::Prayer).at(0).text), 104);
     EXPECT_EQ(s.view.of(Event::HideExtra).size(), 1u);
     s.step(true);
-    EXPECT_EQ(s.view.extraIds(), std::vector<qint16>{108});
+    EXPECT_EQ(extraIds(s.view), std::vector<qint16>{108});
 }
 
 // The check marks and window flags each mode sets, with and without a novena whose day is done.
@@ -520,7 +440,7 @@ TEST(BeadEngineModes, NovenaDayOutsideTheNineIsNotYetPrayed)
         s.settings.State.DayDone.fill(kTrue);
         s.engine.FirstActivation(day);
         EXPECT_EQ(s.engine.CurrentNovenaDay(), day);
-        EXPECT_TRUE(s.view.shown) << "the novena's rosary starts";
+        EXPECT_TRUE(s.view.rosaryVisible) << "the novena's rosary starts";
         EXPECT_TRUE(s.view.menus.windowChecked[1]);
     }
 }
@@ -547,7 +467,7 @@ TEST(BeadEngineModes, FirstActivationStartsTheNovenaUnlessTodayIsDone)
         s.settings.State.DayDone[4] = c.done ? kTrue : kFalse;
         s.engine.RestoreMenuChecks();
         s.engine.FirstActivation(4);
-        EXPECT_EQ(s.view.shown, c.starts);
+        EXPECT_EQ(s.view.rosaryVisible, c.starts);
         EXPECT_EQ(StoredKind(s.engine.RosaryMode()), c.mode);
         if (c.novena && c.done) {
             EXPECT_FALSE(s.view.menus.windowChecked[1]);
@@ -586,7 +506,7 @@ TEST(BeadEngineResume, RestoresTheStartSessionInItsMode)
     EXPECT_EQ(s.settings.State.Window1Enabled, kTrue);
     EXPECT_EQ(s.settings.State.Window2Enabled, kTrue);
     EXPECT_EQ(textId(s.view.of(Event::Prayer).at(0).text), 103);
-    EXPECT_EQ(s.view.extraIds(), std::vector<qint16>{109});
+    EXPECT_EQ(extraIds(s.view), std::vector<qint16>{109});
     EXPECT_EQ(s.view.mystery, GetMysteryText(2, 2));
     EXPECT_EQ(s.novenaLoads, 1);
     const MenuState &menus = s.view.menus;
@@ -611,7 +531,7 @@ TEST(BeadEngineResume, DamagedStoredModeIsTheNormalRosary)
         EXPECT_EQ(s.settings.State.LastMode, 0);
         EXPECT_FALSE(s.view.menus.windowChecked[0]);
         EXPECT_EQ(s.engine.BeadNo(), 8);
-        EXPECT_TRUE(s.view.shown);
+        EXPECT_TRUE(s.view.rosaryVisible);
     }
 }
 
@@ -726,7 +646,7 @@ TEST(BeadEngineSession, SaveSessionCopiesIntoSettings)
     s.view.events.clear();
     s.engine.NextPrayer();
     EXPECT_EQ(textId(s.view.of(Event::Prayer).at(0).text), 102);
-    EXPECT_FALSE(s.view.shown);
+    EXPECT_FALSE(s.view.rosaryVisible);
     EXPECT_EQ(s.settings.State.DayDone[3], kTrue);
 }
 
@@ -747,7 +667,7 @@ TEST(BeadEngineMenus, WindowItemsFlipAndStoreTheFlags)
     s.engine.ToggleWindow(MenuState::Window1Item);
     EXPECT_EQ(s.settings.State.Window1Enabled, kFalse);
     s.step(true);
-    EXPECT_TRUE(s.view.extraIds().empty());
+    EXPECT_TRUE(extraIds(s.view).empty());
     EXPECT_EQ(errorOf([&] { s.engine.ToggleWindow(2); }), vexl::err::InvalidCall);
 }
 

@@ -15,6 +15,8 @@
 #include <limits>
 
 using namespace rosary;
+using vexl::testing::hex;
+using vexl::store::ValueType;
 
 namespace {
 
@@ -23,11 +25,6 @@ const QString &kDefaults = vexl::testing::kProgramDefaults;
 QString byteString(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes);
-}
-
-QByteArray hex(const char *spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
 }
 
 QByteArray bytesOf(const QString &text)
@@ -236,27 +233,15 @@ TEST_F(SettingsTest, SaveWritesTheFiveValuesWithTheirTypesAndLoadReadsThemBack)
     s.State.moved = kTrue;
     Module1::SaveSettings();
 
-    const struct
-    {
-        const char *name;
-        qint32 type;
-        QByteArray bytes;
-    } expected[] = {
-        {"windowstates", 3, bytesOf(s.windowstates)},
-        {"rosarystate", 3,
+    vexl::testing::expectStoredDefaults({
+        {"windowstates", ValueType::Binary, bytesOf(s.windowstates)},
+        {"rosarystate", ValueType::Binary,
          hex("ff ff 02 01 00 00 00 00 00 f9 e5 40 00 00 00 00 ff ff") + QByteArray(14, '\0') +
              hex("02 00 00 00 00 00 00 00 ff ff")},
-        {"lastbead", 3, hex("2c 00") + QByteArray(24, '\0') + hex("fb ff 00 00")},
-        {"Intention", 1, s.Intention.toUtf8()},
-        {"whichmystery", 4, hex("03 00 00 00")},
-    };
-    for (const auto &e : expected) {
-        SCOPED_TRACE(e.name);
-        const auto value = stored(QString::fromLatin1(e.name));
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(qint32(value->type), e.type);
-        EXPECT_EQ(value->data, e.bytes);
-    }
+        {"lastbead", ValueType::Binary, hex("2c 00") + QByteArray(24, '\0') + hex("fb ff 00 00")},
+        {"Intention", ValueType::Text, s.Intention.toUtf8()},
+        {"whichmystery", ValueType::Number, hex("03 00 00 00")},
+    });
 
     const SessionSettings saved = s;
     Module1::Settings = {};

@@ -5,13 +5,13 @@
 #include "engine/beadengine.h"
 #include "engine/novena.h"
 #include "engine/session.h"
-#include "picture/canvasimage.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/variant/variant.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
+#include "support/recording.h"
 #include "texts/prayertexts.h"
 #include "vexl/cutil.h"
 
@@ -236,70 +236,17 @@ TEST(NovenaTexts, ALongIntentionIsShortenedInTheWindowText)
 
 // ---- whole novenas over program runs ------------------------------------------------------------
 
-struct Shown
+using recorder::Event;
+
+// The main window as the novena sees it. The confirmation goes through the library's AreYouSure,
+// as the main window's does, so the message box itself is answered by scripted dialogs.
+struct NovenaView : recorder::RecordingView
 {
-    enum Kind { Extra, Message, KindChooser, Intention };
-    Kind kind;
-    QString title;
-    QString text;
-};
-
-// The main window as the novena sees it: it answers the novena's dialogs from scripts and keeps
-// what was shown, in order. The confirmation goes through the library's AreYouSure, as the main
-// window's does, so the message box itself is answered by scripted dialogs.
-class NovenaView : public MainView
-{
-public:
-    void setPrayerText(const QString &text) override { prayer = text; }
-    void setMysteryText(const QString &) override {}
-    void showExtraPrayer(const QString &title, const QString &text) override
+    NovenaView()
     {
-        shown.push_back({Shown::Extra, title, text});
-    }
-    void setRosaryVisible(bool visible) override { rosaryVisible = visible; }
-    void setBackdrop(Backdrop) override {}
-    Canvas &Pic() override { return canvas; }
-    void hideExtraPrayer() override {}
-    void showMenuState(const MenuState &state) override { menus = state; }
-    bool askYesNo(const QString &message, const QString &title) override
-    {
-        return Module1::Util().AreYouSure(message, vexl::Variant(title));
-    }
-    std::optional<RosaryKind> chooseNovenaKind(RosaryKind lastMode) override
-    {
-        shown.push_back({Shown::KindChooser, {}, QString::number(StoredKind(lastMode))});
-        return next(kinds);
-    }
-    std::optional<QString> editIntention(const QString &caption, const QString &intention) override
-    {
-        shown.push_back({Shown::Intention, caption, intention});
-        return next(intentions);
-    }
-    void showMessage(const QString &text) override { shown.push_back({Shown::Message, {}, text}); }
-
-    std::vector<Shown> of(Shown::Kind kind) const
-    {
-        std::vector<Shown> found;
-        for (const Shown &s : shown)
-            if (s.kind == kind) found.push_back(s);
-        return found;
-    }
-
-    std::deque<std::optional<RosaryKind>> kinds;
-    std::deque<std::optional<QString>> intentions; // nothing left: Cancel
-    std::vector<Shown> shown;
-    RetainedImageCanvas canvas;
-    QString prayer;
-    bool rosaryVisible = false;
-    MenuState menus;
-
-private:
-    template <typename T> static std::optional<T> next(std::deque<std::optional<T>> &script)
-    {
-        if (script.empty()) return std::nullopt;
-        std::optional<T> answer = script.front();
-        script.pop_front();
-        return answer;
+        yesNo = [](const QString &message, const QString &title) {
+            return Module1::Util().AreYouSure(message, vexl::Variant(title));
+        };
     }
 };
 
@@ -430,8 +377,8 @@ TEST_F(NovenaRuns, NovenaCommandStartsFromTodayInTheChosenKind)
     EXPECT_EQ(state.DayDone[0], kTrue) << "entry 0 is never touched";
     for (int d = 1; d <= 9; ++d)
         EXPECT_EQ(state.DayDone[d], kFalse) << d;
-    ASSERT_FALSE(run.view.of(Shown::KindChooser).empty());
-    EXPECT_EQ(run.view.of(Shown::KindChooser).front().text, QStringLiteral("1"))
+    ASSERT_FALSE(run.view.of(Event::KindChooser).empty());
+    EXPECT_EQ(run.view.of(Event::KindChooser).front().text, QStringLiteral("1"))
         << "the chooser is offered the mode entered last";
     EXPECT_TRUE(run.view.rosaryVisible);
     EXPECT_EQ(run.engine.RosaryMode(), kChaplet);
@@ -460,7 +407,7 @@ TEST_F(NovenaRuns, CancelInTheTypeChooserLeavesTheNovenaActiveWithNoRosary)
         EXPECT_FALSE(run.view.rosaryVisible);
         EXPECT_TRUE(run.view.prayer.isEmpty());
         EXPECT_FALSE(run.window.visible);
-        EXPECT_TRUE(run.view.of(Shown::Intention).empty());
+        EXPECT_TRUE(run.view.of(Event::Intention).empty());
         run.close();
     }
     // The next day the novena (day 2) starts by itself in the Normal rosary.
@@ -500,7 +447,7 @@ TEST_F(NovenaRuns, DeactivationAsksAndOnlyYesEndsTheNovena)
                   QStringLiteral("Novena is active...do you\r\nwish to deactivate it? - Are you sure?"));
         EXPECT_EQ(box.title, QStringLiteral("Deactivate Novena"));
         EXPECT_EQ(box.buttons, vexl::MsgButtons::YesNoCancel);
-        EXPECT_TRUE(run.view.of(Shown::KindChooser).empty());
+        EXPECT_TRUE(run.view.of(Event::KindChooser).empty());
         if (c.ends) {
             EXPECT_EQ(run.state().NovenaActive, kFalse);
             EXPECT_FALSE(run.window.visible);
@@ -539,14 +486,14 @@ TEST_F(NovenaRuns, ChapletNovenaWithAMissedDayReportsItPastTheEnd)
     EXPECT_TRUE(run.view.rosaryVisible) << "day 10 has no entry: the novena resumes";
     EXPECT_EQ(run.engine.CurrentNovenaDay(), 10);
     EXPECT_EQ(run.state().NovenaDay, 10);
-    ASSERT_EQ(run.view.shown.size(), 3u);
-    EXPECT_EQ(run.view.shown[0].kind, Shown::Message);
-    EXPECT_EQ(run.view.shown[0].text, kReportStart + QStringLiteral("\r\n    Day 2"));
-    EXPECT_EQ(run.view.shown[1].kind, Shown::Intention);
-    EXPECT_EQ(run.view.shown[1].title, QStringLiteral("Novena intention, day 10 of 9"));
-    EXPECT_EQ(run.view.shown[1].text, QStringLiteral("For my sister"));
-    EXPECT_EQ(run.view.shown[2].kind, Shown::Extra) << "then the Chaplet's own text of the first bead";
-    EXPECT_EQ(run.view.shown[2].text, GetPrayerText(107));
+    ASSERT_EQ(run.view.dialogs().size(), 3u);
+    EXPECT_EQ(run.view.dialogs()[0].kind, Event::Message);
+    EXPECT_EQ(run.view.dialogs()[0].text, kReportStart + QStringLiteral("\r\n    Day 2"));
+    EXPECT_EQ(run.view.dialogs()[1].kind, Event::Intention);
+    EXPECT_EQ(run.view.dialogs()[1].title, QStringLiteral("Novena intention, day 10 of 9"));
+    EXPECT_EQ(run.view.dialogs()[1].text, QStringLiteral("For my sister"));
+    EXPECT_EQ(run.view.dialogs()[2].kind, Event::Extra) << "then the Chaplet's own text of the first bead";
+    EXPECT_EQ(run.view.dialogs()[2].text, GetPrayerText(107));
     EXPECT_TRUE(run.window.text.contains(kReportStart + QStringLiteral("\r\n    Day 2")));
     EXPECT_TRUE(run.window.text.contains(QStringLiteral("Day 2: missed")));
 
@@ -569,15 +516,15 @@ TEST_F(NovenaRuns, ChapletShowsTheDivineMercyPrayerOfTheDayBeforeTheIntention)
         on(m_start.addDays(d.day - 1));
         ProgramRun run;
         run.activate();
-        ASSERT_GE(run.view.shown.size(), 2u);
-        EXPECT_EQ(run.view.shown[0].kind, Shown::Extra);
-        EXPECT_EQ(run.view.shown[0].title, QStringLiteral("Divine Mercy Novena, Day %1 of 9").arg(d.day));
-        EXPECT_EQ(run.view.shown[0].text, GetPrayerText(d.text));
-        EXPECT_EQ(run.view.shown[1].kind, Shown::Intention);
-        EXPECT_EQ(run.view.shown[1].title, QStringLiteral("Novena intention, day %1 of 9").arg(d.day));
+        ASSERT_GE(run.view.dialogs().size(), 2u);
+        EXPECT_EQ(run.view.dialogs()[0].kind, Event::Extra);
+        EXPECT_EQ(run.view.dialogs()[0].title, QStringLiteral("Divine Mercy Novena, Day %1 of 9").arg(d.day));
+        EXPECT_EQ(run.view.dialogs()[0].text, GetPrayerText(d.text));
+        EXPECT_EQ(run.view.dialogs()[1].kind, Event::Intention);
+        EXPECT_EQ(run.view.dialogs()[1].title, QStringLiteral("Novena intention, day %1 of 9").arg(d.day));
         // The bead engine's own companion text of position 1 follows the novena's texts.
-        EXPECT_EQ(run.view.of(Shown::Extra).size(), 2u);
-        EXPECT_EQ(run.view.of(Shown::Extra).back().text, GetPrayerText(107));
+        EXPECT_EQ(run.view.of(Event::Extra).size(), 2u);
+        EXPECT_EQ(run.view.of(Event::Extra).back().text, GetPrayerText(107));
     }
 }
 
@@ -592,11 +539,11 @@ TEST_F(NovenaRuns, NormalAndProlifeNovenasShowNoPrayerAndNoReport)
             ProgramRun run;
             run.activate();
             ASSERT_TRUE(run.view.rosaryVisible);
-            ASSERT_FALSE(run.view.shown.empty());
-            EXPECT_EQ(run.view.shown.front().kind, Shown::Intention);
-            EXPECT_EQ(run.view.shown.front().title, IntentionCaption(static_cast<qint16>(day)));
-            EXPECT_TRUE(run.view.of(Shown::Message).empty());
-            for (const Shown &extra : run.view.of(Shown::Extra))
+            ASSERT_FALSE(run.view.dialogs().empty());
+            EXPECT_EQ(run.view.dialogs().front().kind, Event::Intention);
+            EXPECT_EQ(run.view.dialogs().front().title, IntentionCaption(static_cast<qint16>(day)));
+            EXPECT_TRUE(run.view.of(Event::Message).empty());
+            for (const Event &extra : run.view.of(Event::Extra))
                 EXPECT_FALSE(extra.title.startsWith(QStringLiteral("Divine Mercy"))) << day;
             EXPECT_EQ(run.window.caption, NovenaCaption(kind));
         }
@@ -627,7 +574,7 @@ TEST_F(NovenaRuns, NormalNovenaPrayedNineDaysEndsByItself)
     EXPECT_EQ(run.engine.BeadNo(), 1);
     run.activate();
     EXPECT_FALSE(run.view.rosaryVisible);
-    EXPECT_TRUE(run.view.shown.empty());
+    EXPECT_TRUE(run.view.dialogs().empty());
 }
 
 TEST_F(NovenaRuns, ARunningNovenaResumesAtTheStoredBead)
@@ -669,8 +616,8 @@ TEST_F(NovenaRuns, TodayAlreadyDoneSwitchesTheNovenaDisplayOff)
 
     run.engine.InitRosaryMode(kChaplet); // F4
     EXPECT_TRUE(run.view.rosaryVisible);
-    EXPECT_TRUE(run.view.of(Shown::Intention).empty());
-    for (const Shown &extra : run.view.of(Shown::Extra))
+    EXPECT_TRUE(run.view.of(Event::Intention).empty());
+    for (const Event &extra : run.view.of(Event::Extra))
         EXPECT_FALSE(extra.title.startsWith(QStringLiteral("Divine Mercy")));
     EXPECT_FALSE(run.window.visible);
     EXPECT_EQ(run.state().NovenaDay, 3);
@@ -699,11 +646,11 @@ TEST_F(NovenaRuns, DaysOutsideTheNineResumeTheNovenaWithoutAForeignPrayer)
         ASSERT_NO_THROW(run.activate());
         EXPECT_TRUE(run.view.rosaryVisible);
         EXPECT_EQ(run.state().NovenaDay, c.day);
-        EXPECT_EQ(run.view.of(Shown::Message).size(), c.report ? 1u : 0u);
-        for (const Shown &extra : run.view.of(Shown::Extra))
+        EXPECT_EQ(run.view.of(Event::Message).size(), c.report ? 1u : 0u);
+        for (const Event &extra : run.view.of(Event::Extra))
             EXPECT_FALSE(extra.title.startsWith(QStringLiteral("Divine Mercy")));
-        ASSERT_EQ(run.view.of(Shown::Intention).size(), 1u);
-        EXPECT_EQ(run.view.of(Shown::Intention).front().title, IntentionCaption(c.day));
+        ASSERT_EQ(run.view.of(Event::Intention).size(), 1u);
+        EXPECT_EQ(run.view.of(Event::Intention).front().title, IntentionCaption(c.day));
     }
 }
 
@@ -737,16 +684,16 @@ TEST_F(NovenaRuns, DamagedStartDateNeverStopsTheProgram)
         ProgramRun run;
         ASSERT_NO_THROW(run.activate());
         EXPECT_EQ(run.view.rosaryVisible, c.continues);
-        EXPECT_EQ(run.view.of(Shown::Message).size(), c.continues ? 1u : 0u);
+        EXPECT_EQ(run.view.of(Event::Message).size(), c.continues ? 1u : 0u);
         if (c.continues) {
             EXPECT_EQ(run.state().NovenaDay, c.day);
-            EXPECT_TRUE(run.view.of(Shown::Message).front().text.startsWith(kReportStart));
+            EXPECT_TRUE(run.view.of(Event::Message).front().text.startsWith(kReportStart));
         } else {
             EXPECT_EQ(run.state().NovenaActive, kFalse);
             // A new novena starts cleanly from today.
             run.novenaCommand(kChaplet);
             EXPECT_EQ(run.state().NovenaDay, 1);
-            EXPECT_EQ(run.view.of(Shown::Extra).front().title,
+            EXPECT_EQ(run.view.of(Event::Extra).front().title,
                       QStringLiteral("Divine Mercy Novena, Day 1 of 9"));
         }
     }
@@ -775,8 +722,8 @@ TEST_F(NovenaRuns, IntentionEditorCancelKeepsApplyStoresEvenEmpty)
             run.activate();
             run.view.intentions.push_back(c.answer);
             run.novena.EditIntention();
-            ASSERT_EQ(run.view.of(Shown::Intention).size(), 2u);
-            const Shown asked = run.view.of(Shown::Intention).back(); // a copy: of() answers a new list
+            ASSERT_EQ(run.view.of(Event::Intention).size(), 2u);
+            const Event asked = run.view.of(Event::Intention).back(); // a copy: of() answers a new list
             EXPECT_EQ(asked.title, QStringLiteral("Novena intention, day 4 of 9"));
             EXPECT_EQ(asked.text, QStringLiteral("For peace"));
             EXPECT_TRUE(run.window.text.contains(c.stored.isEmpty() ? QStringLiteral("(none)") : c.stored))
@@ -817,7 +764,7 @@ TEST_F(NovenaRuns, NovenaItemLeftCheckedAfterTheNovenaEndedIsOnlyUnchecked)
     run.novena.NovenaCommand();
     EXPECT_FALSE(run.view.menus.beginChecked[MenuState::NovenaItem]);
     EXPECT_EQ(Module1::Settings, before);
-    EXPECT_EQ(run.view.of(Shown::KindChooser).size(), 1u);
+    EXPECT_EQ(run.view.of(Event::KindChooser).size(), 1u);
     EXPECT_TRUE(m_dialogs.dialogs().requests().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/beadtable.h"
 #include "picture/rosarydrawing.h"
 #include "support/fixtures.h"
+#include "support/recording.h"
 
 #include <QRectF>
 #include <algorithm>
@@ -15,55 +16,8 @@ namespace {
 
 using vexl::testing::errorOf;
 
-struct Call
-{
-    enum Kind { Back, Line, Disc, Box, Pointer } kind;
-    QPointF a;
-    QPointF b;
-    QColor colour;
-    std::optional<QColor> fill;
-};
-
-class RecordingCanvas : public Canvas
-{
-public:
-    void setBackColor(const QColor &colour) override
-    {
-        m_back = colour;
-        calls.append({Call::Back, {}, {}, colour, {}});
-    }
-    QColor backColor() const override { return m_back; }
-    void line(QPointF from, QPointF to, const QColor &colour) override
-    {
-        calls.append({Call::Line, from, to, colour, {}});
-    }
-    void disc(QPointF centre, double radius, const QColor &colour) override
-    {
-        calls.append({Call::Disc, centre, QPointF(radius, radius), colour, {}});
-    }
-    void box(QPointF corner1, QPointF corner2, const QColor &outline,
-             const std::optional<QColor> &fill) override
-    {
-        calls.append({Call::Box, corner1, corner2, outline, fill});
-    }
-    void pointerLine(QPointF from, QPointF to, const QColor &colour) override
-    {
-        calls.append({Call::Pointer, from, to, colour, {}});
-    }
-
-    QList<Call> ofKind(Call::Kind kind) const
-    {
-        QList<Call> found;
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
-                     [kind](const Call &c) { return c.kind == kind; });
-        return found;
-    }
-
-    QList<Call> calls;
-
-private:
-    QColor m_back;
-};
+using recorder::Call;
+using recorder::RecordingCanvas;
 
 const QColor Black = QColor(0, 0, 0);
 const QColor Gray = QColor(128, 128, 128);

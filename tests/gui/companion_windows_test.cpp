@@ -3,6 +3,7 @@
 
 #include "picture/resizeform.h"
 #include "platform/clock/clock.h"
+#include "support/sequence_random.h"
 #include "platform/errors/errors.h"
 #include "session/module1.h"
 #include "texts/prayertexts.h"

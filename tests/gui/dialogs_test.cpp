@@ -1,4 +1,5 @@
 #include "platform/ui/qtdialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

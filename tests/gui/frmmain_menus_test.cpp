@@ -8,6 +8,7 @@
 #include "platform/store/store.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
+#include "support/sequence_random.h"
 #include "texts/prayertexts.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 using namespace rosary;
+using vexl::testing::hex;
 
 namespace {
 
@@ -44,11 +46,6 @@ constexpr double kToday = 45000; // its date value
 const QString kHint =
     QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go "
                    "to the next prayer.   Press ESC to exit this program.");
-
-QByteArray hex(const char *spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
 
 QString oneLine(const QString &text)
 {

@@ -17,14 +17,11 @@
 #include <gtest/gtest.h>
 
 using namespace rosary;
+using vexl::testing::hex;
+using vexl::store::ValueType;
 
 namespace {
 
-
-QByteArray hex(const char *spaced)
-{
-    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
-}
 
 class FrmMainTest : public ::testing::Test
 {
@@ -173,27 +170,16 @@ TEST_F(FrmMainTest, ClosingWritesTheFiveValuesAndTheReservedBytesAsRead)
 
     const WindowRecord saved = Module1::RecordFromPlacement(window.frameGeometry(), WindowShowState::Normal,
                                                             window.logicalDpiX(), window.logicalDpiY());
-    const struct
-    {
-        const char *name;
-        qint32 type;
-        QByteArray bytes;
-    } expected[] = {
-        {"windowstates", 3, EncodeWindowRecord(saved).toLatin1() + QByteArray(39, '\x33') + '\x44'},
+    vexl::testing::expectStoredDefaults({
+        {"windowstates", ValueType::Binary,
+         EncodeWindowRecord(saved).toLatin1() + QByteArray(39, '\x33') + '\x44'},
         // No novena: restarted today (45000), reserved bytes kept, position at the first bead.
-        {"rosarystate", 3, hex("00 00 07 08 00 00 00 00 00 f9 e5 40") + QByteArray(30, '\0')},
-        {"lastbead", 3, hex("01 00") + QByteArray(22, '\0') + hex("01 00 00 00 00 00")},
-        {"Intention", 1, QStringLiteral("F\u00fcr den Frieden").toUtf8()},
+        {"rosarystate", ValueType::Binary, hex("00 00 07 08 00 00 00 00 00 f9 e5 40") + QByteArray(30, '\0')},
+        {"lastbead", ValueType::Binary, hex("01 00") + QByteArray(22, '\0') + hex("01 00 00 00 00 00")},
+        {"Intention", ValueType::Text, QStringLiteral("F\u00fcr den Frieden").toUtf8()},
         // The stored set (2) gives way to the mysteries of the day: 15 March 2023 is a Wednesday.
-        {"whichmystery", 4, hex("03 00 00 00")},
-    };
-    for (const auto &e : expected) {
-        SCOPED_TRACE(e.name);
-        const auto value = stored(QString::fromLatin1(e.name));
-        ASSERT_TRUE(value.has_value());
-        EXPECT_EQ(qint32(value->type), e.type);
-        EXPECT_EQ(value->data.toHex(' '), e.bytes.toHex(' '));
-    }
+        {"whichmystery", ValueType::Number, hex("03 00 00 00")},
+    });
     EXPECT_EQ(saved, (WindowRecord{1500, 750, 9000, 6000, 0}));
 }
 

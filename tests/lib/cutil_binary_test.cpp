@@ -1,5 +1,6 @@
 #include "platform/errors/errors.h"
 #include "support/fixtures.h"
+#include "support/roman.h"
 #include "vexl/cutil.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 using vexl::testing::errorOf;
 
 using namespace vexl;
+using vexl::testing::parseRoman;
 using vexl::testing::ScriptedDialogsScope;
 
 namespace {
@@ -623,37 +625,6 @@ TEST_F(CUtilBinary, ToASCIIWritesBackWhenCalledByName)
 }
 
 // ---- Roman ---------------------------------------------------------------------------------
-
-// Reads a numeral back by the usual rule: a letter before a larger one is subtracted.
-int parseRoman(const QString &s)
-{
-    auto value = [](QChar c) {
-        switch (c.unicode()) {
-        case u'i':
-            return 1;
-        case u'v':
-            return 5;
-        case u'x':
-            return 10;
-        case u'l':
-            return 50;
-        case u'c':
-            return 100;
-        case u'd':
-            return 500;
-        case u'm':
-            return 1000;
-        default:
-            return -100000;
-        }
-    };
-    int total = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const int v = value(s[i]);
-        total += (i + 1 < s.size() && v < value(s[i + 1])) ? -v : v;
-    }
-    return total;
-}
 
 TEST_F(CUtilBinary, RomanKnownNumerals)
 {

@@ -1,5 +1,6 @@
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
+#include "support/sequence_random.h"
 
 #include <QCoreApplication>
 #include <QFile>

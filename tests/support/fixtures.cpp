@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include "vexl/cvexl.h"
 
 #include "platform/app/application.h"
@@ -65,6 +67,22 @@ bool storeDefault(const QString &name, store::ValueType type, const QByteArray &
 std::optional<store::Value> storedDefault(const QString &name)
 {
     return store::Store::instance().queryValue(store::Root::CurrentUser, kProgramDefaults, name);
+}
+
+void expectStoredDefaults(const std::vector<StoredDefault> &expected)
+{
+    for (const StoredDefault &e : expected) {
+        SCOPED_TRACE(e.name);
+        const auto value = storedDefault(QString::fromLatin1(e.name));
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->type, e.type);
+        EXPECT_EQ(value->data.toHex(' '), e.bytes.toHex(' '));
+    }
+}
+
+QByteArray hex(const char *spaced)
+{
+    return QByteArray::fromHex(QByteArray(spaced).replace(' ', ""));
 }
 
 void initLibrary(const QString &title, qint16 major, qint16 minor)

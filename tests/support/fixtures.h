@@ -2,12 +2,13 @@
 
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
-#include "platform/dialogs/dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vexl::testing {
 
@@ -48,6 +49,19 @@ qint32 errorOf(const std::function<void()> &call, Error *caught = nullptr);
 extern const QString kProgramDefaults;
 bool storeDefault(const QString &name, store::ValueType type, const QByteArray &data);
 std::optional<store::Value> storedDefault(const QString &name);
+
+// One value expected under the program's ".Defaults" key: its type and its exact bytes.
+struct StoredDefault
+{
+    const char *name;
+    store::ValueType type;
+    QByteArray bytes;
+};
+// Checks each value's presence, type and bytes (shown as hex when they differ).
+void expectStoredDefaults(const std::vector<StoredDefault> &expected);
+
+// Bytes written as hex pairs with optional blanks between them: "ff 02 00".
+QByteArray hex(const char *spaced);
 
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);

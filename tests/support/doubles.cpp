@@ -1,0 +1,59 @@
+#include "support/roman.h"
+#include "support/scripted_dialogs.h"
+#include "support/sequence_random.h"
+
+namespace vexl {
+
+MsgAnswer ScriptedDialogs::messageBox(const MessageBoxRequest &r)
+{
+    m_requests.push_back(r);
+    if (m_script.empty())
+        return defaultAnswer(r);
+    const MsgAnswer a = m_script.front();
+    m_script.pop_front();
+    return a;
+}
+
+double SequenceRandom::next()
+{
+    if (m_values.empty())
+        return 0;
+    const double v = m_values[m_at % m_values.size()];
+    ++m_at;
+    return v;
+}
+
+namespace testing {
+
+int parseRoman(const QString &numeral)
+{
+    auto value = [](QChar c) {
+        switch (c.unicode()) {
+        case u'i':
+            return 1;
+        case u'v':
+            return 5;
+        case u'x':
+            return 10;
+        case u'l':
+            return 50;
+        case u'c':
+            return 100;
+        case u'd':
+            return 500;
+        case u'm':
+            return 1000;
+        default:
+            return -100000;
+        }
+    };
+    int total = 0;
+    for (qsizetype i = 0; i < numeral.size(); ++i) {
+        const int v = value(numeral[i]);
+        total += (i + 1 < numeral.size() && v < value(numeral[i + 1])) ? -v : v;
+    }
+    return total;
+}
+
+} // namespace testing
+} // namespace vexl
