@@ -65,6 +65,7 @@ void registerClasses()
     ClassRegistry::add(QStringLiteral("CApp"), [] { return std::make_shared<CApp>(); });
     ClassRegistry::add(QStringLiteral("CErr"), [] { return std::make_shared<CErr>(); });
     ClassRegistry::add(QStringLiteral("CReg"), [] { return std::make_shared<CReg>(); });
+    ClassRegistry::add(QStringLiteral("CShell1"), [] { return std::make_shared<CShell1>(); });
     ClassRegistry::add(QStringLiteral("CUtil"), [] { return std::make_shared<CUtil>(); });
 }
 

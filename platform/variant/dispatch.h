@@ -272,10 +272,12 @@ public:
     {
         return add(name, MemberKind::Method, fn, args, resultAs);
     }
-    // A property read, with the arguments of a parameterised property.
-    template <typename Fn> Members &get(const char *name, Fn getter, std::initializer_list<Arg> args = {})
+    // A property read, with the arguments of a parameterised property; `resultAs` as for method().
+    template <typename Fn>
+    Members &get(const char *name, Fn getter, std::initializer_list<Arg> args = {},
+                 std::optional<VarType> resultAs = std::nullopt)
     {
-        return add(name, MemberKind::Get, getter, args, std::nullopt);
+        return add(name, MemberKind::Get, getter, args, resultAs);
     }
     // A property write: the setter takes the new value.
     template <typename Fn> Members &let(const char *name, Fn setter)

@@ -72,6 +72,8 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
         {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("abc")}, 1, {},
          QStringLiteral("error 13: Type mismatch [vexl]\n")},
         {{QStringLiteral("CApp"), QStringLiteral("ProgramID")}, 0, QStringLiteral("vexl 1.0\n"), {}},
+        {{QStringLiteral("CShell1"), QStringLiteral("AddPath"), QStringLiteral("C:\\"), QStringLiteral("x.txt")}, 0,
+         QStringLiteral("C:\\x.txt\nPath=C:\\\nFile=x.txt\n"), {}},
         {{QStringLiteral("CReg"), QStringLiteral("Delete"), QStringLiteral("-2147483647"), QString(), QString()}, 0,
          QStringLiteral("False\n"), {}},
     };

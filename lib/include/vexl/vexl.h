@@ -4,6 +4,7 @@
 #include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
+#include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/cvexl.h"
 #include "vexl/enums.h"
