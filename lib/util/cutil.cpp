@@ -11,47 +11,9 @@ CUtil::CUtil()
     ensureLoaded();
 }
 
-// Dates, database schema and window helpers arrive with the database layer; until then they
-// answer the library's invalid-context error.
-double CUtil::J2000(double)
-{
-    notAvailable(QStringLiteral("Util.J2000"));
-}
-
-double CUtil::VBDate(double)
-{
-    notAvailable(QStringLiteral("Util.VBDate"));
-}
-
-QString CUtil::Bookmark(const std::shared_ptr<Object> &)
-{
-    notAvailable(QStringLiteral("Util.Bookmark"));
-}
-
 void CUtil::GetNewFont(std::shared_ptr<Object> &, Variant &)
 {
     notAvailable(QStringLiteral("Util.GetNewFont"));
-}
-
-bool CUtil::AddIndex(const std::shared_ptr<Object> &, const QString &, const QString &, bool, bool)
-{
-    notAvailable(QStringLiteral("App.AddIndex"));
-}
-
-bool CUtil::AddField(const std::shared_ptr<Object> &, const QString &, qint32, qint32, bool)
-{
-    notAvailable(QStringLiteral("Util.AddField"));
-}
-
-Variant CUtil::AddDescription(const std::shared_ptr<Object> &, const QString &, const QString &)
-{
-    notAvailable(QStringLiteral("Util.AddDescription"));
-}
-
-bool CUtil::AddRelation(const std::shared_ptr<Object> &, const QString &, const QString &, const QString &,
-                        const QString &, const QString &, qint32)
-{
-    notAvailable(QStringLiteral("Util.AddRelation"));
 }
 
 void CUtil::TopMost(const std::shared_ptr<Object> &)

@@ -1,0 +1,529 @@
+#include "platform/database/connection.h"
+#include "platform/database/database.h"
+#include "platform/errors/errors.h"
+
+#include <QHash>
+#include <QSet>
+#include <QtEndian>
+#include <algorithm>
+
+namespace vexl::db {
+
+namespace {
+[[noreturn]] void noCurrentRecord()
+{
+    raiseDb(dberr::NoCurrentRecord, QStringLiteral("No current record."));
+}
+} // namespace
+
+struct Recordset::Column
+{
+    QString name;
+    qint32 type = dbText;
+    qint32 size = 0;
+    bool allowZeroLength = false;
+    bool required = false;
+    bool autoNumber = false;
+    bool inPrimaryKey = false;
+};
+
+struct Recordset::Impl
+{
+    std::shared_ptr<Connection> connection;
+    std::vector<Column> columns;
+    QHash<QString, int> byName; // case-folded name -> column
+    QString columnList;         // all columns, quoted, in order
+
+    // The current index: its columns and directions, and the ORDER BY it gives.
+    std::vector<std::pair<int, bool>> key;
+    QString orderBy = QStringLiteral("rowid");
+
+    bool closed = false;
+    bool hasCurrent = false;
+    qint64 rowid = 0;
+    std::vector<Variant> values;
+
+    enum class Mode { None, Adding, Editing } mode = Mode::None;
+    std::vector<Variant> buffer;
+
+    // The table's rows in index order, loaded when the cursor first moves and loaded again once
+    // the file changed; pos is the current record's place in it (-1 when not yet looked up).
+    std::vector<qint64> order;
+    bool orderLoaded = false;
+    Connection::Stamp orderStamp;
+    qsizetype pos = -1;
+    bool afterDelete = false;
+
+    store::Statement selectRow, insert, update, remove, seek, orderQuery;
+    int seekKeys = -1;
+
+    Connection &c() const
+    {
+        if (closed)
+            raiseDb(dberr::ObjectClosed,
+                    QStringLiteral("The recordset was closed; the object is no longer set."));
+        connection->ensureOpen();
+        return *connection;
+    }
+    int column(const QString &table, const QString &name) const
+    {
+        const auto it = byName.constFind(name.toCaseFolded());
+        if (it == byName.constEnd())
+            raiseDb(dberr::ItemNotFound, QStringLiteral("Table '%1' has no field '%2'.").arg(table, name));
+        return it.value();
+    }
+    void readRow(sqlite3_stmt *statement, int first)
+    {
+        values.resize(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i)
+            values[i] = readValue(statement, first + int(i), columns[i].type);
+    }
+    // Brings the ordered row list up to date and finds the current record in it.
+    void refreshOrder(const QString &table);
+    void loadAt(qsizetype pos, const QString &table);
+    void finalize()
+    {
+        for (store::Statement *s : {&selectRow, &insert, &update, &remove, &seek, &orderQuery})
+            s->finalize();
+    }
+};
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, QString table)
+    : m_table(std::move(table)), d(std::make_unique<Impl>())
+{
+    d->connection = std::move(connection);
+    Connection &c = *d->connection;
+    QSet<QString> primaryFields;
+    if (c.hasMetadata()) {
+        store::Statement primary;
+        c.prepare(primary,
+                  QStringLiteral("SELECT name FROM vexl_indexes WHERE tbl = ?1 AND primary_key = 1"));
+        store::Use use(primary);
+        use.bind(1, m_table);
+        if (use.step() == SQLITE_ROW) {
+            store::Statement info;
+            c.prepare(info, QStringLiteral("SELECT name FROM pragma_index_xinfo(?1) WHERE key = 1"));
+            store::Use fields(info);
+            fields.bind(1, m_table + u'.' + use.text(0));
+            while (fields.step() == SQLITE_ROW)
+                primaryFields.insert(fields.text(0).toCaseFolded());
+        }
+    }
+    // The definition as read back gives each column its engine type.
+    auto database = std::shared_ptr<Database>();
+    QStringList quotedNames;
+    store::Statement columns, meta;
+    c.prepare(columns, QStringLiteral("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid"));
+    const bool metadata = c.hasMetadata();
+    if (metadata)
+        c.prepare(meta, QStringLiteral(
+                            "SELECT type, size, attributes, allow_zero_length, required FROM vexl_fields "
+                            "WHERE tbl = ?1 AND name = ?2"));
+    store::Use use(columns);
+    use.bind(1, m_table);
+    while (use.step() == SQLITE_ROW) {
+        Column col;
+        col.name = use.text(0);
+        bool known = false;
+        if (metadata) {
+            store::Use m(meta);
+            m.bind(1, m_table);
+            m.bind(2, col.name);
+            if (m.step() == SQLITE_ROW) {
+                known = true;
+                col.type = qint32(m.integer(0));
+                col.size = qint32(m.integer(1));
+                col.autoNumber = col.type == dbLong && (m.integer(2) & dbAutoIncrField);
+                col.allowZeroLength = m.integer(3) != 0;
+                col.required = m.integer(4) != 0;
+            }
+        }
+        if (!known) {
+            const QString t = use.text(1).toUpper();
+            col.type = t.contains(u"INT")                                                    ? dbLong
+                       : (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) ? dbDouble
+                                                                                             : dbMemo;
+            col.allowZeroLength = true;
+        }
+        col.inPrimaryKey = primaryFields.contains(col.name.toCaseFolded());
+        d->byName.insert(col.name.toCaseFolded(), int(d->columns.size()));
+        quotedNames << quoted(col.name);
+        d->columns.push_back(col);
+    }
+    d->columnList = quotedNames.join(u", ");
+    const QString t = quoted(m_table);
+    c.prepare(d->selectRow, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(d->columnList, t));
+}
+
+Recordset::~Recordset() = default;
+
+const DispatchTable &Recordset::dispatchTable() const
+{
+    static const DispatchTable table = Members<Recordset>(QStringLiteral("Recordset"))
+                                           .get("Name", &Recordset::Name)
+                                           .property("Index", &Recordset::getIndex, &Recordset::setIndex)
+                                           .method("Seek", &Recordset::seekEqual, {"Key"})
+                                           .get("NoMatch", &Recordset::NoMatch)
+                                           .get("EOF", &Recordset::isEOF)
+                                           .get("BOF", &Recordset::isBOF)
+                                           .method("MoveFirst", &Recordset::MoveFirst)
+                                           .method("MoveLast", &Recordset::MoveLast)
+                                           .method("MoveNext", &Recordset::MoveNext)
+                                           .method("MovePrevious", &Recordset::MovePrevious)
+                                           .method("AddNew", &Recordset::AddNew)
+                                           .method("Edit", &Recordset::Edit)
+                                           .method("Update", &Recordset::Update)
+                                           .method("CancelUpdate", &Recordset::CancelUpdate)
+                                           .method("Delete", &Recordset::Delete)
+                                           .get("Fields", &Recordset::valueByName, {"Name"})
+                                           .let("Fields", &Recordset::setValue)
+                                           .method("Close", &Recordset::Close)
+                                           .table();
+    return table;
+}
+
+void Recordset::setIndex(const QString &name)
+{
+    Connection &c = d->c();
+    store::Statement info;
+    c.prepare(info, QStringLiteral(
+                        "SELECT name, \"desc\" FROM pragma_index_xinfo(?1) WHERE key = 1 ORDER BY seqno"));
+    std::vector<std::pair<int, bool>> key;
+    {
+        store::Use use(info);
+        use.bind(1, m_table + u'.' + name);
+        while (use.step() == SQLITE_ROW)
+            key.emplace_back(d->column(m_table, use.text(0)), use.integer(1) != 0);
+    }
+    if (key.empty())
+        raiseDb(dberr::NotAnIndex, QStringLiteral("'%1' is not an index in table '%2'.").arg(name, m_table));
+    QStringList order;
+    for (const auto &[col, desc] : key)
+        order << quoted(d->columns[size_t(col)].name) + (desc ? QStringLiteral(" DESC") : QString());
+    order << QStringLiteral("rowid");
+    d->key = std::move(key);
+    d->orderBy = order.join(u", ");
+    d->orderLoaded = false;
+    d->orderQuery.finalize();
+    d->seek.finalize();
+    d->seekKeys = -1;
+    d->pos = -1;
+    m_indexName = name;
+}
+
+void Recordset::Seek(const QString &comparison, const std::vector<Variant> &keys)
+{
+    Connection &c = d->c();
+    if (d->key.empty())
+        raiseDb(dberr::NoCurrentIndex,
+                QStringLiteral("Seek needs a current index on table '%1'.").arg(m_table));
+    if (comparison != u"=")
+        raiseDb(dberr::InvalidOperation,
+                QStringLiteral("Seek compares with \"=\" only, not \"%1\".").arg(comparison));
+    if (keys.empty() || keys.size() > d->key.size())
+        raiseDb(dberr::InvalidOperation, QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
+                                             .arg(m_indexName)
+                                             .arg(d->key.size())
+                                             .arg(keys.size()));
+    if (d->seekKeys != int(keys.size())) {
+        QStringList where;
+        for (size_t i = 0; i < keys.size(); ++i)
+            where << QStringLiteral("%1 = ?%2")
+                         .arg(quoted(d->columns[size_t(d->key[i].first)].name))
+                         .arg(i + 1);
+        c.prepare(d->seek,
+                  QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+                      .arg(d->columnList, quoted(m_table), where.join(QStringLiteral(" AND ")), d->orderBy));
+        d->seekKeys = int(keys.size());
+    }
+    store::Use use(d->seek);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const Column &col = d->columns[size_t(d->key[i].first)];
+        Variant key;
+        try {
+            key = convertForField(col.type, keys[i]);
+        } catch (const Error &) {
+            raiseDb(dberr::DataTypeMismatch,
+                    QStringLiteral("The key for field '%1' does not match its type.").arg(col.name));
+        }
+        bindValue(d->seek.get(), int(i) + 1, col.type, key);
+    }
+    const int rc = use.step();
+    c.check(rc, Op::Read, m_table);
+    d->mode = Impl::Mode::None;
+    d->afterDelete = false;
+    d->pos = -1;
+    m_noMatch = rc != SQLITE_ROW;
+    d->hasCurrent = !m_noMatch;
+    if (d->hasCurrent) {
+        d->rowid = use.integer(0);
+        d->readRow(d->seek.get(), 1);
+        m_eof = m_bof = false;
+    }
+}
+
+void Recordset::Impl::refreshOrder(const QString &table)
+{
+    Impl &d = *this;
+    Connection &c = d.c();
+    const Connection::Stamp now = c.stamp();
+    if (!d.orderLoaded || !(now == d.orderStamp)) {
+        if (!d.orderQuery.isPrepared())
+            c.prepare(d.orderQuery,
+                      QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoted(table), d.orderBy));
+        d.order.clear();
+        store::Use use(d.orderQuery);
+        int rc;
+        while ((rc = use.step()) == SQLITE_ROW)
+            d.order.push_back(use.integer(0));
+        c.check(rc, Op::Read, table);
+        d.orderLoaded = true;
+        d.orderStamp = now;
+        if (!d.afterDelete) d.pos = -1;
+    }
+    if (d.hasCurrent && d.pos < 0) {
+        const auto it = std::find(d.order.begin(), d.order.end(), d.rowid);
+        d.pos = it == d.order.end() ? -1 : qsizetype(it - d.order.begin());
+    }
+}
+
+void Recordset::Impl::loadAt(qsizetype pos, const QString &table)
+{
+    Impl &d = *this;
+    Connection &c = d.c();
+    store::Use use(d.selectRow);
+    use.bind(1, d.order[size_t(pos)]);
+    const int rc = use.step();
+    c.check(rc, Op::Read, table);
+    if (rc != SQLITE_ROW) noCurrentRecord();
+    d.rowid = d.order[size_t(pos)];
+    d.pos = pos;
+    d.hasCurrent = true;
+    d.afterDelete = false;
+    d.mode = Recordset::Impl::Mode::None;
+    d.readRow(d.selectRow.get(), 0);
+}
+
+void Recordset::MoveFirst()
+{
+    d->refreshOrder(m_table);
+    if (d->order.empty()) noCurrentRecord();
+    d->loadAt(0, m_table);
+    m_eof = m_bof = false;
+}
+
+void Recordset::MoveLast()
+{
+    d->refreshOrder(m_table);
+    if (d->order.empty()) noCurrentRecord();
+    d->loadAt(qsizetype(d->order.size()) - 1, m_table);
+    m_eof = m_bof = false;
+}
+
+void Recordset::MoveNext()
+{
+    if (m_eof) noCurrentRecord();
+    if (!d->hasCurrent && !d->afterDelete) noCurrentRecord();
+    d->refreshOrder(m_table);
+    if (d->pos < 0) noCurrentRecord();
+    const qsizetype next = d->afterDelete ? d->pos : d->pos + 1;
+    if (next >= qsizetype(d->order.size())) {
+        d->hasCurrent = false;
+        d->afterDelete = false;
+        d->pos = qsizetype(d->order.size());
+        m_eof = true;
+        return;
+    }
+    d->loadAt(next, m_table);
+    m_bof = false;
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_bof) noCurrentRecord();
+    if (!d->hasCurrent && !d->afterDelete) noCurrentRecord();
+    d->refreshOrder(m_table);
+    if (d->pos < 0) noCurrentRecord();
+    const qsizetype previous = d->pos - 1;
+    if (previous < 0) {
+        d->hasCurrent = false;
+        d->afterDelete = false;
+        d->pos = -1;
+        m_bof = true;
+        return;
+    }
+    d->loadAt(previous, m_table);
+    m_eof = false;
+}
+
+void Recordset::AddNew()
+{
+    d->c();
+    d->mode = Impl::Mode::Adding;
+    d->buffer.assign(d->columns.size(), Variant::null());
+}
+
+void Recordset::Edit()
+{
+    d->c();
+    if (!d->hasCurrent) noCurrentRecord();
+    d->mode = Impl::Mode::Editing;
+    d->buffer = d->values;
+}
+
+void Recordset::CancelUpdate()
+{
+    d->c();
+    d->mode = Impl::Mode::None;
+    d->buffer.clear();
+}
+
+void Recordset::setValue(const QString &field, const Variant &value)
+{
+    d->c();
+    const int index = d->column(m_table, field);
+    if (d->mode == Impl::Mode::None)
+        raiseDb(dberr::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    const Column &col = d->columns[size_t(index)];
+    if (col.autoNumber)
+        raiseDb(dberr::FieldNotUpdatable,
+                QStringLiteral("Field '%1' numbers itself; it cannot be set.").arg(col.name));
+    Variant converted = convertForField(col.type, value);
+    if (col.type == dbText || col.type == dbMemo) {
+        const QString text = converted.isNull() ? QString() : converted.toString();
+        if (col.type == dbText && text.size() > (col.size > 0 ? col.size : kDefaultTextSize))
+            raiseDb(dberr::FieldTooSmall, QStringLiteral("Field '%1' holds %2 characters; the text has %3.")
+                                              .arg(col.name)
+                                              .arg(col.size)
+                                              .arg(text.size()));
+        if (!converted.isNull() && text.isEmpty() && !col.allowZeroLength)
+            raiseDb(dberr::ZeroLength,
+                    QStringLiteral("Field '%1' cannot be a zero-length string.").arg(col.name));
+    }
+    d->buffer[size_t(index)] = std::move(converted);
+}
+
+Variant Recordset::getValue(const QString &field) const
+{
+    d->c();
+    const int index = d->column(m_table, field);
+    if (d->mode != Impl::Mode::None) return d->buffer[size_t(index)];
+    if (!d->hasCurrent) noCurrentRecord();
+    return d->values[size_t(index)];
+}
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList names;
+    for (const Column &c : d->columns)
+        names << c.name;
+    return names;
+}
+
+void Recordset::Update()
+{
+    Connection &c = d->c();
+    if (d->mode == Impl::Mode::None)
+        raiseDb(dberr::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    for (size_t i = 0; i < d->columns.size(); ++i) {
+        const Column &col = d->columns[i];
+        if (col.autoNumber || !d->buffer[i].isNull()) continue;
+        if (col.inPrimaryKey)
+            raiseDb(dberr::NullInIndex,
+                    QStringLiteral("Field '%1' is in the primary key and cannot be Null.").arg(col.name));
+        if (col.required)
+            raiseDb(dberr::FieldRequired,
+                    QStringLiteral("You must enter a value in the '%1.%2' field.").arg(m_table, col.name));
+    }
+    const bool adding = d->mode == Impl::Mode::Adding;
+    store::Statement &statement = adding ? d->insert : d->update;
+    if (!statement.isPrepared()) {
+        QStringList names, slots;
+        int n = 0;
+        for (const Column &col : d->columns) {
+            if (col.autoNumber) continue;
+            ++n;
+            names << quoted(col.name);
+            slots << (adding ? QStringLiteral("?%1").arg(n)
+                             : QStringLiteral("%1 = ?%2").arg(quoted(col.name)).arg(n));
+        }
+        if (adding)
+            c.prepare(statement, names.isEmpty()
+                                     ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(quoted(m_table), names.join(u", "), slots.join(u", ")));
+        else
+            c.prepare(statement, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                                     .arg(quoted(m_table), slots.join(u", "))
+                                     .arg(n + 1));
+    }
+    store::Use use(statement);
+    int n = 0;
+    for (size_t i = 0; i < d->columns.size(); ++i) {
+        if (d->columns[i].autoNumber) continue;
+        bindValue(statement.get(), ++n, d->columns[i].type, d->buffer[i]);
+    }
+    if (!adding) use.bind(n + 1, d->rowid);
+    const int rc = use.step();
+    c.check(rc, adding ? Op::Insert : Op::Update, m_table);
+    d->mode = Impl::Mode::None;
+    if (!adding) {
+        // Cascades and conversions are the file's: show the record as stored.
+        store::Use reread(d->selectRow);
+        reread.bind(1, d->rowid);
+        if (reread.step() == SQLITE_ROW) d->readRow(d->selectRow.get(), 0);
+    }
+    d->buffer.clear();
+}
+
+void Recordset::Delete()
+{
+    Connection &c = d->c();
+    if (!d->hasCurrent || d->mode != Impl::Mode::None) noCurrentRecord();
+    if (!d->remove.isPrepared())
+        c.prepare(d->remove, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(m_table)));
+    // Where the record stood decides where MoveNext goes from the gap it leaves.
+    d->refreshOrder(m_table);
+    store::Use use(d->remove);
+    use.bind(1, d->rowid);
+    c.check(use.step(), Op::Delete, m_table);
+    d->hasCurrent = false;
+    d->afterDelete = d->pos >= 0;
+}
+
+QByteArray Recordset::getBookmark() const
+{
+    d->c();
+    if (!d->hasCurrent) noCurrentRecord();
+    QByteArray bytes(8, '\0');
+    qToLittleEndian<qint64>(d->rowid, bytes.data());
+    return bytes;
+}
+
+void Recordset::setBookmark(const QByteArray &bookmark)
+{
+    Connection &c = d->c();
+    if (bookmark.size() != 8) raiseDb(dberr::NotABookmark, QStringLiteral("Not a valid bookmark."));
+    const qint64 rowid = qFromLittleEndian<qint64>(bookmark.constData());
+    store::Use use(d->selectRow);
+    use.bind(1, rowid);
+    const int rc = use.step();
+    c.check(rc, Op::Read, m_table);
+    if (rc != SQLITE_ROW) raiseDb(dberr::NotABookmark, QStringLiteral("Not a valid bookmark."));
+    d->rowid = rowid;
+    d->hasCurrent = true;
+    d->afterDelete = false;
+    d->pos = -1;
+    d->mode = Impl::Mode::None;
+    d->readRow(d->selectRow.get(), 0);
+    m_eof = m_bof = false;
+}
+
+void Recordset::Close()
+{
+    d->c();
+    d->finalize();
+    d->closed = true;
+}
+
+} // namespace vexl::db

@@ -1,0 +1,546 @@
+#include "platform/database/database.h"
+#include "platform/errors/errors.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vexl;
+using namespace vexl::db;
+using vexl::testing::errorOf;
+
+namespace {
+
+// Reads the file with SQLite itself, as a person would in the sqlite3 shell.
+class Raw
+{
+public:
+    explicit Raw(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Raw() { sqlite3_close(m_db); }
+    // Every row of the query, columns joined by "|", rows by "\n".
+    QString rows(const char *sql) const
+    {
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(m_db);
+        QStringList out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList cols;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                cols << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)));
+            out << cols.join(u'|');
+        }
+        sqlite3_finalize(st);
+        return out.join(u'\n');
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name = QStringLiteral("test.mdb")) const { return m_dir.filePath(name); }
+
+    // The error log's table: an auto-number, numbers, texts of 255, a date, and a descending
+    // primary index on the date.
+    std::shared_ptr<Database> makeLog()
+    {
+        auto db = Database::Create(path(), QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"));
+        auto td = db->CreateTableDef(QStringLiteral("Main"));
+        auto recNo = td->CreateField(QStringLiteral("RecNo"), dbLong, 4);
+        recNo->setAttributes(dbAutoIncrField);
+        td->AppendField(recNo);
+        td->AppendField(td->CreateField(QStringLiteral("ErrNo"), dbLong, 4));
+        auto source = td->CreateField(QStringLiteral("Source"), dbText, 255);
+        source->setAttributes(dbVariableField);
+        source->setAllowZeroLength(true);
+        td->AppendField(source);
+        td->AppendField(td->CreateField(QStringLiteral("Date"), dbDate, 10));
+        auto index = td->CreateIndex(QStringLiteral("PrimaryKey"));
+        index->setPrimary(true);
+        index->setUnique(true);
+        auto date = index->CreateField(QStringLiteral("Date"));
+        date->setAttributes(dbDescending);
+        index->AppendField(date);
+        td->AppendIndex(index);
+        db->AppendTableDef(td);
+        td->FieldNamed(QStringLiteral("ErrNo"))
+            ->AppendProperty(std::make_shared<Property>(QStringLiteral("Description"), dbText,
+                                                        Variant(QStringLiteral("Error Number"))));
+        return db;
+    }
+
+    static void addEntry(Recordset &rs, qint32 number, const QString &source, double date)
+    {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("ErrNo"), Variant(number));
+        rs.setValue(QStringLiteral("Source"), Variant(source));
+        rs.setValue(QStringLiteral("Date"), Variant::date(date));
+        rs.Update();
+    }
+
+    // Parent "Kinds" (unique Code) and child "Items" (Kind refers to Code).
+    std::shared_ptr<Database> makeRelated(qint32 attributes)
+    {
+        auto db = Database::Create(path(), {});
+        auto kinds = db->CreateTableDef(QStringLiteral("Kinds"));
+        kinds->AppendField(kinds->CreateField(QStringLiteral("Code"), dbLong));
+        kinds->AppendField(kinds->CreateField(QStringLiteral("Title"), dbText, 20));
+        auto pk = kinds->CreateIndex(QStringLiteral("PrimaryKey"));
+        pk->setPrimary(true);
+        pk->AppendField(pk->CreateField(QStringLiteral("Code")));
+        kinds->AppendIndex(pk);
+        db->AppendTableDef(kinds);
+        auto items = db->CreateTableDef(QStringLiteral("Items"));
+        items->AppendField(items->CreateField(QStringLiteral("Name"), dbText, 20));
+        items->AppendField(items->CreateField(QStringLiteral("Kind"), dbLong));
+        db->AppendTableDef(items);
+        auto rel = db->CreateRelation(QStringLiteral("KindOfItem"), QStringLiteral("Kinds"),
+                                      QStringLiteral("Items"), attributes);
+        auto f = rel->CreateField(QStringLiteral("Code"));
+        f->setForeignName(QStringLiteral("Kind"));
+        rel->AppendField(f);
+        db->AppendRelation(rel);
+        auto k = db->OpenRecordset(QStringLiteral("Kinds"));
+        for (qint32 code : {1, 2}) {
+            k->AddNew();
+            k->setValue(QStringLiteral("Code"), Variant(code));
+            k->setValue(QStringLiteral("Title"), Variant(QStringLiteral("kind %1").arg(code)));
+            k->Update();
+        }
+        auto i = db->OpenRecordset(QStringLiteral("Items"));
+        i->AddNew();
+        i->setValue(QStringLiteral("Name"), Variant(QStringLiteral("a")));
+        i->setValue(QStringLiteral("Kind"), Variant(qint32(1)));
+        i->Update();
+        return db;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DatabaseTest, SchemaIsWhatTheSqliteShellShowsAndReadsBackWithDescriptions)
+{
+    makeLog()->Close();
+    {
+        Raw raw(path());
+        const QString table = raw.rows("SELECT sql FROM sqlite_schema WHERE name = 'Main'");
+        EXPECT_TRUE(table.contains(QStringLiteral("\"RecNo\" INTEGER PRIMARY KEY AUTOINCREMENT")))
+            << qPrintable(table);
+        EXPECT_TRUE(
+            table.contains(QStringLiteral("\"Source\" VARCHAR(255) CHECK(length(\"Source\") <= 255)")))
+            << qPrintable(table);
+        EXPECT_EQ(raw.rows("SELECT sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'Main'"),
+                  QStringLiteral("CREATE UNIQUE INDEX \"Main.PrimaryKey\" ON \"Main\" (\"Date\" DESC)"));
+    }
+    auto db = Database::Open(path());
+    EXPECT_EQ(db->Connect(), QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0"));
+    auto td = db->TableDefNamed(QStringLiteral("main"));
+    ASSERT_EQ(td->Fields().size(), 4);
+    const struct
+    {
+        const char *name;
+        qint32 type, size, attributes;
+        bool allowZeroLength;
+    } expected[] = {{"RecNo", dbLong, 4, dbAutoIncrField, false},
+                    {"ErrNo", dbLong, 4, 0, false},
+                    {"Source", dbText, 255, dbVariableField, true},
+                    {"Date", dbDate, 8, 0, false}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto &f = td->Fields()[qsizetype(i)];
+        EXPECT_EQ(f->Name(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(f->Type(), expected[i].type) << expected[i].name;
+        EXPECT_EQ(f->Size(), expected[i].size) << expected[i].name;
+        EXPECT_EQ(f->Attributes(), expected[i].attributes) << expected[i].name;
+        EXPECT_EQ(f->AllowZeroLength(), expected[i].allowZeroLength) << expected[i].name;
+    }
+    EXPECT_EQ(
+        td->FieldNamed(QStringLiteral("ErrNo"))->propertyValue(QStringLiteral("Description")).toString(),
+        QStringLiteral("Error Number"));
+    EXPECT_TRUE(
+        td->FieldNamed(QStringLiteral("Source"))->propertyValue(QStringLiteral("Description")).isNull());
+    const auto index = td->IndexNamed(QStringLiteral("PrimaryKey"));
+    EXPECT_TRUE(index->Primary());
+    EXPECT_TRUE(index->Unique());
+    ASSERT_EQ(index->Fields().size(), 1);
+    EXPECT_EQ(index->Fields()[0]->Name(), QStringLiteral("Date"));
+    EXPECT_EQ(index->Fields()[0]->Attributes(), dbDescending);
+}
+
+TEST_F(DatabaseTest, RelationsBecomeForeignKeysWithTheirCascades)
+{
+    const struct
+    {
+        qint32 attributes;
+        const char *foreignKeys; // PRAGMA foreign_key_list("Items"): table|from|to|on_update|on_delete
+    } cases[] = {
+        {0, "Kinds|Kind|Code|NO ACTION|NO ACTION"},
+        {dbRelationUpdateCascade | dbRelationDeleteCascade, "Kinds|Kind|Code|CASCADE|CASCADE"},
+        {dbRelationDontEnforce, ""},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(path());
+        makeRelated(c.attributes)->Close();
+        Raw raw(path());
+        EXPECT_EQ(raw.rows("SELECT \"table\", \"from\", \"to\", on_update, on_delete FROM "
+                           "pragma_foreign_key_list('Items')"),
+                  QString::fromLatin1(c.foreignKeys));
+        // The records made before the relation are still there after the table was made anew.
+        EXPECT_EQ(raw.rows("SELECT Name, Kind FROM Items"), QStringLiteral("a|1"));
+        auto db = Database::Open(path());
+        const auto relations = db->Relations();
+        ASSERT_EQ(relations.size(), 1);
+        EXPECT_EQ(relations[0]->Table(), QStringLiteral("Kinds"));
+        EXPECT_EQ(relations[0]->ForeignTable(), QStringLiteral("Items"));
+        EXPECT_EQ(relations[0]->Attributes(), c.attributes);
+        EXPECT_EQ(relations[0]->Fields()[0]->ForeignName(), QStringLiteral("Kind"));
+    }
+}
+
+TEST_F(DatabaseTest, EnforcedRelationRefusesOrphansAndCascadesAsAsked)
+{
+    {
+        auto db = makeRelated(0);
+        auto items = db->OpenRecordset(QStringLiteral("Items"));
+        items->AddNew();
+        items->setValue(QStringLiteral("Name"), Variant(QStringLiteral("orphan")));
+        items->setValue(QStringLiteral("Kind"), Variant(qint32(9)));
+        Error e(0, {}, {});
+        EXPECT_EQ(errorOf([&] { items->Update(); }, &e), dberr::RelatedRecordRequired);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("'Kinds'"))) << qPrintable(e.description());
+        items->CancelUpdate();
+        auto kinds = db->OpenRecordset(QStringLiteral("Kinds"));
+        kinds->setIndex(QStringLiteral("PrimaryKey"));
+        kinds->Seek(QStringLiteral("="), Variant(qint32(1)));
+        ASSERT_FALSE(kinds->NoMatch());
+        EXPECT_EQ(errorOf([&] { kinds->Delete(); }), dberr::RelatedRecordsExist);
+        kinds->Seek(QStringLiteral("="), Variant(qint32(1)));
+        EXPECT_FALSE(kinds->NoMatch());
+        db->Close();
+    }
+    QFile::remove(path());
+    auto db = makeRelated(dbRelationDeleteCascade | dbRelationUpdateCascade);
+    auto kinds = db->OpenRecordset(QStringLiteral("Kinds"));
+    kinds->setIndex(QStringLiteral("PrimaryKey"));
+    kinds->Seek(QStringLiteral("="), Variant(qint32(1)));
+    kinds->Edit();
+    kinds->setValue(QStringLiteral("Code"), Variant(qint32(7)));
+    kinds->Update();
+    auto items = db->OpenRecordset(QStringLiteral("Items"));
+    items->MoveFirst();
+    EXPECT_EQ(items->getValue(QStringLiteral("Kind")).toLong(), 7);
+    kinds->Delete();
+    EXPECT_EQ(errorOf([&] { items->MoveFirst(); }), dberr::NoCurrentRecord);
+}
+
+TEST_F(DatabaseTest, CursorWalksTheIndexOrderSeeksAndKeepsBookmarks)
+{
+    auto db = makeLog();
+    auto rs = db->OpenRecordset(QStringLiteral("Main"));
+    addEntry(*rs, 10, QStringLiteral("old"), 100.0);
+    addEntry(*rs, 30, QStringLiteral("new"), 300.0);
+    addEntry(*rs, 20, QStringLiteral("mid"), 200.0);
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    QStringList walked;
+    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
+        walked << rs->getValue(QStringLiteral("Source")).toString() + u'#' +
+                      rs->getValue(QStringLiteral("RecNo")).toString();
+    EXPECT_EQ(walked.join(u' '), QStringLiteral("new#2 mid#3 old#1"));
+    EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), dberr::NoCurrentRecord);
+
+    rs->Seek(QStringLiteral("="), Variant::date(200.0));
+    ASSERT_FALSE(rs->NoMatch());
+    const QByteArray mark = rs->getBookmark();
+    rs->MoveNext();
+    EXPECT_EQ(rs->getValue(QStringLiteral("ErrNo")).toLong(), 10);
+    rs->Seek(QStringLiteral("="), Variant::date(250.0));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(errorOf([&] { rs->getValue(QStringLiteral("ErrNo")); }), dberr::NoCurrentRecord);
+    rs->setBookmark(mark);
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("mid"));
+    EXPECT_EQ(errorOf([&] { rs->setBookmark(QByteArray("\x63\0\0\0\0\0\0\0", 8)); }), dberr::NotABookmark);
+    EXPECT_EQ(errorOf([&] { rs->setBookmark(QByteArray("xy")); }), dberr::NotABookmark);
+
+    // Deleting the middle record: the next step lands on the record after it.
+    rs->Delete();
+    rs->MoveNext();
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("old"));
+    rs->MovePrevious();
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("new"));
+    rs->Edit();
+    rs->setValue(QStringLiteral("Source"), Variant(QString()));
+    rs->Update();
+    rs->MoveLast();
+    rs->MovePrevious();
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QString());
+    EXPECT_EQ(errorOf([&] { rs->setIndex(QStringLiteral("Nothing")); }), dberr::NotAnIndex);
+}
+
+// Each refused change names its cause with the engine's number and leaves the file as it was.
+TEST_F(DatabaseTest, RefusedChangesSayWhyAndLoseNothing)
+{
+    auto db = makeLog();
+    auto rs = db->OpenRecordset(QStringLiteral("Main"));
+    addEntry(*rs, 1, QStringLiteral("kept"), 500.0);
+    const struct
+    {
+        const char *what;
+        qint32 number;
+        std::function<void()> change;
+    } cases[] = {
+        {"text longer than its field", dberr::FieldTooSmall,
+         [&] {
+             rs->AddNew();
+             rs->setValue(QStringLiteral("Source"), Variant(QString(256, u'x')));
+         }},
+        {"duplicate in a unique index", dberr::Duplicate,
+         [&] { addEntry(*rs, 2, QStringLiteral("twin"), 500.0); }},
+        {"Null in the primary key", dberr::NullInIndex,
+         [&] {
+             rs->AddNew();
+             rs->Update();
+         }},
+        {"setting the auto-number", dberr::FieldNotUpdatable,
+         [&] {
+             rs->AddNew();
+             rs->setValue(QStringLiteral("RecNo"), Variant(qint32(5)));
+         }},
+        {"a missing field", dberr::ItemNotFound, [&] { rs->getValue(QStringLiteral("Nope")); }},
+        {"a missing table", dberr::NoSuchTable, [&] { db->OpenRecordset(QStringLiteral("Nope")); }},
+        {"a value of the wrong kind", err::TypeMismatch,
+         [&] {
+             rs->AddNew();
+             rs->setValue(QStringLiteral("ErrNo"), Variant(QStringLiteral("ten")));
+         }},
+        {"a number too big for the field", err::Overflow,
+         [&] {
+             rs->AddNew();
+             rs->setValue(QStringLiteral("ErrNo"), Variant(1e12));
+         }},
+        {"Update without AddNew", dberr::UpdateWithoutEdit, [&] { rs->Update(); }},
+        {"a second table of that name", dberr::AlreadyExists,
+         [&] {
+             auto td = db->CreateTableDef(QStringLiteral("MAIN"));
+             td->AppendField(td->CreateField(QStringLiteral("x"), dbLong));
+             db->AppendTableDef(td);
+         }},
+        {"a table without fields", dberr::NoFieldDefined,
+         [&] { db->AppendTableDef(db->CreateTableDef(QStringLiteral("Empty"))); }},
+        {"a field type the engine lacks", dberr::InvalidFieldType,
+         [&] {
+             auto td = db->TableDefNamed(QStringLiteral("Main"));
+             td->AppendField(td->CreateField(QStringLiteral("Blob"), 11));
+         }},
+        {"a field defined twice", dberr::FieldDefinedTwice,
+         [&] {
+             auto td = db->TableDefNamed(QStringLiteral("Main"));
+             td->AppendField(td->CreateField(QStringLiteral("errno"), dbLong));
+         }},
+        {"a name with a bracket", dberr::InvalidName,
+         [&] {
+             auto td = db->TableDefNamed(QStringLiteral("Main"));
+             td->AppendField(td->CreateField(QStringLiteral("a]b"), dbLong));
+         }},
+        {"a name of the file's own tables", dberr::InvalidName,
+         [&] {
+             auto td = db->CreateTableDef(QStringLiteral("vexl_fields"));
+             td->AppendField(td->CreateField(QStringLiteral("x"), dbLong));
+             db->AppendTableDef(td);
+         }},
+        {"an index name taken", dberr::IndexExists,
+         [&] {
+             auto td = db->TableDefNamed(QStringLiteral("Main"));
+             auto i = td->CreateIndex(QStringLiteral("primarykey"));
+             i->AppendField(i->CreateField(QStringLiteral("ErrNo")));
+             td->AppendIndex(i);
+         }},
+        {"a unique index over duplicates", dberr::Duplicate,
+         [&] {
+             addEntry(*rs, 1, QStringLiteral("same number"), 600.0);
+             auto td = db->TableDefNamed(QStringLiteral("Main"));
+             auto i = td->CreateIndex(QStringLiteral("ByNumber"));
+             i->setUnique(true);
+             i->AppendField(i->CreateField(QStringLiteral("ErrNo")));
+             td->AppendIndex(i);
+         }},
+        {"a relation without a unique key", dberr::NoUniqueIndex,
+         [&] {
+             auto rel =
+                 db->CreateRelation(QStringLiteral("R"), QStringLiteral("Main"), QStringLiteral("Main"), 0);
+             auto f = rel->CreateField(QStringLiteral("ErrNo"));
+             f->setForeignName(QStringLiteral("ErrNo"));
+             rel->AppendField(f);
+             db->AppendRelation(rel);
+         }},
+        {"a description given twice", dberr::NameExists,
+         [&] {
+             db->TableDefNamed(QStringLiteral("Main"))
+                 ->FieldNamed(QStringLiteral("ErrNo"))
+                 ->AppendProperty(std::make_shared<Property>(QStringLiteral("Description"), dbText,
+                                                             Variant(QStringLiteral("again"))));
+         }},
+    };
+    for (const auto &c : cases) {
+        Error e(0, {}, {});
+        EXPECT_EQ(errorOf(c.change, &e), c.number) << c.what << ": " << qPrintable(e.description());
+        EXPECT_FALSE(e.description().isEmpty()) << c.what;
+        rs->CancelUpdate();
+    }
+    auto td = db->TableDefNamed(QStringLiteral("Main"));
+    EXPECT_EQ(td->Fields().size(), 4);
+    EXPECT_EQ(td->Indexes().size(), 1);
+    EXPECT_EQ(
+        td->FieldNamed(QStringLiteral("ErrNo"))->propertyValue(QStringLiteral("Description")).toString(),
+        QStringLiteral("Error Number"));
+    EXPECT_EQ(db->TableDefs().size(), 1);
+    rs->setIndex(QStringLiteral("PrimaryKey"));
+    rs->Seek(QStringLiteral("="), Variant::date(500.0));
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("kept"));
+}
+
+TEST_F(DatabaseTest, FilesThatAreNoDatabaseAreRefusedAndLeftAlone)
+{
+    const QByteArray text = "just some text, not a database\n";
+    {
+        QFile f(path(QStringLiteral("notes.mdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    EXPECT_EQ(errorOf([&] { Database::Open(path(QStringLiteral("notes.mdb"))); }), dberr::CannotOpen);
+    EXPECT_EQ(errorOf([&] { Database::Open(path(QStringLiteral("missing.mdb"))); }), dberr::FileNotFound);
+    EXPECT_EQ(errorOf([&] { Database::Open(m_dir.path()); }), dberr::CannotOpen);
+    EXPECT_EQ(errorOf([&] { Database::Create(path(QStringLiteral("notes.mdb")), {}); }),
+              dberr::DatabaseExists);
+    QFile f(path(QStringLiteral("notes.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+}
+
+TEST_F(DatabaseTest, HostileNamesStayNames)
+{
+    auto db = Database::Create(path(), {});
+    const QString name = QStringLiteral("x\" (a); DROP TABLE \"Keep\"; --'");
+    auto keep = db->CreateTableDef(QStringLiteral("Keep"));
+    keep->AppendField(keep->CreateField(QStringLiteral("v"), dbLong));
+    db->AppendTableDef(keep);
+    auto td = db->CreateTableDef(name);
+    td->AppendField(td->CreateField(name, dbText, 10));
+    db->AppendTableDef(td);
+    auto rs = db->OpenRecordset(name);
+    rs->AddNew();
+    rs->setValue(name, Variant(QStringLiteral("'); --")));
+    rs->Update();
+    rs->MoveFirst();
+    EXPECT_EQ(rs->getValue(name).toString(), QStringLiteral("'); --"));
+    QStringList tables;
+    for (const auto &t : db->TableDefs())
+        tables << t->Name();
+    EXPECT_EQ(tables, QStringList({QStringLiteral("Keep"), name}));
+}
+
+TEST_F(DatabaseTest, FieldsAddedToAFilledTableKeepItsRecords)
+{
+    auto db = Database::Create(path(), {});
+    auto td = db->CreateTableDef(QStringLiteral("T"));
+    td->AppendField(td->CreateField(QStringLiteral("Name"), dbText, 10));
+    auto index = td->CreateIndex(QStringLiteral("ByName"));
+    index->setUnique(true);
+    index->AppendField(index->CreateField(QStringLiteral("Name")));
+    td->AppendIndex(index);
+    db->AppendTableDef(td);
+    auto rs = db->OpenRecordset(QStringLiteral("T"));
+    for (const char *n : {"b", "a"}) {
+        rs->AddNew();
+        rs->setValue(QStringLiteral("Name"), Variant(QString::fromLatin1(n)));
+        rs->Update();
+    }
+    rs->Close();
+    // A plain column is added in place; an auto-number makes the table anew.
+    td->AppendField(td->CreateField(QStringLiteral("Note"), dbMemo));
+    auto id = td->CreateField(QStringLiteral("Id"), dbLong);
+    id->setAttributes(dbAutoIncrField);
+    td->AppendField(id);
+    EXPECT_EQ(errorOf([&] { td->FieldNamed(QStringLiteral("Note"))->setRequired(true); }),
+              dberr::InvalidOperation);
+
+    auto read = db->TableDefNamed(QStringLiteral("T"));
+    ASSERT_EQ(read->Fields().size(), 3);
+    EXPECT_EQ(read->Fields()[2]->Attributes(), dbAutoIncrField);
+    EXPECT_TRUE(read->IndexNamed(QStringLiteral("ByName"))->Unique());
+    rs = db->OpenRecordset(QStringLiteral("T"));
+    rs->setIndex(QStringLiteral("ByName"));
+    QStringList rows;
+    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext())
+        rows << rs->getValue(QStringLiteral("Name")).toString() + u'=' +
+                    rs->getValue(QStringLiteral("Id")).toString();
+    EXPECT_EQ(rows.join(u' '), QStringLiteral("a=2 b=1"));
+    // The unique index survived the rebuild.
+    rs->AddNew();
+    rs->setValue(QStringLiteral("Name"), Variant(QStringLiteral("a")));
+    EXPECT_EQ(errorOf([&] { rs->Update(); }), dberr::Duplicate);
+}
+
+TEST_F(DatabaseTest, RolledBackWorkAndClosedFilesLeaveNothingBehind)
+{
+    auto db = makeLog();
+    auto rs = db->OpenRecordset(QStringLiteral("Main"));
+    db->BeginTrans();
+    addEntry(*rs, 1, QStringLiteral("gone"), 1.0);
+    db->Rollback();
+    EXPECT_EQ(errorOf([&] { rs->MoveFirst(); }), dberr::NoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { db->CommitTrans(); }), dberr::NoTransaction);
+    db->BeginTrans();
+    addEntry(*rs, 2, QStringLiteral("kept"), 2.0);
+    db->CommitTrans();
+    db->Close();
+    EXPECT_EQ(errorOf([&] { rs->MoveFirst(); }), dberr::ObjectClosed);
+    EXPECT_EQ(Raw(path()).rows("SELECT ErrNo, Source FROM Main"), QStringLiteral("2|kept"));
+}
+
+TEST_F(DatabaseTest, AKilledWriterLeavesAnIntactFileWithEveryCommittedRecord)
+{
+    makeLog()->Close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The writer commits 50 records, then dies in the middle of a large transaction.
+        try {
+            auto db = Database::Open(path());
+            auto rs = db->OpenRecordset(QStringLiteral("Main"));
+            for (int i = 0; i < 50; ++i)
+                addEntry(*rs, i, QStringLiteral("committed"), i);
+            db->BeginTrans();
+            for (int i = 50; i < 5000; ++i)
+                addEntry(*rs, i, QString(200, u'u'), i);
+        } catch (...) {
+            _exit(2);
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    auto db = Database::Open(path());
+    auto rs = db->OpenRecordset(QStringLiteral("Main"));
+    qint32 count = 0;
+    for (rs->MoveFirst(); !rs->isEOF(); rs->MoveNext()) {
+        EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("committed"));
+        ++count;
+    }
+    EXPECT_EQ(count, 50);
+    db->Close();
+    EXPECT_EQ(Raw(path()).rows("PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+} // namespace
