@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace vexl;
 
@@ -59,6 +61,22 @@ void BM_Read_Peer(benchmark::State &state)
     s.sync();
     for (auto _ : state)
         benchmark::DoNotOptimize(s.value(QStringLiteral("Defaults/Intention"), QStringLiteral("x")));
+}
+
+// Not a pair: the floor under a cached read, which asks the kernel once whether anything at the
+// store's path changed. On a virtual machine this one call costs more than QSettings' whole read.
+void BM_OneEmptySystemCall(benchmark::State &state)
+{
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK) != 0) {
+        state.SkipWithError("pipe2 failed");
+        return;
+    }
+    char byte;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::read(fds[0], &byte, 1));
+    ::close(fds[0]);
+    ::close(fds[1]);
 }
 
 void BM_Write_Ours(benchmark::State &state)
@@ -113,6 +131,7 @@ void BM_SaveFive_Peer(benchmark::State &state)
 
 BENCHMARK(BM_Read_Ours);
 BENCHMARK(BM_Read_Peer);
+BENCHMARK(BM_OneEmptySystemCall);
 BENCHMARK(BM_Write_Ours);
 BENCHMARK(BM_Write_Peer);
 BENCHMARK(BM_SaveFive_Ours);

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include "platform/store/pathwatch.h"
 #include "platform/store/sqlite_statement.h"
 
 #include <QDateTime>
@@ -189,6 +190,10 @@ struct Store::Impl
     bool watchable = false;
     std::optional<qint64> seenVersion;
     QHash<CacheKey, Lookup> cache;
+    // While the folder's watch has seen nothing of the store's files since both the file's
+    // identity and the version were last checked, neither needs checking again.
+    std::unique_ptr<PathWatch> watch;
+    bool settled = false;
 
     Statement begin, commit, rollback, dataVersion;
     Statement rootKey, childKey, value, insertKey, upsertValue, deleteValue, firstChild, deleteValues,
@@ -228,7 +233,10 @@ struct Store::Impl
     public:
         explicit Call(Impl &d) : m_d(d), m_lock(d.mutex)
         {
-            if (!m_d.inTransaction) m_d.followPath();
+            if (!m_d.inTransaction) {
+                if (!m_d.watch || m_d.watch->changed()) m_d.settled = false;
+                m_d.followPath();
+            }
         }
         ~Call()
         {
@@ -340,6 +348,9 @@ Opened Store::Impl::connectReadOnly(QString &reason, bool inspect)
 Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason, bool inspectOnly)
 {
     close();
+    // Watching starts before the file's identity is taken, so nothing after it goes unseen.
+    watch = std::make_unique<PathWatch>(path);
+    if (!watch->active()) watch.reset();
     const auto before = fileIdOf(path);
     int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -624,11 +635,12 @@ void Store::Impl::close()
     held.reset();
     seenVersion.reset();
     cache.clear();
+    settled = false;
 }
 
 void Store::Impl::followPath()
 {
-    if (!held) return;
+    if (!held || settled) return;
     if (fileIdOf(path) == held) return;
     letGo();
     open();
@@ -896,12 +908,17 @@ Lookup Store::lookup(Root root, const QString &path, const QString &valueName) c
     // version says, and a newer commit changes the version, so nothing stale is ever served.
     CacheKey cacheKey{root, path, valueName};
     bool trusted = false;
+    if (d->watchable && d->settled) {
+        if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) return *hit;
+    }
     if (d->watchable) {
         Use use(d->dataVersion);
         const int rc = use.step();
         if (rc == SQLITE_ROW) {
             trusted = true;
             const qint64 version = use.integer(0);
+            // The file's identity was checked when this call began (outside a transaction).
+            if (d->watch && !d->inTransaction) d->settled = true;
             if (d->seenVersion != version) {
                 d->cache.clear();
                 d->seenVersion = version;

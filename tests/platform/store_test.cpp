@@ -681,6 +681,34 @@ TEST_F(StoreTest, AFileMovedAsideByAnotherProcessIsLeftAndTheFileAtThePathUsed)
     EXPECT_FALSE(aside.queryValue(kCurrentUser, qs("Session"), qs("Saved")).has_value());
 }
 
+// The whole folder moved aside and a fresh one made in its place: what watched the old folder must
+// not vouch for the new one.
+TEST_F(StoreTest, AFolderMovedAsideIsLeftAndTheStoreAtThePathUsed)
+{
+    const QString folder = m_dir.filePath(qs("config"));
+    const QString path = folder + qs("/registry.sqlite3");
+    Store running(path);
+    ASSERT_TRUE(running.createKey(kCurrentUser, qs("Session")));
+    ASSERT_TRUE(running.setValue(kCurrentUser, qs("Session"), qs("V"), kText, QByteArray("old")));
+    EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("old"));
+
+    ASSERT_TRUE(QDir().rename(folder, folder + qs(".aside")));
+    {
+        Store fresh(path);
+        ASSERT_TRUE(fresh.createKey(kCurrentUser, qs("Session")));
+        ASSERT_TRUE(fresh.setValue(kCurrentUser, qs("Session"), qs("V"), kText, QByteArray("fresh")));
+    }
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("fresh"));
+
+    // Later changes at the path are still seen, however the folder came to be.
+    {
+        Store other(path);
+        ASSERT_TRUE(other.setValue(kCurrentUser, qs("Session"), qs("V"), kText, QByteArray("later")));
+    }
+    EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("later"));
+}
+
 TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
 {
     struct NoFileCase
