@@ -1,7 +1,7 @@
 // One step of the rosary in the real main window (offscreen): NextPrayer with its pointer erased and
 // drawn, the prayer and mystery labels set, and what the step changed repainted, against one update
-// and repaint of a plain widget of the same size. Each runs 1,000 times; the step also reports its median and slowest
-// time.
+// and repaint of a plain widget of the same size. Each runs 1,000 times, the window's idle work done
+// between two runs as while a user prays; the step also reports its median and slowest time.
 
 #include "session/identity.h"
 #include "platform/app/application.h"
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -47,11 +48,26 @@ private:
     rosary::frmMain m_window;
 };
 
+double threadCpuMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
 double median(std::vector<double> values)
 {
     const auto middle = values.begin() + values.size() / 2;
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+// Between two steps the user prays: the window's idle work runs then, outside the measured time.
+void idle(benchmark::State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
 }
 
 void BM_Step_Ours(benchmark::State &state)
@@ -60,6 +76,8 @@ void BM_Step_Ours(benchmark::State &state)
     rosary::frmMain &window = stepping.window();
     std::vector<double> micros;
     micros.reserve(kSteps);
+    std::vector<double> cpuMicros;
+    cpuMicros.reserve(kSteps);
     for (auto _ : state) {
         // Position 66 brings the closing prayers as modal windows: the walk turns back before it,
         // outside the measured time.
@@ -70,14 +88,20 @@ void BM_Step_Ours(benchmark::State &state)
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = threadCpuMicros();
         window.mnuPrayer_Click(0);
         // The step marks what it changed; flushing the window's pending update repaints just that.
         QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        cpuMicros.push_back(threadCpuMicros() - startCpu);
+        idle(state);
     }
     state.counters["median_us"] = median(micros);
     state.counters["slowest_us"] = *std::max_element(micros.begin(), micros.end());
+    // On a busy machine the slowest wall time is mostly time spent waiting for a core; the
+    // processor time of the slowest step is the work the step itself did.
+    state.counters["slowest_cpu_us"] = *std::max_element(cpuMicros.begin(), cpuMicros.end());
 }
 
 void BM_Step_Peer(benchmark::State &state)
@@ -92,6 +116,7 @@ void BM_Step_Peer(benchmark::State &state)
     for (auto _ : state) {
         plain.update();
         QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
+        idle(state);
     }
 }
 

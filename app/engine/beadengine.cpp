@@ -225,6 +225,16 @@ void BeadEngine::setPointer(const PointerPath &path)
     m_bead.Drawn = kTrue;
 }
 
+std::optional<BeadEngine::LabelTexts> BeadEngine::TextsAhead() const
+{
+    const BeadStep *step = BeadTableRow(qint16(m_bead.BeadNo + 1));
+    if (!step) return std::nullopt;
+    LabelTexts texts{GetPrayerText(step->prayer), QString()};
+    if (validMystery(m_iWhichMystery) && step->Decade >= 1)
+        texts.mystery = GetMysteryText(m_iWhichMystery, step->Decade);
+    return texts;
+}
+
 void BeadEngine::showMystery()
 {
     // A set outside 1-3 (damaged settings) has no mystery to show.

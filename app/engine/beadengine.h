@@ -32,6 +32,14 @@ public:
     void PreviousPrayer();
     void PointAtBead();
     void ShowBeadPrayer();
+    // What the prayer and mystery labels will show after the next step (no mystery: empty), so
+    // the window can lay them out while the user prays; nothing when the next step closes.
+    struct LabelTexts
+    {
+        QString prayer;
+        QString mystery;
+    };
+    std::optional<LabelTexts> TextsAhead() const;
     void ShowRosary();
     void HideRosary();
     void SaveSession();

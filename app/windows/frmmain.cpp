@@ -110,7 +110,8 @@ bool isEnter(const QKeyEvent &event)
 
 frmMain::frmMain()
     : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
-      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_session(*this, *this)
+      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_ahead(new QTimer(this)),
+      m_session(*this, *this)
 {
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
@@ -131,6 +132,8 @@ frmMain::frmMain()
 
     m_timer1->setInterval(Timer1Interval);
     connect(m_timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+    m_ahead->setSingleShot(true);
+    connect(m_ahead, &QTimer::timeout, this, &frmMain::prepareAhead);
 }
 
 frmMain::~frmMain() = default;
@@ -395,6 +398,17 @@ void frmMain::setPrayerText(const QString &text)
     // Every setting of the description sends screen readers a DescriptionChanged event, so each
     // step is announced, also a Hail Mary after a Hail Mary.
     m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
+    // the next step's texts are drawn while the user prays this one.
+    m_ahead->start(0);
+}
+
+void frmMain::prepareAhead()
+{
+    if (const auto ahead = engine().TextsAhead()) {
+        m_txtPray->prepare(ahead->prayer);
+        if (!ahead->mystery.isEmpty()) m_txtMystery->prepare(ahead->mystery);
+    }
 }
 
 void frmMain::setMysteryText(const QString &text)

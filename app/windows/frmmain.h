@@ -119,6 +119,7 @@ private:
     void Form_Activate();
     void Form_Unload();
     void placeControls();
+    void prepareAhead();
     void createMenus();
 
     QWidget *m_client;
@@ -126,6 +127,8 @@ private:
     VXLabel *m_txtPray;
     VXLabel *m_txtMystery;
     QTimer *m_timer1;
+    // Lays out the texts of the next step once the current one is on the screen.
+    QTimer *m_ahead;
 
     std::array<QAction *, FileItems> m_mnuFile{};
     std::array<QAction *, BeginItems> m_mnuBegin{};

@@ -12,26 +12,53 @@ namespace rosary {
 VXLabel::VXLabel(QWidget *parent, Weight weight) : QWidget(parent)
 {
     setFont(labelFont(weight));
+}
+
+namespace {
+
+// CR LF, or a lone CR or LF, starts a new line.
+QString withLineBreaks(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+// Plain text: prayer texts and the user's intention are shown as written, never parsed as
+// markup. Inside one layout a line break is the Unicode line separator.
+void setLayoutText(QTextLayout &layout, const QString &shown)
+{
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
-    m_layout.setTextOption(option);
+    layout.setTextOption(option);
+    QString laidOut = shown;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    layout.setText(laidOut);
 }
+
+} // namespace
 
 void VXLabel::setText(const QString &text)
 {
     if (text == m_text)
         return;
     m_text = text;
-    m_shown = text;
-    m_shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_shown.replace(u'\r', u'\n');
-    // Plain text: prayer texts and the user's intention are shown as written, never parsed as
-    // markup. Inside one layout a line break is the Unicode line separator.
-    QString laidOut = m_shown;
-    laidOut.replace(u'\n', QChar::LineSeparator);
-    m_layout.setText(laidOut);
+    m_shown = withLineBreaks(text);
+    setLayoutText(m_layout, m_shown);
     m_layoutSize = QSize();
     update();
+}
+
+void VXLabel::prepare(const QString &text)
+{
+    const QString shown = withLineBreaks(text);
+    if (shown == m_shown || m_drawn.contains(shown) || size().isEmpty())
+        return;
+    QTextLayout layout;
+    setLayoutText(layout, shown);
+    fit(layout);
+    m_drawn.insert(shown, draw(layout).release());
 }
 
 int VXLabel::lineCount() const
@@ -51,6 +78,13 @@ void VXLabel::ensureLayout() const
     // Compared here rather than in resize events, which a hidden label only gets when shown.
     if (m_layoutSize == size() && m_layoutFont == font())
         return;
+    fit(m_layout);
+    m_layoutSize = size();
+    m_layoutFont = font();
+}
+
+void VXLabel::fit(QTextLayout &layout) const
+{
     // A text taller than the label is set a little smaller, down to a floor, rather than losing
     // its last lines (the Creed does not fit the prayer label in this platform's 8-point faces).
     // Only what still does not fit at the floor is cut off.
@@ -58,25 +92,36 @@ void VXLabel::ensureLayout() const
     const qreal designSize = shrunk.pointSizeF();
     for (qreal points = designSize; points >= kSmallestPointSize; points -= 0.5) {
         shrunk.setPointSizeF(points);
-        if (layoutAt(shrunk) <= height())
+        if (layoutAt(layout, shrunk) <= height())
             break;
     }
-    m_layoutSize = size();
-    m_layoutFont = font();
 }
 
-qreal VXLabel::layoutAt(const QFont &face) const
+qreal VXLabel::layoutAt(QTextLayout &layout, const QFont &face) const
 {
-    m_layout.setFont(face);
-    m_layout.beginLayout();
+    layout.setFont(face);
+    layout.beginLayout();
     qreal y = 0;
-    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width());
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
-    m_layout.endLayout();
+    layout.endLayout();
     return y;
+}
+
+std::unique_ptr<QPixmap> VXLabel::draw(const QTextLayout &layout) const
+{
+    const qreal dpr = devicePixelRatioF();
+    auto drawn = std::make_unique<QPixmap>(size() * dpr);
+    drawn->setDevicePixelRatio(dpr);
+    drawn->fill(Qt::transparent);
+    QPainter painter(drawn.get());
+    painter.setPen(palette().color(QPalette::WindowText));
+    // Lines beyond the label's height fall outside the pixmap and are cut off.
+    layout.draw(&painter, QPointF(0, 0));
+    return drawn;
 }
 
 void VXLabel::paintEvent(QPaintEvent *)
@@ -90,14 +135,7 @@ void VXLabel::paintEvent(QPaintEvent *)
     }
     if (!found) {
         ensureLayout();
-        auto drawn = std::make_unique<QPixmap>(size() * dpr);
-        drawn->setDevicePixelRatio(dpr);
-        drawn->fill(Qt::transparent);
-        QPainter painter(drawn.get());
-        painter.setPen(palette().color(QPalette::WindowText));
-        // Lines beyond the label's height fall outside the pixmap and are cut off.
-        m_layout.draw(&painter, QPointF(0, 0));
-        painter.end();
+        auto drawn = draw(m_layout);
         found = drawn.get();
         m_drawn.insert(m_shown, drawn.release());
     }

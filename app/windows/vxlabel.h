@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+
 namespace rosary {
 
 // The rich-text label the windows show their texts in (txtPray, txtMystery, lblCaption). The program
@@ -22,6 +24,9 @@ public:
     // width; CR LF (or a lone CR or LF) starts a new line. A text taller than the label is set a
     // little smaller; only what does not fit even then is cut off.
     void setText(const QString &text);
+    // Lays out and draws a text the label may be given soon, so that setting it then costs no
+    // more than a copy. Nothing shown changes.
+    void prepare(const QString &text);
     // What was last set, exactly as passed.
     QString text() const { return m_text; }
     // What the label shows: the text with its line breaks normalised.
@@ -42,8 +47,11 @@ protected:
 
 private:
     void ensureLayout() const;
+    // Lays a text out at the label's width in its font, or smaller where it would not fit.
+    void fit(QTextLayout &layout) const;
     // Lays the text out in face at the label's width; answers the height it takes.
-    qreal layoutAt(const QFont &face) const;
+    qreal layoutAt(QTextLayout &layout, const QFont &face) const;
+    std::unique_ptr<QPixmap> draw(const QTextLayout &layout) const;
     static constexpr qreal kSmallestPointSize = 6.5;
 
     QString m_text;

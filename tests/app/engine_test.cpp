@@ -208,8 +208,11 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
 
     for (qint16 position = 1; position <= 65; ++position) {
         SCOPED_TRACE(testing::Message() << "position " << position);
+        std::optional<BeadEngine::LabelTexts> ahead;
         if (position > 1) {
             const std::vector<QLineF> before = pointer(s.view, kWhite);
+            ahead = s.engine.TextsAhead();
+            ASSERT_TRUE(ahead.has_value());
             s.step(true);
             EXPECT_EQ(pointer(s.view, background), before) << "the old pointer is erased first";
         }
@@ -217,6 +220,11 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
         const auto prayers = s.view.of(Event::Prayer);
         ASSERT_EQ(prayers.size(), 1u);
         EXPECT_EQ(textId(prayers[0].text), expectedPrayer(position));
+        // What the window laid out ahead is what the step showed.
+        if (ahead) {
+            EXPECT_EQ(ahead->prayer, prayers[0].text);
+            EXPECT_EQ(ahead->mystery, s.view.mystery);
+        }
 
         const qint16 companion = c.mode == 0 ? 0 : expectedCompanion(c.mode, position);
         const auto extras = s.view.of(Event::Extra);
@@ -246,6 +254,7 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
     }
 
     // From 65 the closing prayers, one after the other, end the rosary.
+    EXPECT_FALSE(s.engine.TextsAhead().has_value()) << "the closing prayers open in their own window";
     const std::vector<QLineF> last = pointer(s.view, kWhite);
     s.step(true);
     const auto extras = s.view.of(Event::Extra);

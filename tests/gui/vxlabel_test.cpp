@@ -106,6 +106,36 @@ TEST(VXLabel, RedrawsKeptTextsFaithfully)
     EXPECT_TRUE(anyRed);
 }
 
+// A text laid out ahead of time shows exactly as one set without it (the Creed set smaller, line
+// breaks kept), and preparing changes nothing on the screen.
+TEST(VXLabel, PreparedTextsShowAsIfSetDirectly)
+{
+    auto rendered = [](VXLabel &label) {
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return image;
+    };
+    const QString texts[] = {QStringLiteral("Glory be to the Father"), GetPrayerText(101),
+                             QStringLiteral("Hail Mary,\r\nfull of grace.")};
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        VXLabel direct;
+        direct.resize(240, 186);
+        direct.setText(text);
+
+        VXLabel ahead;
+        ahead.resize(240, 186);
+        ahead.setText(QStringLiteral("Our Father"));
+        const QImage before = rendered(ahead);
+        ahead.prepare(text);
+        EXPECT_EQ(ahead.text(), QStringLiteral("Our Father"));
+        EXPECT_EQ(rendered(ahead), before);
+        ahead.setText(text);
+        EXPECT_EQ(rendered(ahead), rendered(direct));
+    }
+}
+
 // The Creed is taller than the prayer label in this platform's 8-point faces: it is set smaller so
 // that its end still shows, while a short prayer keeps the label's own size.
 TEST(VXLabel, SetsATooTallTextSmallerInsteadOfLosingItsEnd)
