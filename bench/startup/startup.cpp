@@ -1,5 +1,6 @@
 // Start-up time and peak memory of the program against a bare Qt Widgets program that shows one
-// QMainWindow. Each measured run is a fresh process of this same binary (a child mode selected by
+// QMainWindow, and the time from Esc to the end of the process (the session saved) against the
+// bare window's close. Each measured run is a fresh process of this same binary (a child mode selected by
 // the first argument), so dynamic loading, resources and the settings store all count. The time
 // runs from just before the child is spawned until its main window has been shown and the first
 // events after it processed; the child reports it, with its peak resident memory, on stdout.
@@ -8,9 +9,11 @@
 #include "session/module1.h"
 #include "windows/application.h"
 #include "windows/frmmain.h"
+#include "windows/program.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -85,6 +88,43 @@ int childMenuLabel(int argc, char **argv, qint64 spawnedAt)
     return report(spawnedAt);
 }
 
+// Closing: the child prints when it asked its window to close; the parent notes when the process
+// has ended.
+void printNow()
+{
+    std::printf("%lld\n", static_cast<long long>(monotonicNs()));
+    std::fflush(stdout);
+}
+
+// The program as it runs for a user, Esc pressed as soon as its window is up.
+int childRosaryClose(int argc, char **argv)
+{
+    rosary::RosaryApplication app(argc, argv);
+    QTimer::singleShot(0, &app, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    });
+    return rosary::RunRosary(app, [](QWidget &window) {
+        QTimer::singleShot(0, &window, [&window] {
+            printNow();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&window, &press);
+        });
+    });
+}
+
+int childBareClose(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.resize(538, 346);
+    window.show();
+    QTimer::singleShot(0, &window, [&window] {
+        printNow();
+        window.close();
+    });
+    return app.exec();
+}
+
 struct ChildResult
 {
     double seconds = 0;
@@ -141,10 +181,52 @@ void BM_StartupMenuLabel_Peer(benchmark::State &state)
 {
     runStartup(state, "--child-menu-label");
 }
+// From the close request to the end of the process, in seconds; 0 when the child failed.
+double runClosingChild(const char *mode, const QString &registry, const QString &runtime)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VEXL_REGISTRY"), registry);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    if (!child.waitForFinished(60000)) return 0;
+    const qint64 ended = monotonicNs();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) return 0;
+    const qint64 asked = child.readAllStandardOutput().trimmed().toLongLong();
+    return asked > 0 ? double(ended - asked) / 1e9 : 0;
+}
+
+void runShutdown(benchmark::State &state, const char *mode)
+{
+    QTemporaryDir dir;
+    const QString registry = dir.filePath(QStringLiteral("registry.sqlite3"));
+    for (auto _ : state) {
+        const double seconds = runClosingChild(mode, registry, dir.path());
+        if (seconds <= 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_Shutdown_Ours(benchmark::State &state)
+{
+    runShutdown(state, "--child-rosary-close");
+}
+void BM_Shutdown_Peer(benchmark::State &state)
+{
+    runShutdown(state, "--child-bare-close");
+}
+
 BENCHMARK(BM_Startup_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Startup_Peer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupMenuLabel_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupMenuLabel_Peer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Shutdown_Ours)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Shutdown_Peer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -154,6 +236,8 @@ int main(int argc, char **argv)
         return childRosary(argc, argv, QByteArray(argv[2]).toLongLong());
     if (argc == 3 && qstrcmp(argv[1], "--child-menu-label") == 0)
         return childMenuLabel(argc, argv, QByteArray(argv[2]).toLongLong());
+    if (argc == 2 && qstrcmp(argv[1], "--child-rosary-close") == 0) return childRosaryClose(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--child-bare-close") == 0) return childBareClose(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--child-bare") == 0)
         return childBare(argc, argv, QByteArray(argv[2]).toLongLong());
 

@@ -1,0 +1,49 @@
+#include "windows/program.h"
+
+#include "platform/app/application.h"
+#include "platform/errors/errors.h"
+#include "session/identity.h"
+#include "session/module1.h"
+#include "windows/application.h"
+#include "windows/frmmain.h"
+
+namespace rosary {
+
+int RunRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown)
+{
+    try {
+        auto application = std::make_shared<vexl::Application>(programIdentity(), true);
+        // One rosary per user: a second start brings the running one to the front and ends before it
+        // reads or writes the session, which the running one owns.
+        const QString socketPath = instanceSocketPath(*application);
+        if (application->prevInstance() && handOverToRunningInstance(socketPath)) return 0;
+        // Listening from here on, so a start while this one is still loading finds it too.
+        QWidget *mainWindow = nullptr;
+        qapp.listenForLaterStarts(socketPath, [&mainWindow] {
+            QWidget *front = QApplication::activeModalWidget();
+            if (!front) front = mainWindow;
+            if (!front) return;
+            if (front->isMinimized()) front->showNormal();
+            front->raise();
+            front->activateWindow();
+        });
+        Module1::StartLibrary(application);
+        Module1::LoadSettings();
+
+        frmMain main;
+        // Logging out or a kill ends the program as closing its window does: the session is saved.
+        qapp.handleTerminationSignals([&main] { main.close(); });
+        QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
+        mainWindow = &main;
+        main.show();
+        if (shown) shown(main);
+        const int code = qapp.exec();
+        Module1::ReleaseLibraryObjects();
+        return code;
+    } catch (const vexl::Error &e) {
+        vexl::setCurrentError(e);
+        reportFatalError(QStringLiteral("RAZIVIRI60"), e.number(), e.description());
+    }
+}
+
+} // namespace rosary
