@@ -1,0 +1,326 @@
+#include "support/fixtures.h"
+
+#include "vexl/creg.h"
+#include "vexl/cshell1.h"
+
+#include "platform/clock/clock.h"
+#include "platform/process/process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+using namespace vexl;
+
+// Readable failures for texts and lists of texts.
+void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
+}
+
+namespace {
+
+const QString kHelper = QStringLiteral(VEXL_TEST_BINARY_DIR "/tests/shell_helper");
+
+// Runs the shell with its associations and desktop folders in a temporary folder: the store, the
+// XDG folders and a PATH that holds no opener of its own.
+class ShellLaunch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vexl::testing::initLibrary();
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
+            m_saved.append({name, qgetenv(name)});
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("sysconfig"))));
+        // The system's folder stays last: the MIME database lives there.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("sysdata"))) + ":/usr/share");
+        qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("bin"))));
+        launchState() = LaunchState{};
+    }
+
+    void TearDown() override
+    {
+        Clock::set(nullptr);
+        for (const auto &[name, value] : m_saved)
+            qputenv(name, value);
+    }
+
+    void registerClass(const QString &key, const QString &value)
+    {
+        // Stored as registration tools store a text: with its terminating zero.
+        ASSERT_TRUE(m_reg.Save(HKEY_CLASSES_ROOT, key, QString(), QString(), Variant(value + QChar(u'\0')), 1));
+    }
+
+    QString recordCommand(const QString &argument = QStringLiteral("\"%1\"")) const
+    {
+        return u'"' + kHelper + QStringLiteral("\" record \"") + out() + QStringLiteral("\" ") + argument;
+    }
+
+    QString out() const { return m_dir.filePath(QStringLiteral("args")); }
+
+    // The arguments the helper received, after waiting for it to end.
+    QStringList recorded()
+    {
+        shell.WaitUntilAppCloses();
+        QFile f(out());
+        if (!f.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<nothing recorded>")};
+        QStringList args;
+        for (const QByteArray &a : f.readAll().split('\0'))
+            args.append(QString::fromUtf8(a));
+        args.removeLast();
+        f.close();
+        f.remove();
+        return args;
+    }
+
+    void writeFile(const QString &relative, const QByteArray &text)
+    {
+        const QString path = m_dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    vexl::testing::TempStore m_store;
+    QTemporaryDir m_dir;
+    QList<std::pair<const char *, QByteArray>> m_saved;
+    CReg m_reg;
+    CShell1 shell;
+};
+
+TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
+{
+    registerClass(QStringLiteral(".tst"), QStringLiteral("tstfile"));
+    registerClass(QStringLiteral("tstfile\\shell\\open\\command"), QStringLiteral("viewer \"%1\""));
+    registerClass(QStringLiteral("tstfile\\shell\\print\\command"), QStringLiteral("printer %1"));
+    registerClass(QStringLiteral("mailto"), QStringLiteral("URL:MailTo Protocol"));
+    registerClass(QStringLiteral("mailto\\shell\\open\\command"), QStringLiteral("mailer %1"));
+    registerClass(QStringLiteral("ile"), QStringLiteral("piece of the list"));
+    registerClass(QStringLiteral("ile\\shell\\open\\command"), QStringLiteral("piece %1"));
+    registerClass(QStringLiteral(".com:x"), QStringLiteral("tstfile"));
+    registerClass(QStringLiteral("gemini"), QStringLiteral("not in the list"));
+    struct Case
+    {
+        QString file;
+        QString verb;
+        QString command;
+    } cases[] = {
+        {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
+        {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("print"), QStringLiteral("printer %1")},
+        {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("play"), QString()},
+        {QStringLiteral("mailto:ann@example.org?subject=Hi"), QStringLiteral("open"), QStringLiteral("mailer %1")},
+        {QStringLiteral("MAILTO:ann@example.org"), QStringLiteral("open"), QStringLiteral("mailer %1")},
+        {QStringLiteral("ile:x"), QStringLiteral("open"), QStringLiteral("piece %1")},
+        {QStringLiteral("www.example.com:x"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
+        {QStringLiteral("C:\\dir.tst\\noext"), QStringLiteral("open"), QString()},
+        {QStringLiteral("gemini:x.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
+        {QStringLiteral("C:\\docs\\a.unknown"), QStringLiteral("open"), QString()},
+        {QStringLiteral("http://example.org/"), QStringLiteral("open"), QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shell.AssociatedRunCommand(c.file, c.verb), c.command) << c.file.toStdString();
+}
+
+TEST_F(ShellLaunch, DesktopAssociationsAndTheOpenerStandInWhenTheStoreHasNothing)
+{
+    writeFile(QStringLiteral("data/applications/mail.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Mail\nExec=mailer --compose %u\n");
+    writeFile(QStringLiteral("sysdata/applications/vendor/viewer.desktop"),
+              "[Desktop Entry]\nType=Application\nName=View \"it\"\nExec=\"/opt/view er\" %F --title %c %i\n");
+    writeFile(QStringLiteral("config/mimeapps.list"),
+              "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mail.desktop\n"
+              "text/plain=vendor-viewer.desktop\n");
+    EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("mailto:ann@example.org"), QStringLiteral("open")),
+              QStringLiteral("mailer --compose %1"));
+    // A C source is a kind of plain text: the plain text application opens it.
+    EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.c"), QStringLiteral("open")),
+              QStringLiteral("\"/opt/view er\" %1 --title \"View \\\"it\\\"\""));
+    EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.c"), QStringLiteral("print")), QString());
+    EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.png"), QStringLiteral("open")), QString());
+    writeFile(QStringLiteral("bin/xdg-open"), "#!/bin/sh\n");
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("bin/xdg-open")), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.png"), QStringLiteral("open")),
+              QStringLiteral("xdg-open \"%1\""));
+}
+
+TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
+{
+    registerClass(QStringLiteral(".tst"), QStringLiteral("tstfile"));
+    registerClass(QStringLiteral("tstfile\\shell\\open\\command"), recordCommand());
+    registerClass(QStringLiteral("tstfile\\shell\\edit\\command"), recordCommand(QStringLiteral("--file=%1")));
+    registerClass(QStringLiteral("tstfile\\shell\\view\\command"), recordCommand(QString()));
+    const QString names[] = {
+        QStringLiteral("a; touch PWNED.tst"),
+        QStringLiteral("a && touch PWNED.tst"),
+        QStringLiteral("a | touch PWNED.tst"),
+        QStringLiteral("$(touch PWNED).tst"),
+        QStringLiteral("`touch PWNED`.tst"),
+        QStringLiteral("quote\" \"touch PWNED.tst"),
+        QStringLiteral("it's.tst"),
+        QStringLiteral("two  spaces .tst"),
+        QStringLiteral("new\nline.tst"),
+        QStringLiteral("-rf.tst"),
+        QStringLiteral("back\\\"slash.tst"),
+        QStringLiteral("%1 and %2.tst"),
+    };
+    for (const QString &name : names) {
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("open"), name, m_dir.path(), 1))
+            << name.toStdString();
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name})) << name.toStdString();
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("edit"), name, m_dir.path(), 1));
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), QStringLiteral("--file=") + name}));
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("view"), name, m_dir.path(), 1));
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name}));
+        EXPECT_EQ(shell.CommandLine(), recordCommand(QString()) + QStringLiteral(" \"") + name + u'"');
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+}
+
+TEST_F(ShellLaunch, ACommandLineIsSplitIntoArgumentsAndStartedWithoutAShell)
+{
+    struct Case
+    {
+        QString tail;
+        QStringList args;
+    } cases[] = {
+        {QStringLiteral("a;b $(touch PWNED) `touch PWNED` | && >x"),
+         {QStringLiteral("a;b"), QStringLiteral("$(touch"), QStringLiteral("PWNED)"), QStringLiteral("`touch"),
+          QStringLiteral("PWNED`"), QStringLiteral("|"), QStringLiteral("&&"), QStringLiteral(">x")}},
+        {QStringLiteral("\"two words\" 'single' \"q\\\"uote\" \"\\$HOME\" C:\\dir"),
+         {QStringLiteral("two words"), QStringLiteral("'single'"), QStringLiteral("q\"uote"), QStringLiteral("$HOME"),
+          QStringLiteral("C:\\dir")}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(c.tail), m_dir.path(), 4));
+        EXPECT_EQ(recorded(), QStringList({QStringLiteral("record"), out()}) + c.args) << c.tail.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+    // An unterminated quote starts nothing.
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(QStringLiteral("\"open")), QString(), 1));
+    EXPECT_FALSE(shell.AppWasInstanced());
+}
+
+TEST_F(ShellLaunch, MailToAddressStartsTheHandlerWithTheWholeAddressAndReturnsAtOnce)
+{
+    const QString address = QStringLiteral("mailto:ann@example.org?subject=Ruvovodi v6.0");
+    struct Route
+    {
+        const char *what;
+        std::function<void()> setUp;
+        QString commandLine;
+    } routes[] = {
+        {"desktop", [&] {
+             writeFile(QStringLiteral("data/applications/mail.desktop"),
+                       "[Desktop Entry]\nType=Application\nName=Mail\nExec=\"" + QFile::encodeName(kHelper) +
+                           "\" record \"" + QFile::encodeName(out()) + "\" %u\n");
+             writeFile(QStringLiteral("config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n");
+         },
+         recordCommand(address)},
+        {"store", [&] {
+             registerClass(QStringLiteral("mailto"), QStringLiteral("URL:MailTo Protocol"));
+             registerClass(QStringLiteral("mailto\\shell\\open\\command"), recordCommand(QStringLiteral("%1")));
+         },
+         recordCommand(address)},
+    };
+    // The desktop's association first: once the store has one, the store's wins.
+    for (const Route &r : routes) {
+        r.setUp();
+        const Variant started = shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, address, 1, false);
+        EXPECT_EQ(started.type(), VarType::Boolean) << r.what;
+        EXPECT_TRUE(started.toBool()) << r.what;
+        // It returned without waiting: the program's end is still to be told.
+        EXPECT_TRUE(shell.AppWasInstanced());
+        EXPECT_EQ(shell.CommandLine(), r.commandLine) << r.what;
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), address})) << r.what;
+    }
+}
+
+TEST_F(ShellLaunch, WhatIsNotRegisteredOrCannotStartGivesFalse)
+{
+    registerClass(QStringLiteral(".ply"), QStringLiteral("plyfile"));
+    registerClass(QStringLiteral("plyfile\\shell\\play\\command"), recordCommand());
+    registerClass(QStringLiteral(".bad"), QStringLiteral("badfile"));
+    registerClass(QStringLiteral("badfile\\shell\\open\\command"), QStringLiteral("/no/such/program %1"));
+    EXPECT_FALSE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("x.unregistered"), 1).toBool());
+    EXPECT_FALSE(shell.AppWasInstanced());
+    EXPECT_FALSE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("x.bad"), 1).toBool());
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), QString(), QString(), 1));
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(), QString(), 5));
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(), m_dir.filePath(QStringLiteral("nowhere")), 1));
+    EXPECT_FALSE(shell.AppWasInstanced());
+    // "open" is not registered for this kind, "play" is: the second try starts it.
+    EXPECT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("song.ply"), 1).toBool());
+    EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), QStringLiteral("song.ply")}));
+}
+
+class ShellWait : public ShellLaunch
+{
+protected:
+    QString sleeper(int ms, int code) const
+    {
+        return u'"' + kHelper + QStringLiteral("\" sleep ") + QString::number(ms) + u' ' + QString::number(code);
+    }
+};
+
+TEST_F(ShellWait, TheExitCodeReads259WhileRunningAndStaysReadableAfterTheProcessIsReaped)
+{
+    ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), sleeper(300, 7), QString(), 0));
+    const qint32 handle = shell.hProcessId();
+    const qint32 pid = shell.hProcess();
+    ASSERT_GE(handle, 1);
+    EXPECT_EQ(process::exitCode(handle), process::kStillActive);
+    // Nobody waits: once the process ends, the event loop reaps it and no zombie stays behind.
+    pollfd p{handle, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 10000), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::number(pid)));
+    EXPECT_EQ(process::exitCode(handle), 7);
+    shell.WaitUntilAppCloses();
+    EXPECT_EQ(process::exitCode(handle), 7);
+}
+
+TEST_F(ShellWait, WaitReturnsWhenTheProgramEndsOrAHandlerCancelsAndRecordsTheTime)
+{
+    auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+    Clock::set(clock);
+    ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), sleeper(200, 0), QString(), 0));
+    clock->advanceSecs(5);
+    shell.WaitUntilAppCloses();
+    EXPECT_NE(process::exitCode(shell.hProcessId()), process::kStillActive);
+    EXPECT_EQ(shell.AppTime(), 5);
+
+    ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), sleeper(60000, 0), QString(), 0));
+    bool handled = false;
+    QTimer::singleShot(50, [&] {
+        handled = true;
+        shell.Cancel();
+    });
+    shell.WaitUntilAppCloses();
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(process::exitCode(shell.hProcessId()), process::kStillActive);
+    ::kill(shell.hProcess(), SIGTERM);
+
+    // With the launched flag clear the wait does nothing, not even record the time.
+    launchState().launched = false;
+    launchState().endTime = 12345;
+    shell.WaitUntilAppCloses();
+    EXPECT_EQ(launchState().endTime, 12345);
+}
+
+} // namespace
