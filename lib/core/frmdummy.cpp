@@ -1,6 +1,7 @@
 #include "vexl/frmdummy.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 
 namespace vexl {
@@ -26,6 +27,26 @@ void frmDummy::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     hide();
+}
+
+void frmDummy::showModal()
+{
+    // Modality is set while the window is hidden, as it must be.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &frmDummy::hidden, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    if (!isVisible()) setWindowModality(Qt::NonModal);
+}
+
+void frmDummy::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Q_EMIT hidden();
 }
 
 void frmDummy::resizeEvent(QResizeEvent *event)

@@ -1,15 +1,17 @@
 #include "vexl/cerr.h"
 
 #include "core/modmain.h"
+#include "errors/errorlog.h"
 
 #include "platform/errors/errors.h"
+#include "platform/clock/clock.h"
 #include "platform/variant/checked.h"
 
 namespace vexl {
 
 using namespace modMain;
 
-CErr::CErr()
+CErr::CErr() : m_aErrStack(1)
 {
     ensureLoaded();
 }
@@ -103,12 +105,12 @@ qint32 CErr::VBErr(qint32 lUDErrNumber) const
 
 QString CErr::Logfile() const
 {
-    notAvailable(QStringLiteral("Err.Logfile"));
+    return errorlog::ErrorLog::instance().file();
 }
 
-void CErr::setLogfile(const QString &)
+void CErr::setLogfile(const QString &v)
 {
-    notAvailable(QStringLiteral("Err.Logfile"));
+    errorlog::ErrorLog::instance().setFile(v);
 }
 
 qint32 CErr::UDErr(qint32 lVBErrNumber) const
@@ -151,24 +153,44 @@ void CErr::Raise(qint32 Number, const QString &Source, const QString &Descriptio
     raise(Number, source, description, Helpfile, HelpContext);
 }
 
-void CErr::Push(const QString &)
+void CErr::Push(const QString &ProgramErrContext)
 {
-    notAvailable(QStringLiteral("Err.Push"));
+    withMemory([&] {
+        if (m_aErrStack.size() <= static_cast<size_t>(m_lErrCount)) m_aErrStack.resize(static_cast<size_t>(m_lErrCount) + 1);
+    });
+    const ErrorState &state = currentError();
+    ErrStackEntry &entry = m_aErrStack[static_cast<size_t>(m_lErrCount)];
+    entry.LastDllError = state.lastDllError;
+    entry.Number = state.number;
+    entry.Source = state.source;
+    entry.Helpfile = state.helpFile;
+    entry.HelpContext = state.helpContext;
+    entry.ProgramErrContext = ProgramErrContext;
+    entry.Erl = state.erl;
+    entry.Date = Clock::instance().now();
+    ++m_lErrCount;
+    // The entry stays saved and counted when writing it to the log fails.
+    if (gAutoLog()) WriteLog();
 }
 
 void CErr::Pop()
 {
-    notAvailable(QStringLiteral("Err.Pop"));
+    if (m_lErrCount == 0) return;
+    --m_lErrCount;
+    const ErrStackEntry &entry = m_aErrStack[static_cast<size_t>(m_lErrCount)];
+    ErrorState &state = currentError();
+    state.number = entry.Number;
+    state.source = entry.Source;
+    state.helpFile = entry.Helpfile;
+    state.helpContext = entry.HelpContext;
 }
 
 void CErr::WriteLog()
 {
-    notAvailable(QStringLiteral("Err.WriteLog"));
-}
-
-void CErr::ViewLog()
-{
-    notAvailable(QStringLiteral("Err.ViewLog"));
+    errorlog::ErrorLog &log = errorlog::ErrorLog::instance();
+    if (!log.isOpen()) return;
+    if (m_lErrCount == 0) fail(err::SubscriptOutOfRange);
+    log.write(m_aErrStack[static_cast<size_t>(m_lErrCount - 1)]);
 }
 
 QString CErr::VEXLDesc(qint32 lUDErrNumber) const
@@ -206,7 +228,7 @@ const DispatchTable &CErr::dispatchTable() const
             .method("Push", &E::Push, {opt(ref("ProgramErrContext"), QString())})
             .method("Pop", &E::Pop)
             .method("WriteLog", &E::WriteLog)
-            .method("ViewLog", &E::ViewLog)
+            .method("ViewLog", &E::viewLogByName, {opt(ref("PurgingLog"), false), opt(ref("tbText"))})
             .method("VEXLDesc", &E::VEXLDesc, {ref("lUDErrNumber")})
             .table();
     return table;

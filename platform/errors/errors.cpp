@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cerrno>
+
 namespace vexl {
 
 Error::Error(qint32 number, QString source, QString description, QString helpFile, qint32 helpContext)
@@ -190,6 +192,46 @@ QString standardMessage(qint32 number)
 {
     auto it = catalogue().constFind(number);
     return it == catalogue().constEnd() ? applicationDefinedMessage() : *it;
+}
+
+qint32 fileErrorNumber(int errnoValue, qint32 otherwise)
+{
+    switch (errnoValue) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: // the file may not grow any further: for the writer the disk is full
+        return err::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return err::PermissionDenied;
+    case ENOENT:
+        return err::FileNotFound;
+    case ENOTDIR:
+        return err::PathNotFound;
+    case EISDIR:
+    case ELOOP:
+        return err::PathFileAccess;
+    case EMFILE:
+    case ENFILE:
+        return err::TooManyFiles;
+    case ENXIO:
+    case ENODEV:
+        return err::DeviceUnavailable;
+    case ENAMETOOLONG:
+        return err::BadFileName;
+    case EIO:
+        return err::DeviceIO;
+    default:
+        return otherwise;
+    }
+}
+
+void raiseFileError(int errnoValue, qint32 otherwise)
+{
+    setLastDllError(errnoValue);
+    raiseStandard(fileErrorNumber(errnoValue, otherwise));
 }
 
 } // namespace vexl

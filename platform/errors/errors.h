@@ -21,6 +21,8 @@ constexpr qint32 FileNotFound = 53;
 constexpr qint32 DeviceIO = 57;
 constexpr qint32 FileExists = 58;
 constexpr qint32 DiskFull = 61;
+constexpr qint32 TooManyFiles = 67;
+constexpr qint32 DeviceUnavailable = 68;
 constexpr qint32 PermissionDenied = 70;
 constexpr qint32 PathFileAccess = 75;
 constexpr qint32 PathNotFound = 76;
@@ -94,5 +96,12 @@ QString standardMessage(qint32 number);
 bool hasStandardMessage(qint32 number);
 // "Application-defined or object-defined error".
 QString applicationDefinedMessage();
+
+// The platform's file-error number for the errno of a failed file operation: 61 for a full disk or
+// a file at the size it may not pass, 70 for a refused write, 53, 76, 75, 67, 68 and 52 for what
+// their names say, else `otherwise`.
+qint32 fileErrorNumber(int errnoValue, qint32 otherwise = err::DeviceIO);
+// Records errnoValue as the LastDllError and raises its file-error number (see above).
+[[noreturn]] void raiseFileError(int errnoValue, qint32 otherwise = err::DeviceIO);
 
 } // namespace vexl

@@ -226,6 +226,88 @@ TEST_F(CErrTest, PropertiesReadAndWriteTheCurrentErrorState)
     EXPECT_NE(err.LastError(), 5);
 }
 
+// Sets the whole current error state as a raise would, line number and system code included.
+void setError(qint32 number, const QString &source, const QString &helpFile, qint32 helpContext, qint32 dll = 0,
+              qint32 erl = 0)
+{
+    ErrorState &s = currentError();
+    s.number = number;
+    s.source = source;
+    s.description = QStringLiteral("text of ") + QString::number(number);
+    s.helpFile = helpFile;
+    s.helpContext = helpContext;
+    s.lastDllError = dll;
+    s.erl = erl;
+}
+
+TEST_F(CErrTest, PopRestoresPushedErrorsNewestFirstAndThenDoesNothing)
+{
+    setError(53, QStringLiteral("A"), QStringLiteral("a.qch"), 1, 2, 10);
+    err.Push(QStringLiteral("a"));
+    setError(-2147221398, QStringLiteral("B"), QStringLiteral("b.qch"), 3, 4, 20);
+    err.Push(QStringLiteral("b"));
+    setError(7, QStringLiteral("now"), QStringLiteral("now.qch"), 9, 99, 30);
+
+    const struct
+    {
+        qint32 number;
+        const char *source;
+        const char *helpFile;
+        qint32 helpContext;
+    } restored[] = {{-2147221398, "B", "b.qch", 3}, {53, "A", "a.qch", 1}, {53, "A", "a.qch", 1}};
+    for (const auto &r : restored) {
+        err.Pop();
+        EXPECT_EQ(err.Number(), r.number);
+        EXPECT_EQ(err.Source(), QString::fromLatin1(r.source));
+        EXPECT_EQ(err.Helpfile(), QString::fromLatin1(r.helpFile));
+        EXPECT_EQ(err.HelpContext(), r.helpContext);
+        // Pop restores four items; the description, system code and line stay as they are.
+        EXPECT_EQ(err.Description(), QStringLiteral("text of 7"));
+        EXPECT_EQ(currentError().lastDllError, 99);
+        EXPECT_EQ(currentError().erl, 30);
+    }
+}
+
+TEST_F(CErrTest, PushOfNoErrorSavesAnEmptyEntryAndClearDoesNotTouchTheStack)
+{
+    setError(53, QStringLiteral("S"), QStringLiteral("h"), 5);
+    err.Push();
+    err.Clear();
+    err.Push(QStringLiteral("nothing pending"));
+    setError(6, QStringLiteral("later"), QStringLiteral("x"), 8);
+    err.Pop();
+    EXPECT_EQ(err.Number(), 0);
+    EXPECT_TRUE(err.Source().isEmpty());
+    EXPECT_TRUE(err.Helpfile().isEmpty());
+    EXPECT_EQ(err.HelpContext(), 0);
+    err.Clear();
+    err.Pop();
+    EXPECT_EQ(err.Number(), 53);
+    EXPECT_EQ(err.Source(), QStringLiteral("S"));
+    EXPECT_TRUE(err.Description().isEmpty());
+}
+
+// A slot given back by Pop is taken by the next Push; the entries below it stay.
+TEST_F(CErrTest, PushAfterPopReusesTheSlotAndKeepsOlderEntries)
+{
+    CErr other;
+    for (qint32 n : {11, 12}) {
+        setError(n, QString::number(n), {}, 0);
+        err.Push();
+    }
+    err.Pop();
+    setError(13, QStringLiteral("13"), {}, 0);
+    err.Push();
+    // Each object keeps its own stack: another object's Pop finds nothing to restore.
+    setError(99, QStringLiteral("99"), {}, 0);
+    other.Pop();
+    EXPECT_EQ(err.Number(), 99);
+    for (qint32 n : {13, 11}) {
+        err.Pop();
+        EXPECT_EQ(err.Number(), n);
+    }
+}
+
 TEST_F(CErrTest, CallsByNameReachEveryMemberInInterfaceOrder)
 {
     const QStringList expected = {

@@ -19,8 +19,15 @@ public:
 
     QPlainTextEdit *Text1() const { return m_text1; }
 
+    // Shows the window modally and returns when it is hidden again (closing it only hides it).
+    void showModal();
+
+Q_SIGNALS:
+    void hidden();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

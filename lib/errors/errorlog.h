@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vexl/cerr.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The error log: one per process, shared by every CErr.
+namespace vexl::errorlog {
+
+enum class LogKind : quint8 { Text = 0, Database = 1 };
+
+// A number as the text log prints it: a leading blank (a minus sign when negative) and a trailing
+// blank.
+QString printNumber(qint32 n);
+// "12 Mar 1999 14:05", or with seconds "12 Mar 1999 14:05:09": English month abbreviations and
+// hours 00 to 23 whatever the user's locale, so every log reads the same.
+QString dateText(const QDateTime &at, bool withSeconds);
+// One entry of a text log: three lines, each ending in CR LF.
+QString textEntry(const ErrStackEntry &entry);
+// The first lines of the log's view: "Log file: " and the name, then a line of "=" as long.
+QString viewHeader(const QString &fileName);
+// Up to three characters after the last ".", upper-cased (the dot may stand in a folder name).
+QString extensionOf(const QString &fileName);
+
+// gLogFile, gLogKind and gLogOpen.
+class ErrorLog
+{
+public:
+    static ErrorLog &instance();
+    ~ErrorLog();
+
+    const QString &file() const { return m_file; }
+    LogKind kind() const { return m_kind; }
+    bool isOpen() const { return m_open; }
+
+    // Closes the log, then opens the named one; never fails: a name that cannot be opened (a
+    // folder, a device, a file that cannot be created) leaves the log closed. An empty name only
+    // closes it.
+    void setFile(const QString &name);
+    // Appends the entry to the open log, on disk before it returns. Raises the platform's file
+    // error (61 when the disk or the file's size limit is reached) and leaves the entries written
+    // before intact.
+    void write(const ErrStackEntry &entry);
+    // The whole view of the log (header and entries, or "No error log file specified."); nothing
+    // when it cannot be read.
+    std::optional<QString> viewText();
+    // Empties the open log and keeps it open; quiet.
+    void purge();
+
+private:
+    ErrorLog();
+    void close();
+
+    QString m_file;
+    LogKind m_kind = LogKind::Text;
+    bool m_open = false;
+};
+
+} // namespace vexl::errorlog

@@ -1,0 +1,341 @@
+#include "support/fixtures.h"
+
+#include "vexl/cerr.h"
+#include "vexl/creg.h"
+#include "vexl/cvexl.h"
+
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace vexl;
+using vexl::testing::errorOf;
+
+namespace {
+
+const QDateTime kPushedAt(QDate(1999, 3, 12), QTime(14, 5, 42));
+
+// Takes from this thread the right to write files whatever their permissions say, so a read-only
+// file is read-only to the test also when it runs as root; given back at the end.
+class WithoutFileOverride
+{
+public:
+    WithoutFileOverride()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_ok = syscall(SYS_capget, &m_header, m_saved) == 0;
+        if (!m_ok) return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_FOWNER));
+        m_ok = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutFileOverride()
+    {
+        if (m_ok) syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+};
+
+// Lets no file of this process grow past `bytes`; a write beyond fails with EFBIG instead of the
+// signal that would end the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = SIG_DFL;
+    bool m_ok = false;
+};
+
+class ErrorLogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vexl::testing::initLibrary(QStringLiteral("RAZIVIRI60"));
+        clearError();
+        Clock::set(std::make_shared<FixedClock>(kPushedAt));
+    }
+    void TearDown() override
+    {
+        err.setAutoLog(false);
+        err.setLogfile(QString());
+        Clock::set(nullptr);
+        clearError();
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray contents(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    // Pushes an error with the given number and note and writes it to the log.
+    void logError(CErr &e, qint32 number, const QString &note)
+    {
+        currentError().number = number;
+        currentError().source = QStringLiteral("Module1.Main");
+        e.Push(note);
+        e.WriteLog();
+    }
+    static QString viewed(CErr &e, bool purge = false)
+    {
+        QPlainTextEdit box;
+        box.setPlainText(QStringLiteral("untouched"));
+        e.ViewLog(purge, &box);
+        return box.toPlainText();
+    }
+
+    QTemporaryDir m_dir;
+    CErr err;
+};
+
+TEST_F(ErrorLogTest, TextEntriesHaveTheirExactBytesInAnyLocale)
+{
+    const struct
+    {
+        qint32 number;
+        qint32 erl;
+        QString source;
+        QString note;
+        QDateTime at;
+        QByteArray bytes;
+    } cases[] = {
+        {53, 0, QStringLiteral("Module1.Main"), QStringLiteral("opening the file"), kPushedAt,
+         "12 Mar 1999 14:05 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\r\n"
+         "Source: Module1.Main; Program context: \"opening the file\"\r\n\r\n"},
+        // A library error has no platform message of its own; negative numbers carry their sign.
+        {-2147221398, -3, QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("say \"hi\""),
+         QDateTime(QDate(2026, 12, 1), QTime(0, 0, 59)),
+         "01 Dec 2026 00:00 - Erl: -3 ; Number: -2147221398 ; Description: \"Application-defined or object-defined "
+         "error\"\r\nSource: ZODO_Dirivir.RegEdit.Save; Program context: \"say \"hi\"\"\r\n\r\n"},
+        {0, 120, QString(), QStringLiteral("Gr\u00fc\u00dfe"), QDateTime(QDate(2000, 5, 9), QTime(23, 7)),
+         "09 May 2000 23:07 - Erl:  120 ; Number:  0 ; Description: \"Application-defined or object-defined "
+         "error\"\r\nSource: ; Program context: \"Gr\xc3\xbc\xc3\x9f" "e\"\r\n\r\n"},
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString file = path(QStringLiteral("errors.log"));
+    err.setLogfile(file);
+    QByteArray expected;
+    for (const auto &c : cases) {
+        Clock::set(std::make_shared<FixedClock>(c.at));
+        ErrorState &s = currentError();
+        s.number = c.number;
+        s.erl = c.erl;
+        s.source = c.source;
+        err.Push(c.note);
+        err.WriteLog();
+        expected += c.bytes;
+        // Each entry is in the file as WriteLog returns, after the ones before it.
+        EXPECT_EQ(contents(file), expected) << c.number;
+    }
+    QLocale::setDefault(saved);
+}
+
+TEST_F(ErrorLogTest, TheLogAppendsToAnExistingFileAndViewLogShowsItWithItsHeader)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    // A name as the caller gives it: here one with a colon and a backslash in it.
+    const QString name = QStringLiteral("C:\\e.txt");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier line\r\n");
+    }
+    err.setLogfile(name);
+    EXPECT_EQ(err.Logfile(), name);
+    logError(err, 53, QStringLiteral("first"));
+    EXPECT_EQ(viewed(err), QStringLiteral("Log file: C:\\e.txt\n"
+                                          "==================\n"
+                                          "an earlier line\n"
+                                          "12 Mar 1999 14:05 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
+                                          "Source: Module1.Main; Program context: \"first\"\n"
+                                          "\n"));
+    QDir::setCurrent(previous);
+}
+
+TEST_F(ErrorLogTest, ViewLogWithoutALogSaysSoAndIgnoresWhatIsNoTextBox)
+{
+    EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
+    const QString file = path(QStringLiteral("kept.txt"));
+    err.setLogfile(file);
+    logError(err, 5, QStringLiteral("kept"));
+    const QByteArray before = contents(file);
+    QPushButton button(QStringLiteral("not a text box"));
+    err.ViewLog(true, &button);
+    EXPECT_EQ(button.text(), QStringLiteral("not a text box"));
+    // By name no text box can be passed: any value given for it makes ViewLog do nothing.
+    Args args{Variant(true), Variant(QStringLiteral("Text1"))};
+    err.invoke(QStringLiteral("ViewLog"), args);
+    EXPECT_EQ(contents(file), before) << "nothing purged";
+}
+
+TEST_F(ErrorLogTest, PurgingEmptiesTheTextLogAndLoggingGoesOn)
+{
+    const QString file = path(QStringLiteral("purged.txt"));
+    err.setLogfile(file);
+    logError(err, 53, QStringLiteral("old"));
+    EXPECT_TRUE(viewed(err, true).contains(QStringLiteral("\"old\"")));
+    EXPECT_EQ(contents(file), QByteArray());
+    logError(err, 61, QStringLiteral("new"));
+    EXPECT_EQ(contents(file), "12 Mar 1999 14:05 - Erl:  0 ; Number:  61 ; Description: \"Disk full\"\r\n"
+                              "Source: Module1.Main; Program context: \"new\"\r\n\r\n");
+}
+
+// The log belongs to the process: objects created later, the library's own error object made anew
+// for a raised error, and the release of the object that opened it all leave it open.
+TEST_F(ErrorLogTest, TheLogStaysOpenAcrossNewErrorObjectsAndRaisedLibraryErrors)
+{
+    const QString file = path(QStringLiteral("shared.txt"));
+    {
+        CErr opener;
+        opener.setLogfile(file);
+        opener.setAutoLog(true);
+    }
+    CVEXL main; // releases the library's shared instances
+    CErr later;
+    EXPECT_EQ(later.Logfile(), file);
+    // A library error: the registry object raises through the shared error object, made anew.
+    EXPECT_EQ(errorOf([] { CErr().RaiseUDErr(106, QStringLiteral("ZODO_Dirivir.RegEdit.Save")); }),
+              -2147221398);
+    later.Push(QStringLiteral("after the raise"));
+    EXPECT_TRUE(contents(file).contains("Number: -2147221398 ; Description: \"Application-defined or object-defined "
+                                        "error\"\r\nSource: ZODO_Dirivir.RegEdit.Save; Program context: \"after the "
+                                        "raise\""))
+        << contents(file).toStdString();
+}
+
+TEST_F(ErrorLogTest, AutoLogOnOneObjectLogsEveryObjectsPush)
+{
+    const QString file = path(QStringLiteral("auto.txt"));
+    CErr first, second;
+    first.setLogfile(file);
+    second.Push(QStringLiteral("not logged"));
+    first.setAutoLog(true);
+    EXPECT_TRUE(second.AutoLog());
+    second.Push(QStringLiteral("logged"));
+    const QByteArray text = contents(file);
+    EXPECT_TRUE(text.contains("\"logged\"")) << text.toStdString();
+    EXPECT_FALSE(text.contains("not logged"));
+}
+
+TEST_F(ErrorLogTest, ANewLogfileClosesTheOldAndAnEmptyNameLeavesTheLogClosed)
+{
+    const QString a = path(QStringLiteral("a.txt")), b = path(QStringLiteral("b.txt"));
+    err.setLogfile(a);
+    logError(err, 5, QStringLiteral("to a"));
+    const QByteArray aBefore = contents(a);
+    err.setLogfile(b);
+    logError(err, 6, QStringLiteral("to b"));
+    EXPECT_EQ(contents(a), aBefore);
+    EXPECT_TRUE(contents(b).contains("\"to b\""));
+    err.setLogfile(QString());
+    EXPECT_EQ(err.Logfile(), b) << "the name stays; the log is closed";
+    logError(err, 7, QStringLiteral("nowhere"));
+    EXPECT_FALSE(contents(b).contains("nowhere"));
+    EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
+}
+
+// A name that cannot be a log is refused without a word, and nothing waits on it.
+TEST_F(ErrorLogTest, FoldersDevicesAndPipesAreRefusedQuietly)
+{
+    const QString fifo = path(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {m_dir.path(), QStringLiteral("/dev/null"), fifo,
+                                path(QStringLiteral("missing/errors.txt"))}) {
+        err.setLogfile(name);
+        EXPECT_EQ(err.Logfile(), name);
+        err.Push(QStringLiteral("x"));
+        EXPECT_EQ(errorOf([&] { err.WriteLog(); }), 0) << name.toStdString();
+        EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified.")) << name.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+}
+
+TEST_F(ErrorLogTest, WriteLogWithAnEmptyStackFailsWithSubscriptOutOfRange)
+{
+    err.setLogfile(path(QStringLiteral("e.txt")));
+    EXPECT_EQ(errorOf([&] { err.WriteLog(); }), err::SubscriptOutOfRange);
+    // With no log open there is nothing to write and nothing fails.
+    err.setLogfile(QString());
+    EXPECT_EQ(errorOf([&] { err.WriteLog(); }), 0);
+}
+
+// A full disk (here: the file's size limit) or a file that can no longer be written reaches the
+// caller as the platform's file error, and what was logged before stays whole and readable.
+TEST_F(ErrorLogTest, WriteFailuresRaiseTheFileErrorAndKeepEarlierEntriesIntact)
+{
+    const QString file = path(QStringLiteral("full.txt"));
+    err.setLogfile(file);
+    logError(err, 53, QStringLiteral("before"));
+    const QByteArray before = contents(file);
+    {
+        // Room for part of an entry only: the part written must not stay behind.
+        FileSizeLimit limit(static_cast<rlim_t>(before.size() + 40));
+        ASSERT_TRUE(limit.ok());
+        Error caught(0, {}, {});
+        EXPECT_EQ(errorOf([&] { logError(err, 5, QStringLiteral("too much")); }, &caught), err::DiskFull);
+        EXPECT_EQ(caught.description(), QStringLiteral("Disk full"));
+        EXPECT_EQ(caught.source(), QStringLiteral("RAZIVIRI60"));
+    }
+    EXPECT_EQ(contents(file), before);
+
+    {
+        WithoutFileOverride noOverride;
+        ASSERT_TRUE(noOverride.ok());
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
+        EXPECT_EQ(errorOf([&] { logError(err, 6, QStringLiteral("read-only")); }), err::PermissionDenied);
+        chmod(QFile::encodeName(file).constData(), 0644);
+    }
+    EXPECT_EQ(contents(file), before);
+
+    // With AutoLog on, Push fails the same way after the entry is saved and counted.
+    ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".kept")));
+    ASSERT_TRUE(QDir().mkdir(file));
+    err.setAutoLog(true);
+    currentError().number = 11;
+    EXPECT_EQ(errorOf([&] { err.Push(QStringLiteral("into a folder")); }), err::PathFileAccess);
+    clearError();
+    err.Pop();
+    EXPECT_EQ(err.Number(), 11);
+    EXPECT_EQ(contents(file + QStringLiteral(".kept")), before);
+}
+
+} // namespace
