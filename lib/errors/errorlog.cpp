@@ -1,6 +1,7 @@
 #include "errors/errorlog.h"
 
 #include "core/modmain.h"
+#include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 
 #include "platform/dialogs/dialogs.h"
@@ -115,12 +116,6 @@ QString viewHeader(const QString &fileName)
     return QStringLiteral("Log file: ") + fileName + kCrLf + QString(10 + fileName.size(), u'=') + kCrLf;
 }
 
-QString extensionOf(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    return dot < 0 ? QString() : fileName.mid(dot + 1, 3).toUpper();
-}
-
 ErrorLog &ErrorLog::instance()
 {
     static ErrorLog log;
@@ -140,7 +135,14 @@ void ErrorLog::setFile(const QString &name)
     close();
     if (name.isEmpty()) return;
     m_file = name;
-    if (extensionOf(name) == QStringLiteral("MDB")) {
+    QString extension;
+    try {
+        extension = CShell1().Ext(name);
+    } catch (const Error &) {
+        clearError(); // a name too long for the shell's positions is no log either
+        return;
+    }
+    if (extension == QStringLiteral("MDB")) {
         m_kind = LogKind::Database;
         // The database engine is not part of this build yet: the log stays closed, and the
         // caller hears why as from any failed creation of a database log.

@@ -22,8 +22,6 @@ QString dateText(const QDateTime &at, bool withSeconds);
 QString textEntry(const ErrStackEntry &entry);
 // The first lines of the log's view: "Log file: " and the name, then a line of "=" as long.
 QString viewHeader(const QString &fileName);
-// Up to three characters after the last ".", upper-cased (the dot may stand in a folder name).
-QString extensionOf(const QString &fileName);
 
 // gLogFile, gLogKind and gLogOpen.
 class ErrorLog
