@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -18,7 +19,8 @@ class VexlCommand : public ::testing::Test
 protected:
     // Runs the command without a display unless `platform` names one; `shell` runs it through
     // /bin/sh instead, as "$VEXL ARGS..." in the given command line.
-    Outcome vexl(const QStringList &args, const QString &platform = {}, const QString &shell = {})
+    Outcome vexl(const QStringList &args, const QString &platform = {}, const QString &shell = {},
+                 const QString &clock = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -34,6 +36,8 @@ protected:
         env.insert(QStringLiteral("TMPDIR"), m_dir.path());
         const QString program = QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/vexl");
         env.insert(QStringLiteral("VEXL"), program);
+        if (!clock.isEmpty())
+            env.insert(QStringLiteral("VEXL_CLOCK"), clock);
         p.setProcessEnvironment(env);
         if (shell.isEmpty())
             p.start(program, args);
@@ -49,6 +53,16 @@ protected:
             p.waitForFinished();
         }
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // Writes a script into the test's folder and answers its path.
+    QString writeScript(const QString &name, const QString &text)
+    {
+        const QString file = m_dir.filePath(name);
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        return file;
     }
 
     QTemporaryDir m_dir;
@@ -233,6 +247,107 @@ TEST_F(VexlCommand, OutOfMemoryIsReportedAsError7)
         EXPECT_EQ(r.exitCode, 1) << member;
         EXPECT_EQ(r.err, QStringLiteral("error 7: Out of memory [vexl]\n")) << member;
     }
+}
+
+// --script runs one call a line on one object per class: a whole scenario of the error object
+// (set an error, save it, log it, restore it, show the log) from the shell.
+TEST_F(VexlCommand, ScriptsRunAScenarioOnTheSameObjects)
+{
+    const QString log = m_dir.filePath(QStringLiteral("my log.txt"));
+    const QString script = writeScript(QStringLiteral("scenario.vexl"),
+                                       QStringLiteral("# an error saved, logged and shown\n"
+                                                      "CErr Logfile= '%1'\n"
+                                                      "CErr Number= 53\n"
+                                                      "CErr Source= frmMain.Form_Load\n"
+                                                      "CErr Push \"reading \\\"settings\\\"\"\n"
+                                                      "CErr WriteLog\n"
+                                                      "CErr Clear\n"
+                                                      "\n"
+                                                      "CErr Number   # nothing pending\n"
+                                                      "CErr Pop\n"
+                                                      "CErr Number\n"
+                                                      "CErr ViewLog\n")
+                                           .arg(log));
+    const Outcome r = vexl({QStringLiteral("--script"), script}, {}, {}, QStringLiteral("2026-12-13T16:45:03"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, QString());
+    const QString entry = QStringLiteral("13 Dec 2026 16:45 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
+                                         "Source: frmMain.Form_Load; Program context: \"reading \"settings\"\"\n");
+    EXPECT_EQ(r.out, QStringLiteral("ProgramErrContext=reading \"settings\"\n"
+                                    "0\n"
+                                    "53\n"
+                                    "Error log file %1\n"
+                                    "Log file: %1\n"
+                                    "%2\n")
+                         .arg(log, QString(10 + log.size(), u'='))
+                         + entry + QStringLiteral("\n\n"));
+}
+
+// Words are split as a shell splits them, and nothing is expanded.
+TEST_F(VexlCommand, ScriptWordsFollowShellQuoting)
+{
+    const struct
+    {
+        const char *written;
+        const char *word;
+    } cases[] = {
+        {"'a b'", "a b"},
+        {"a\\ b", "a b"},
+        {"''", ""},
+        {"'it''s'", "its"},
+        {"\"q \\\"x\\\" \\\\ \\$ \\n\"", "q \"x\" \\ $ \\n"},
+        {"'single \\ \"keeps\" all'", "single \\ \"keeps\" all"},
+        {"$HOME*", "$HOME*"},
+        {"a#b", "a#b"},
+        {"a #b", "a"},
+        {"\"two\nlines\"", "two\nlines"},
+        {"con\\\ntinued", "continued"},
+    };
+    QString text;
+    QString expected;
+    for (const auto &c : cases) {
+        text += QStringLiteral("CUtil Quote ") + QString::fromUtf8(c.written) + u'\n';
+        expected += u'"' + QString::fromUtf8(c.word) + QStringLiteral("\"\n");
+    }
+    const Outcome r = vexl({QStringLiteral("--script"), writeScript(QStringLiteral("quoting.vexl"), text)});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, expected);
+}
+
+// The first raised error ends the script with status 1 and says where it was; a call that cannot be
+// made ends it with status 2; a script that cannot be split or read runs nothing.
+TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
+{
+    const struct
+    {
+        const char *script;
+        int exitCode;
+        const char *out;
+        const char *err;
+    } cases[] = {
+        {"CErr UDErr 53\nCErr Raise 53\nCErr UDErr 54\n", 1, "2147221557\n",
+         "%1:2: error 53: File not found [vexl]\n"},
+        {"CErr UDErr 53\n\n  CNope X\nCErr UDErr 54\n", 2, "2147221557\n", "vexl: %1:3: no class named CNope"},
+        {"CErr UDErr 53\nCErr\n", 2, "2147221557\n", "vexl: %1:2: a call needs a class and a member"},
+        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "", "vexl: %1: line 2: the single quote opened here is never closed\n"},
+    };
+    for (const auto &c : cases) {
+        const QString file = writeScript(QStringLiteral("stops.vexl"), QString::fromUtf8(c.script));
+        const Outcome r = vexl({QStringLiteral("--script"), file});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script;
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out)) << c.script;
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(c.err).arg(file))) << c.script << r.err.toStdString();
+    }
+    const Outcome missing = vexl({QStringLiteral("--script"), m_dir.filePath(QStringLiteral("none.vexl"))});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("vexl: cannot read the script"))) << missing.err.toStdString();
+}
+
+TEST_F(VexlCommand, ScriptDashReadsStandardInput)
+{
+    const Outcome r = vexl({}, {}, QStringLiteral("printf 'CErr UDErr 53\\nCUtil Quote \"a  b\"\\n' | \"$VEXL\" --script -"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("2147221557\n\"a  b\"\n"));
 }
 
 } // namespace
