@@ -1,13 +1,15 @@
 #include "errors/errorlog.h"
 
+#include "errors/dblog.h"
+
 #include "core/modmain.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 
-#include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cerrno>
@@ -118,8 +120,10 @@ QString viewHeader(const QString &fileName)
 
 ErrorLog &ErrorLog::instance()
 {
-    static ErrorLog log;
-    return log;
+    // Never destroyed: every entry is on disk as it is written, so the end of the process has
+    // nothing to finish, and the database layer may be gone by then.
+    static ErrorLog *log = new ErrorLog;
+    return *log;
 }
 
 ErrorLog::ErrorLog() = default;
@@ -128,6 +132,7 @@ ErrorLog::~ErrorLog() = default;
 void ErrorLog::close()
 {
     m_open = false;
+    m_db.reset();
 }
 
 void ErrorLog::setFile(const QString &name)
@@ -144,13 +149,11 @@ void ErrorLog::setFile(const QString &name)
     }
     if (extension == QStringLiteral("MDB")) {
         m_kind = LogKind::Database;
-        // The database engine is not part of this build yet: the log stays closed, and the
-        // caller hears why as from any failed creation of a database log.
-        MessageBoxRequest box;
-        box.text = standardMessage(err::ClassNotRegistered);
-        box.title = QStringLiteral("Error on create error database");
-        box.icon = MsgIcon::Critical;
-        Dialogs::instance().messageBox(box);
+        // A folder or a device is no log and is never touched.
+        const QFileInfo info(name);
+        if (info.exists() && !info.isFile()) return;
+        m_db = DatabaseLog::open(name);
+        m_open = m_db != nullptr;
         return;
     }
     m_kind = LogKind::Text;
@@ -164,14 +167,24 @@ void ErrorLog::setFile(const QString &name)
 void ErrorLog::write(const ErrStackEntry &entry)
 {
     if (!m_open) return;
-    if (m_kind == LogKind::Text) appendDurably(m_file, textEntry(entry).toUtf8());
+    if (m_kind == LogKind::Text)
+        appendDurably(m_file, textEntry(entry).toUtf8());
+    else
+        m_db->write(entry);
 }
 
 std::optional<QString> ErrorLog::viewText()
 {
     if (!m_open) return QStringLiteral("No error log file specified.");
     QString text = viewHeader(m_file);
-    if (m_kind == LogKind::Text) {
+    if (m_kind == LogKind::Database) {
+        try {
+            text += m_db->view();
+        } catch (const Error &) {
+            clearError();
+            return std::nullopt;
+        }
+    } else {
         QFile file(m_file);
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QByteArray bytes = file.readAll();
@@ -200,6 +213,13 @@ void ErrorLog::purge()
         // Emptied in place: the file stays the log and takes the next entry.
         Fd fd = openLogFile(m_file, O_WRONLY | O_TRUNC);
         if (fd.valid()) ::fdatasync(fd.get());
+    } else {
+        // The file goes and a new, empty log takes its place; when none can be made the log is
+        // closed rather than left open on nothing.
+        m_db.reset();
+        QFile::remove(m_file);
+        m_db = DatabaseLog::open(m_file);
+        m_open = m_db != nullptr;
     }
 }
 

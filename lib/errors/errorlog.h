@@ -23,7 +23,9 @@ QString textEntry(const ErrStackEntry &entry);
 // The first lines of the log's view: "Log file: " and the name, then a line of "=" as long.
 QString viewHeader(const QString &fileName);
 
-// gLogFile, gLogKind and gLogOpen.
+// gLogFile, gLogKind and gLogOpen, and the connection of a database log.
+class DatabaseLog;
+
 class ErrorLog
 {
 public:
@@ -55,6 +57,7 @@ private:
     QString m_file;
     LogKind m_kind = LogKind::Text;
     bool m_open = false;
+    std::unique_ptr<DatabaseLog> m_db;
 };
 
 } // namespace vexl::errorlog
