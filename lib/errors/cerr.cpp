@@ -155,11 +155,12 @@ void CErr::Raise(qint32 Number, const QString &Source, const QString &Descriptio
 
 void CErr::Push(const QString &ProgramErrContext)
 {
+    const size_t slot = static_cast<size_t>(m_lErrCount);
     withMemory([&] {
-        if (m_aErrStack.size() <= static_cast<size_t>(m_lErrCount)) m_aErrStack.resize(static_cast<size_t>(m_lErrCount) + 1);
+        if (m_aErrStack.size() <= slot) m_aErrStack.resize(slot + 1);
     });
     const ErrorState &state = currentError();
-    ErrStackEntry &entry = m_aErrStack[static_cast<size_t>(m_lErrCount)];
+    ErrStackEntry &entry = m_aErrStack[slot];
     entry.LastDllError = state.lastDllError;
     entry.Number = state.number;
     entry.Source = state.source;

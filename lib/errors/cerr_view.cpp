@@ -1,11 +1,9 @@
 // CErr's log viewer: the part of the error object that shows windows, so it lives in the library
 // beside frmDummy rather than in its widget-free core.
+#include "errors/errorlog.h"
+#include "platform/dialogs/dialogs.h"
 #include "vexl/cerr.h"
 #include "vexl/frmdummy.h"
-
-#include "errors/errorlog.h"
-
-#include "platform/dialogs/dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,15 +2,13 @@
 
 #include "core/modmain.h"
 #include "errors/errorlog.h"
-#include "vexl/cutil.h"
-
 #include "platform/database/database.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
+#include "vexl/cutil.h"
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cmath>
 #include <limits>
 
@@ -84,8 +82,8 @@ std::shared_ptr<db::Database> create(const QString &file, Steps &steps)
     });
     for (const FieldSpec &f : kFields) {
         steps.run([&] {
-            return util.AddField(table, QString::fromLatin1(f.name), f.type, f.size, f.type == db::dbLong &&
-                                                                                         qstrcmp(f.name, "RecNo") == 0);
+            return util.AddField(table, QString::fromLatin1(f.name), f.type, f.size,
+                                 f.type == db::dbLong && qstrcmp(f.name, "RecNo") == 0);
         });
     }
     steps.run([&] { return util.AddIndex(table, kIndex, QStringLiteral("Date:D,"), true, true); });
@@ -184,12 +182,13 @@ void DatabaseLog::close()
 void DatabaseLog::write(const ErrStackEntry &entry)
 {
     if (!m_rsLog) modMain::fail(err::ObjectNotSet);
-    double date = dateValueOf(entry.Date);
+    const double clock = dateValueOf(entry.Date);
+    double date = clock;
     // An entry never displaces another: a date already taken moves on by the smallest step a date
     // value has (well under a microsecond), so both stay, in the order they were written. An entry
     // of the same clock tick as the last one written follows it at once; any other taken date (a
     // clock set back, another writer) is found by the index.
-    if (date <= m_lastDate && m_lastDate - date < 0.5 / kMsPerDay)
+    if (clock >= m_lastClock && clock <= m_lastDate)
         date = std::nextafter(m_lastDate, std::numeric_limits<double>::infinity());
     // A refusal that is retried is no error of the caller's: the error being logged stays current.
     const ErrorState pending = currentError();
@@ -205,6 +204,7 @@ void DatabaseLog::write(const ErrStackEntry &entry)
         m_rsLog->setValue(QStringLiteral("Date"), Variant::date(date));
         try {
             m_rsLog->Update();
+            m_lastClock = clock;
             m_lastDate = date;
             return;
         } catch (const Error &e) {
@@ -243,8 +243,9 @@ QString DatabaseLog::view() const
         const qint32 errNo = number("ErrNo");
         const Variant date = m_rsLog->getValue(QStringLiteral("Date"));
         view += (date.isNull() ? QString() : dateText(dateTimeOf(date.toDate()), true)) + crlf;
-        view += QStringLiteral("  Error: ") + QString::number(errNo) + QStringLiteral(" (") + standardMessage(errNo) +
-                QStringLiteral(") occured on line ") + QString::number(number("Erl")) + crlf;
+        view += QStringLiteral("  Error: ") + QString::number(errNo) + QStringLiteral(" (") +
+                standardMessage(errNo) + QStringLiteral(") occured on line ") +
+                QString::number(number("Erl")) + crlf;
         view += QStringLiteral("  Last DLL error: ") + QString::number(number("LastDllError")) + crlf;
         view += QStringLiteral("  Source: ") + util.Quote(text("Source")) + crlf;
         view += QStringLiteral("  Program context: ") + util.Quote(text("ProgramErrContext")) + crlf;

@@ -3,7 +3,7 @@
 #include "vexl/cerr.h"
 
 #include <QString>
-
+#include <limits>
 #include <memory>
 
 namespace vexl::db {
@@ -37,7 +37,9 @@ private:
 
     std::shared_ptr<db::Database> m_dbLog;
     std::shared_ptr<db::Recordset> m_rsLog;
-    double m_lastDate = -1e300; // the date of the last entry written
+    // The clock's date of the last entry written, and the date it was stored under.
+    double m_lastClock = std::numeric_limits<double>::infinity();
+    double m_lastDate = -std::numeric_limits<double>::infinity();
 };
 
 // A date value (days since 30 December 1899, the fraction the time of day) of a local time, to the

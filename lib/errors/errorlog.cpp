@@ -1,22 +1,17 @@
 #include "errors/errorlog.h"
 
-#include "errors/dblog.h"
-
 #include "core/modmain.h"
+#include "errors/dblog.h"
+#include "platform/errors/errors.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 
-#include "platform/errors/errors.h"
-
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <utility>
 
 namespace vexl::errorlog {
@@ -53,13 +48,16 @@ private:
 // Opens the log file as given (no shell, no expansion) and answers it only when it is an ordinary
 // file: a folder fails to open for writing, and a device or a pipe is refused (opening without
 // blocking, so a pipe without a reader cannot hang the caller). errno tells why not.
-Fd openLogFile(const QString &name, int flags)
+Fd openLogFile(const QString &name, int flags, off_t *size = nullptr)
 {
     const QByteArray path = QFile::encodeName(name);
     Fd fd(::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!fd.valid()) return fd;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd.get(), &st) != 0) return Fd(-1);
+    if (size) *size = st.st_size;
     if (!S_ISREG(st.st_mode)) {
         fd.close();
         errno = EISDIR; // "not a file": the path/file access error
@@ -70,19 +68,19 @@ Fd openLogFile(const QString &name, int flags)
 
 void appendDurably(const QString &name, const QByteArray &bytes)
 {
-    Fd fd = openLogFile(name, O_WRONLY | O_APPEND | O_CREAT);
+    off_t size = 0;
+    Fd fd = openLogFile(name, O_WRONLY | O_APPEND | O_CREAT, &size);
     if (!fd.valid()) raiseFileError(errno, err::PathFileAccess);
-    struct stat st{};
-    if (::fstat(fd.get(), &st) != 0) raiseFileError(errno);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int e = n < 0 ? errno : ENOSPC;
             // Half an entry would be read as a damaged one: the file goes back to its last whole
             // entry.
-            if (done > 0 && ::ftruncate(fd.get(), st.st_size) == 0) ::fdatasync(fd.get());
+            if (done > 0 && ::ftruncate(fd.get(), size) == 0) ::fdatasync(fd.get());
             raiseFileError(e);
         }
         done += n;
@@ -100,17 +98,27 @@ QString printNumber(qint32 n)
 
 QString dateText(const QDateTime &at, bool withSeconds)
 {
-    return QLocale::c().toString(at, withSeconds ? QStringLiteral("dd MMM yyyy hh:mm:ss")
-                                                 : QStringLiteral("dd MMM yyyy hh:mm"));
+    static const QString months[] = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
+                                     QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
+                                     QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
+                                     QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
+    const QDate d = at.date();
+    const QTime t = at.time();
+    auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    QString text = two(d.day()) + u' ' + months[d.month() - 1] + u' ' +
+                   QString::number(d.year()).rightJustified(4, u'0') + u' ' + two(t.hour()) + u':' +
+                   two(t.minute());
+    if (withSeconds) text += u':' + two(t.second());
+    return text;
 }
 
 QString textEntry(const ErrStackEntry &e)
 {
     CUtil &util = modMain::gUtil();
-    return dateText(e.Date, false) + QStringLiteral(" - Erl: ") + printNumber(e.Erl) + QStringLiteral("; Number: ") +
-           printNumber(e.Number) + QStringLiteral("; Description: ") + util.Quote(standardMessage(e.Number)) +
-           kCrLf + QStringLiteral("Source: ") + e.Source + QStringLiteral("; Program context: ") +
-           util.Quote(e.ProgramErrContext) + kCrLf + kCrLf;
+    return dateText(e.Date, false) + QStringLiteral(" - Erl: ") + printNumber(e.Erl) +
+           QStringLiteral("; Number: ") + printNumber(e.Number) + QStringLiteral("; Description: ") +
+           util.Quote(standardMessage(e.Number)) + kCrLf + QStringLiteral("Source: ") + e.Source +
+           QStringLiteral("; Program context: ") + util.Quote(e.ProgramErrContext) + kCrLf + kCrLf;
 }
 
 QString viewHeader(const QString &fileName)

@@ -3,7 +3,6 @@
 #include "vexl/cerr.h"
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 

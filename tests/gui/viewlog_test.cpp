@@ -1,17 +1,14 @@
-#include "support/fixtures.h"
-
-#include "vexl/cerr.h"
-#include "vexl/frmdummy.h"
-
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
+#include "support/fixtures.h"
+#include "vexl/cerr.h"
+#include "vexl/frmdummy.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace vexl;
@@ -84,8 +81,9 @@ TEST_F(ViewLogWindow, ShowsTheLogInTheHiddenWindowModallyThenPurges)
         const Seen seen = viewInWindow(purge);
         EXPECT_TRUE(seen.modal);
         EXPECT_EQ(seen.caption, QStringLiteral("Error log file ") + m_file);
-        EXPECT_EQ(seen.text, QStringLiteral("Log file: ") + m_file + u'\n' + QString(10 + m_file.size(), u'=') +
-                                 u'\n' + QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(seen.text,
+                  QStringLiteral("Log file: ") + m_file + u'\n' + QString(10 + m_file.size(), u'=') + u'\n' +
+                      QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_EQ(seen.fileWhileShown, entry) << "purged only after the window closed";
         EXPECT_FALSE(frmDummy::instance().isVisible());
     }

@@ -1,18 +1,15 @@
-#include "support/fixtures.h"
-
-#include "vexl/cerr.h"
-#include "vexl/cvexl.h"
-
 #include "platform/clock/clock.h"
 #include "platform/database/database.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
+#include "support/fixtures.h"
+#include "vexl/cerr.h"
+#include "vexl/cvexl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -37,7 +34,8 @@ public:
     {
         QStringList out;
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK) return {QStringLiteral("<no such query>")};
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            return {QStringLiteral("<no such query>")};
         while (sqlite3_step(st) == SQLITE_ROW)
             out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
@@ -91,8 +89,9 @@ protected:
     static QString record(const char *date, qint32 number, const char *message, const char *source,
                           const char *note)
     {
-        return QStringLiteral("%1\n  Error: %2 (%3) occured on line 0\n  Last DLL error: 0\n  Source: \"%4\"\n"
-                              "  Program context: \"%5\"\n\n")
+        return QStringLiteral(
+                   "%1\n  Error: %2 (%3) occured on line 0\n  Last DLL error: 0\n  Source: \"%4\"\n"
+                   "  Program context: \"%5\"\n\n")
             .arg(QString::fromLatin1(date))
             .arg(number)
             .arg(QString::fromLatin1(message), QString::fromLatin1(source), QString::fromLatin1(note));
@@ -111,9 +110,9 @@ TEST_F(DatabaseLogTest, TheLogIsADatabaseWithTableMainItsFieldsDescriptionsAndDa
     const Sqlite sql(file);
     EXPECT_EQ(sql.column("SELECT name FROM pragma_table_info('Main') ORDER BY cid"),
               QStringList({QStringLiteral("RecNo"), QStringLiteral("ErrNo"), QStringLiteral("Erl"),
-                           QStringLiteral("HelpContext"), QStringLiteral("HelpFile"), QStringLiteral("Source"),
-                           QStringLiteral("ProgramErrContext"), QStringLiteral("LastDllError"),
-                           QStringLiteral("Date")}));
+                           QStringLiteral("HelpContext"), QStringLiteral("HelpFile"),
+                           QStringLiteral("Source"), QStringLiteral("ProgramErrContext"),
+                           QStringLiteral("LastDllError"), QStringLiteral("Date")}));
     err.setLogfile(QString());
 
     const auto database = db::Database::Open(file);
@@ -138,7 +137,8 @@ TEST_F(DatabaseLogTest, TheLogIsADatabaseWithTableMainItsFieldsDescriptionsAndDa
     for (const auto &f : fields) {
         const auto field = main->FieldNamed(QString::fromLatin1(f.name));
         EXPECT_EQ(field->Type(), f.type) << f.name;
-        EXPECT_EQ(field->propertyValue(QStringLiteral("Description")).toString(), QString::fromLatin1(f.description))
+        EXPECT_EQ(field->propertyValue(QStringLiteral("Description")).toString(),
+                  QString::fromLatin1(f.description))
             << f.name;
         if (f.type == db::dbText) {
             EXPECT_EQ(field->Size(), 255) << f.name;
@@ -160,8 +160,11 @@ TEST_F(DatabaseLogTest, TheExtensionChoosesTheKindOfLog)
     {
         const char *name;
         bool database;
-    } cases[] = {{"errors.mdb", true}, {"ERRORS2.MDB", true}, {"errors.mdbx", true},
-                 {"errors.txt", false}, {"errors", false}};
+    } cases[] = {{"errors.mdb", true},
+                 {"ERRORS2.MDB", true},
+                 {"errors.mdbx", true},
+                 {"errors.txt", false},
+                 {"errors", false}};
     for (const auto &c : cases) {
         const QString file = path(QString::fromLatin1(c.name));
         err.setLogfile(file);
@@ -211,6 +214,30 @@ TEST_F(DatabaseLogTest, ViewLogShowsEveryEntryNewestFirstAlsoWithinOneSecond)
     EXPECT_LT(dates[3], dates[2]);
 }
 
+// However many entries share one tick of the clock, each is kept, in the order written.
+TEST_F(DatabaseLogTest, ABurstWithinOneClockTickKeepsEveryEntryInOrder)
+{
+    // Each entry is a commit that waits for the disk: in memory, where the machine offers it, the
+    // burst takes no time.
+    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir memory(inMemory ? QStringLiteral("/dev/shm/vexl-burst-XXXXXX")
+                                  : QDir::tempPath() + QStringLiteral("/vexl-burst-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    const QString file = memory.filePath(QStringLiteral("burst.mdb"));
+    err.setLogfile(file);
+    push(err, 5, QStringLiteral("burst"), QStringLiteral("same entry"));
+    constexpr int kWrites = 1500;
+    for (int i = 0; i < kWrites; ++i)
+        ASSERT_EQ(errorOf([&] { err.WriteLog(); }), 0) << "write " << i;
+    const QList<double> dates = Sqlite(file).dates();
+    ASSERT_EQ(dates.size(), kWrites);
+    for (int i = 1; i < kWrites; ++i)
+        ASSERT_GT(dates[i], dates[i - 1]) << i;
+    // Still within the millisecond the clock gave.
+    EXPECT_LT(dates.back() - dates.front(), 1 / 86400000.0);
+    err.setLogfile(QString());
+}
+
 // The log belongs to the process: another object's Push with AutoLog, after the library's own
 // error object was made anew for a raised error, lands in the same database.
 TEST_F(DatabaseLogTest, EveryErrorObjectWritesToTheOneLogAndPurgingStartsItAfresh)
@@ -223,13 +250,15 @@ TEST_F(DatabaseLogTest, EveryErrorObjectWritesToTheOneLogAndPurgingStartsItAfres
         push(opener, 5, QStringLiteral("opener"), QStringLiteral("one"));
     }
     CVEXL main;
-    EXPECT_EQ(errorOf([] { CErr().RaiseUDErr(102, QStringLiteral("ZODO_Dirivir.Util.AddField")); }), -2147221402);
+    EXPECT_EQ(errorOf([] { CErr().RaiseUDErr(102, QStringLiteral("ZODO_Dirivir.Util.AddField")); }),
+              -2147221402);
     CErr later;
     push(later, 6, QStringLiteral("later"), QStringLiteral("two"));
     const QString header = QStringLiteral("Log file: %1\n%2\n").arg(file, QString(10 + file.size(), u'='));
     const QString before = viewed(later, true);
-    EXPECT_EQ(before, header + record("12 Mar 1999 14:05:42", 6, "Overflow", "later", "two") +
-                          record("12 Mar 1999 14:05:42", 5, "Invalid procedure call or argument", "opener", "one"));
+    EXPECT_EQ(before,
+              header + record("12 Mar 1999 14:05:42", 6, "Overflow", "later", "two") +
+                  record("12 Mar 1999 14:05:42", 5, "Invalid procedure call or argument", "opener", "one"));
     // Purged: the header alone, and logging goes on.
     EXPECT_EQ(viewed(later), header);
     push(later, 7, QStringLiteral("after"), QStringLiteral("three"));

@@ -1,11 +1,9 @@
+#include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
 #include "support/fixtures.h"
-
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cvexl.h"
-
-#include "platform/clock/clock.h"
-#include "platform/errors/errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -142,11 +138,13 @@ TEST_F(ErrorLogTest, TextEntriesHaveTheirExactBytesInAnyLocale)
         // A library error has no platform message of its own; negative numbers carry their sign.
         {-2147221398, -3, QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("say \"hi\""),
          QDateTime(QDate(2026, 12, 1), QTime(0, 0, 59)),
-         "01 Dec 2026 00:00 - Erl: -3 ; Number: -2147221398 ; Description: \"Application-defined or object-defined "
+         "01 Dec 2026 00:00 - Erl: -3 ; Number: -2147221398 ; Description: \"Application-defined or "
+         "object-defined "
          "error\"\r\nSource: ZODO_Dirivir.RegEdit.Save; Program context: \"say \"hi\"\"\r\n\r\n"},
         {0, 120, QString(), QStringLiteral("Gr\u00fc\u00dfe"), QDateTime(QDate(2000, 5, 9), QTime(23, 7)),
          "09 May 2000 23:07 - Erl:  120 ; Number:  0 ; Description: \"Application-defined or object-defined "
-         "error\"\r\nSource: ; Program context: \"Gr\xc3\xbc\xc3\x9f" "e\"\r\n\r\n"},
+         "error\"\r\nSource: ; Program context: \"Gr\xc3\xbc\xc3\x9f"
+         "e\"\r\n\r\n"},
     };
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -182,12 +180,13 @@ TEST_F(ErrorLogTest, TheLogAppendsToAnExistingFileAndViewLogShowsItWithItsHeader
     err.setLogfile(name);
     EXPECT_EQ(err.Logfile(), name);
     logError(err, 53, QStringLiteral("first"));
-    EXPECT_EQ(viewed(err), QStringLiteral("Log file: C:\\e.txt\n"
-                                          "==================\n"
-                                          "an earlier line\n"
-                                          "12 Mar 1999 14:05 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
-                                          "Source: Module1.Main; Program context: \"first\"\n"
-                                          "\n"));
+    EXPECT_EQ(viewed(err),
+              QStringLiteral("Log file: C:\\e.txt\n"
+                             "==================\n"
+                             "an earlier line\n"
+                             "12 Mar 1999 14:05 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
+                             "Source: Module1.Main; Program context: \"first\"\n"
+                             "\n"));
     QDir::setCurrent(previous);
 }
 
@@ -236,9 +235,10 @@ TEST_F(ErrorLogTest, TheLogStaysOpenAcrossNewErrorObjectsAndRaisedLibraryErrors)
     EXPECT_EQ(errorOf([] { CErr().RaiseUDErr(106, QStringLiteral("ZODO_Dirivir.RegEdit.Save")); }),
               -2147221398);
     later.Push(QStringLiteral("after the raise"));
-    EXPECT_TRUE(contents(file).contains("Number: -2147221398 ; Description: \"Application-defined or object-defined "
-                                        "error\"\r\nSource: ZODO_Dirivir.RegEdit.Save; Program context: \"after the "
-                                        "raise\""))
+    EXPECT_TRUE(
+        contents(file).contains("Number: -2147221398 ; Description: \"Application-defined or object-defined "
+                                "error\"\r\nSource: ZODO_Dirivir.RegEdit.Save; Program context: \"after the "
+                                "raise\""))
         << contents(file).toStdString();
 }
 
@@ -278,8 +278,8 @@ TEST_F(ErrorLogTest, FoldersDevicesAndPipesAreRefusedQuietly)
 {
     const QString fifo = path(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString &name : {m_dir.path(), QStringLiteral("/dev/null"), fifo,
-                                path(QStringLiteral("missing/errors.txt"))}) {
+    for (const QString &name :
+         {m_dir.path(), QStringLiteral("/dev/null"), fifo, path(QStringLiteral("missing/errors.txt"))}) {
         err.setLogfile(name);
         EXPECT_EQ(err.Logfile(), name);
         err.Push(QStringLiteral("x"));

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-
 #include <cstdio>
 
 namespace vexl::cli {
@@ -21,12 +20,9 @@ bool isWholeNumber(const QString &s)
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
     return -1;
 }
 
@@ -34,14 +30,12 @@ int hexDigit(QChar c)
 // blank or prefix that a number parser would let through).
 std::optional<QString> fromHex(const QString &digits)
 {
-    if (digits.size() % 2)
-        return std::nullopt;
+    if (digits.size() % 2) return std::nullopt;
     QString out(digits.size() / 2, Qt::Uninitialized);
     for (qsizetype i = 0; i < digits.size(); i += 2) {
         const int hi = hexDigit(digits[i]);
         const int lo = hexDigit(digits[i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
+        if (hi < 0 || lo < 0) return std::nullopt;
         out[i / 2] = QChar(static_cast<char16_t>(hi * 16 + lo));
     }
     return out;
@@ -56,24 +50,17 @@ Variant fromArgument(const QString &arg, VarType declared)
                   QStringLiteral("malformed hex argument (pairs of hex digits expected): ") + arg);
         return Variant(*bytes);
     }
-    if (arg.startsWith(QStringLiteral("text:")))
-        return Variant(arg.mid(5));
+    if (arg.startsWith(QStringLiteral("text:"))) return Variant(arg.mid(5));
     if (declared != VarType::Variant)
         return Variant(arg); // converted to the declared type by the call itself
-    if (arg == QStringLiteral("null"))
-        return Variant::null();
-    if (arg == QStringLiteral("empty"))
-        return Variant();
-    if (arg == QStringLiteral("true"))
-        return Variant(true);
-    if (arg == QStringLiteral("false"))
-        return Variant(false);
-    if (isWholeNumber(arg))
-        return Variant(static_cast<qint32>(arg.toInt()));
+    if (arg == QStringLiteral("null")) return Variant::null();
+    if (arg == QStringLiteral("empty")) return Variant();
+    if (arg == QStringLiteral("true")) return Variant(true);
+    if (arg == QStringLiteral("false")) return Variant(false);
+    if (isWholeNumber(arg)) return Variant(static_cast<qint32>(arg.toInt()));
     bool ok = false;
     const double d = arg.toDouble(&ok);
-    if (ok && arg == arg.trimmed())
-        return Variant(d);
+    if (ok && arg == arg.trimmed()) return Variant(d);
     return Variant(arg);
 }
 
@@ -82,8 +69,7 @@ Variant fromArgument(const QString &arg, VarType declared)
 QString shown(const Variant &v, bool hex)
 {
     const QString text = v.displayText();
-    if (!hex)
-        return text;
+    if (!hex) return text;
     QString out;
     for (QChar c : text) {
         const uint code = c.unicode();
@@ -101,37 +87,35 @@ std::shared_ptr<Object> Command::objectOf(const QString &className)
 {
     const QString key = className.toLower();
     auto it = m_objects.constFind(key);
-    if (it != m_objects.constEnd())
-        return *it;
+    if (it != m_objects.constEnd()) return *it;
     std::shared_ptr<Object> object = ClassRegistry::create(className);
-    if (object)
-        m_objects.insert(key, object);
+    if (object) m_objects.insert(key, object);
     return object;
 }
 
 Status Command::run(const QStringList &words, const QString &where)
 {
     if (words.size() < 2) {
-        m_err << "vexl: " << where << "a call needs a class and a member: CLASS MEMBER [ARG...] or CLASS PROPERTY= VALUE\n";
+        m_err << "vexl: " << where
+              << "a call needs a class and a member: CLASS MEMBER [ARG...] or CLASS PROPERTY= VALUE\n";
         return Status::Usage;
     }
     try {
         const std::shared_ptr<Object> object = objectOf(words[0]);
         if (!object) {
-            m_err << "vexl: " << where << "no class named " << words[0] << "; classes: " << ClassRegistry::names().join(u' ')
-                  << '\n';
+            m_err << "vexl: " << where << "no class named " << words[0]
+                  << "; classes: " << ClassRegistry::names().join(u' ') << '\n';
             return Status::Usage;
         }
         // "NAME=" writes a property; a plain name calls a method or reads a property.
         QString name = words[1];
         const bool write = name.size() > 1 && name.endsWith(u'=');
-        if (write)
-            name.chop(1);
-        const Member *member = write ? object->dispatchTable().find(name, MemberKind::Let)
-                                     : object->dispatchTable().find(name);
+        if (write) name.chop(1);
+        const Member *member =
+            write ? object->dispatchTable().find(name, MemberKind::Let) : object->dispatchTable().find(name);
         if (!member) {
-            m_err << "vexl: " << where << words[0] << " has no " << (write ? "writable property" : "member") << " named "
-                  << name << '\n';
+            m_err << "vexl: " << where << words[0] << " has no " << (write ? "writable property" : "member")
+                  << " named " << name << '\n';
             return Status::Usage;
         }
         Args callArgs;
@@ -141,10 +125,10 @@ Status Command::run(const QStringList &words, const QString &where)
             callArgs.push_back(fromArgument(words[i], declared));
         }
         const Variant result = object->invoke(member->name, callArgs, member->kind);
-        if (member->result)
-            m_out << shown(result, m_hex) << '\n';
+        if (member->result) m_out << shown(result, m_hex) << '\n';
         if (member->kind != MemberKind::Let) {
-            for (qsizetype k = 0; k < member->params.size() && k < static_cast<qsizetype>(callArgs.size()); ++k) {
+            for (qsizetype k = 0; k < member->params.size() && k < static_cast<qsizetype>(callArgs.size());
+                 ++k) {
                 if (member->params[k].byRef)
                     m_out << member->params[k].name << '=' << shown(callArgs[static_cast<size_t>(k)], m_hex)
                           << '\n';
@@ -169,14 +153,12 @@ std::optional<QList<ScriptCall>> splitScript(const QString &text, QString &probl
     int line = 1;
     int wordLine = 1;
     auto beginWord = [&] {
-        if (!inWord)
-            wordLine = line;
+        if (!inWord) wordLine = line;
         inWord = true;
     };
     auto endWord = [&] {
         if (inWord) {
-            if (call.words.isEmpty())
-                call.line = wordLine;
+            if (call.words.isEmpty()) call.line = wordLine;
             call.words << word;
         }
         word.clear();
@@ -184,8 +166,7 @@ std::optional<QList<ScriptCall>> splitScript(const QString &text, QString &probl
     };
     auto endCall = [&] {
         endWord();
-        if (!call.words.isEmpty())
-            calls << call;
+        if (!call.words.isEmpty()) calls << call;
         call = ScriptCall{};
     };
     const qsizetype n = text.size();
@@ -218,8 +199,7 @@ std::optional<QList<ScriptCall>> splitScript(const QString &text, QString &probl
                     closed = true;
                     break;
                 }
-                if (d == u'\n')
-                    ++line;
+                if (d == u'\n') ++line;
                 if (c == u'"' && d == u'\\' && j + 1 < n) {
                     const QChar e = text[j + 1];
                     if (e == u'"' || e == u'\\' || e == u'$' || e == u'`') {
@@ -287,9 +267,9 @@ Status runScript(Command &command, const QString &file, QTextStream &err)
         return Status::Usage;
     }
     for (const ScriptCall &call : *calls) {
-        const Status status = command.run(call.words, name + u':' + QString::number(call.line) + QStringLiteral(": "));
-        if (status != Status::Ok)
-            return status;
+        const Status status =
+            command.run(call.words, name + u':' + QString::number(call.line) + QStringLiteral(": "));
+        if (status != Status::Ok) return status;
     }
     return Status::Ok;
 }

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
-
 #include <memory>
 #include <optional>
 

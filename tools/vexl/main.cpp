@@ -1,19 +1,16 @@
 // vexl CLASS MEMBER [ARG...]: one call of a library member by name, from the shell;
 // vexl --script FILE: many such calls, one a line, on the same objects.
 #include "command.h"
-
-#include "vexl/vexl.h"
-
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
+#include "vexl/vexl.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QTextStream>
-
 #include <memory>
 #include <optional>
 
@@ -23,13 +20,14 @@ namespace {
 
 int usage()
 {
-    QTextStream(stderr) << "usage: vexl [--hex] CLASS MEMBER [ARG...]\n"
-                           "       vexl [--hex] CLASS PROPERTY= VALUE     (writes a property)\n"
-                           "       vexl [--hex] --script FILE             (one call a line; FILE - reads standard input)\n"
-                           "  ARG for a Variant parameter: 123 (Long), 1.5 (Double), true/false, null, empty,\n"
-                           "  hex:0a41 (byte string), text:... or anything else (text)\n"
-                           "  A script's lines are split into words as a shell splits them ('...', \"...\", \\),\n"
-                           "  without expansion; # starts a comment. The script stops at the first error.\n";
+    QTextStream(stderr)
+        << "usage: vexl [--hex] CLASS MEMBER [ARG...]\n"
+           "       vexl [--hex] CLASS PROPERTY= VALUE     (writes a property)\n"
+           "       vexl [--hex] --script FILE             (one call a line; FILE - reads standard input)\n"
+           "  ARG for a Variant parameter: 123 (Long), 1.5 (Double), true/false, null, empty,\n"
+           "  hex:0a41 (byte string), text:... or anything else (text)\n"
+           "  A script's lines are split into words as a shell splits them ('...', \"...\", \\),\n"
+           "  without expansion; # starts a comment. The script stops at the first error.\n";
     return static_cast<int>(cli::Status::Usage);
 }
 
@@ -68,17 +66,15 @@ int main(int argc, char **argv)
     // Message boxes need a display; without one that a person can see they are answered on the
     // console (written to standard error, answered from a terminal or with the default button).
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    const bool haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                             platform.startsWith(QStringLiteral("offscreen")) ||
-                             platform.startsWith(QStringLiteral("minimal"));
+    const bool haveDisplay =
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        platform.startsWith(QStringLiteral("offscreen")) || platform.startsWith(QStringLiteral("minimal"));
     std::unique_ptr<QCoreApplication> qapp;
     if (haveDisplay) {
         Application::provideRuntimeFolder();
         qapp = std::make_unique<QApplication>(argc, argv);
         // Qt's boxes only where a person can see them; elsewhere the console ones answer.
-        if (displayIsVisible())
-            useQtDialogs();
+        if (displayIsVisible()) useQtDialogs();
     } else
         qapp = std::make_unique<QCoreApplication>(argc, argv);
 
@@ -97,13 +93,13 @@ int main(int argc, char **argv)
         args.removeFirst();
     }
     const bool script = !args.isEmpty() && args.first() == QStringLiteral("--script");
-    if (script ? args.size() != 2 : args.size() < 2)
-        return usage();
+    if (script ? args.size() != 2 : args.size() < 2) return usage();
 
     registerClasses();
     try {
         // The command is a program of its own: it initialises the library with its identity.
-        auto app = std::make_shared<Application>(Application::Identity{QStringLiteral("vexl"), 1, 0, 0, {}, {}});
+        auto app =
+            std::make_shared<Application>(Application::Identity{QStringLiteral("vexl"), 1, 0, 0, {}, {}});
         Application::setCurrent(app);
         CVEXL main;
         main.Init(app);
