@@ -131,4 +131,43 @@ MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)
     return reply.isEmpty() ? fallback : closeAnswerOf(r.buttons);
 }
 
+std::optional<FileDialogAnswer> Dialogs::fileDialog(const FileDialogRequest &)
+{
+    return std::nullopt;
+}
+
+std::optional<QString> Dialogs::folderDialog(const FolderDialogRequest &)
+{
+    return std::nullopt;
+}
+
+namespace {
+// Asks for a path on the terminal; nullopt without one or for an empty answer.
+std::optional<QString> typedPath(const QString &title, const QString &suggested)
+{
+    if (!isatty(STDIN_FILENO))
+        return std::nullopt;
+    QTextStream err(stderr);
+    err << title << (suggested.isEmpty() ? QString() : QStringLiteral(" [") + suggested + u']') << ": " << Qt::flush;
+    QTextStream in(stdin);
+    const QString reply = in.readLine().trimmed();
+    if (reply.isEmpty())
+        return std::nullopt;
+    return reply;
+}
+} // namespace
+
+std::optional<FileDialogAnswer> ConsoleDialogs::fileDialog(const FileDialogRequest &r)
+{
+    const std::optional<QString> path = typedPath(r.title, r.fileName);
+    if (!path)
+        return std::nullopt;
+    return FileDialogAnswer{*path, r.flags};
+}
+
+std::optional<QString> ConsoleDialogs::folderDialog(const FolderDialogRequest &r)
+{
+    return typedPath(r.title, r.initialPath);
+}
+
 } // namespace vexl

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexl {
@@ -29,6 +30,48 @@ MsgAnswer closeAnswerOf(MsgButtons buttons);
 // What the box answers when its default button is taken (Enter, or no one there to ask).
 MsgAnswer defaultAnswer(const MessageBoxRequest &request);
 
+// A file chooser: an "open" or "save" dialog with the settings of the file-dialog control.
+struct FileDialogRequest
+{
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString fileName;      // suggested name
+    QString initialFolder;
+    QString filter;        // pairs of description and pattern joined by "|": "Text (*.txt)|*.txt"
+    QString defaultExt;
+    qint32 filterIndex = 1;
+    qint32 flags = 0;      // the file dialog's flags (FileDialogFlag)
+    qint32 maxFileNameLength = 260;
+};
+
+// The file dialog's flags, with the common dialog's published values.
+namespace filedialog {
+constexpr qint32 ReadOnly = 1;
+constexpr qint32 OverwritePrompt = 2;
+constexpr qint32 HideReadOnly = 4;
+constexpr qint32 AllowMultiSelect = 512;
+constexpr qint32 PathMustExist = 2048;
+constexpr qint32 FileMustExist = 4096;
+constexpr qint32 Explorer = 524288;
+constexpr qint32 LongNames = 2097152;
+} // namespace filedialog
+
+struct FileDialogAnswer
+{
+    // The chosen path; for several files, the folder and then each name, separated by NULs.
+    QString fileName;
+    qint32 flags = 0; // the flags on return (ReadOnly: the user ticked the read-only box)
+};
+
+// A folder browser.
+struct FolderDialogRequest
+{
+    QString title;
+    QString initialPath; // preselected when not empty
+    bool fileSystemOnly = true;
+};
+
 // Every dialog the library and the program show goes through this seam, so tests can answer.
 // The seam itself needs no widgets; the Qt message boxes live in the run-time's widget part
 // (platform/ui), which programs with windows link.
@@ -37,6 +80,10 @@ class Dialogs
 public:
     virtual ~Dialogs();
     virtual MsgAnswer messageBox(const MessageBoxRequest &request) = 0;
+    // The choosers answer nullopt when the user cancels, or when no one can be asked (these
+    // defaults).
+    virtual std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request);
+    virtual std::optional<QString> folderDialog(const FolderDialogRequest &request);
 
     // The dialogs in use: those set, else the window dialogs when they were made the default and
     // a QApplication runs, else the console ones.
@@ -52,6 +99,9 @@ class ConsoleDialogs : public Dialogs
 {
 public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
+    // On a terminal, the path is typed (an empty line cancels); otherwise nothing is chosen.
+    std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request) override;
+    std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
 };
 
 } // namespace vexl

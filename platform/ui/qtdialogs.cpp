@@ -1,6 +1,9 @@
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -79,6 +82,69 @@ MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &r)
 void useQtDialogs()
 {
     Dialogs::setWindowDialogs([] { return std::make_shared<QtDialogs>(); });
+}
+
+QStringList nameFiltersOf(const QString &filter)
+{
+    QStringList out;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
+        out.append(parts.at(i) + QStringLiteral(" (") + patterns + u')');
+    }
+    return out;
+}
+
+std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r)
+{
+    using namespace filedialog;
+    QFileDialog dialog(askingWindow(), r.title);
+    dialog.setAcceptMode(r.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (r.kind == FileDialogRequest::Kind::Save)
+        dialog.setFileMode(QFileDialog::AnyFile);
+    else if (r.flags & AllowMultiSelect)
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    else
+        dialog.setFileMode((r.flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!(r.flags & OverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.initialFolder.isEmpty())
+        dialog.setDirectory(r.initialFolder);
+    if (!r.fileName.isEmpty())
+        dialog.selectFile(r.fileName);
+    const QStringList filters = nameFiltersOf(r.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(qMax(0, r.filterIndex - 1)));
+    }
+    if (!r.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(r.defaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    QString name;
+    if (chosen.size() == 1) {
+        name = QDir::toNativeSeparators(chosen.first());
+    } else {
+        name = QDir::toNativeSeparators(QFileInfo(chosen.first()).absolutePath());
+        for (const QString &f : chosen)
+            name += QChar(u'\0') + QFileInfo(f).fileName();
+    }
+    if (name.size() > r.maxFileNameLength)
+        return std::nullopt; // the control's buffer could not take it
+    return FileDialogAnswer{name, r.flags};
+}
+
+std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest &r)
+{
+    QFileDialog dialog(askingWindow(), r.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!r.initialPath.isEmpty())
+        dialog.setDirectory(r.initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 } // namespace vexl

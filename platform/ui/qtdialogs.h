@@ -9,7 +9,13 @@ class QtDialogs : public Dialogs
 {
 public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
+    std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request) override;
+    std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
 };
+
+// The name filters a QFileDialog shows for a filter in the file-dialog control's form:
+// "Text (*.txt)|*.txt;*.text|All|*" gives "Text (*.txt) (*.txt *.text)" and "All (*)".
+QStringList nameFiltersOf(const QString &filter);
 
 // Makes the Qt message boxes the default dialogs of this process while a QApplication runs.
 // Every program with windows calls it once, after making its QApplication.

@@ -14,6 +14,26 @@ MsgAnswer ScriptedDialogs::messageBox(const MessageBoxRequest &r)
     return a;
 }
 
+std::optional<FileDialogAnswer> ScriptedDialogs::fileDialog(const FileDialogRequest &r)
+{
+    m_fileRequests.push_back(r);
+    if (m_files.empty())
+        return std::nullopt;
+    const std::pair<bool, FileDialogAnswer> a = m_files.front();
+    m_files.pop_front();
+    return a.first ? std::optional<FileDialogAnswer>(a.second) : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::folderDialog(const FolderDialogRequest &r)
+{
+    m_folderRequests.push_back(r);
+    if (m_folders.empty())
+        return std::nullopt;
+    const std::pair<bool, QString> a = m_folders.front();
+    m_folders.pop_front();
+    return a.first ? std::optional<QString>(a.second) : std::nullopt;
+}
+
 double SequenceRandom::next()
 {
     if (m_values.empty())

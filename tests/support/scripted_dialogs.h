@@ -16,9 +16,28 @@ public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
     const std::vector<MessageBoxRequest> &requests() const { return m_requests; }
 
+    // Choosers: each answer in turn (nullopt is Cancel), then Cancel once the script runs out.
+    void pushFile(const std::optional<FileDialogAnswer> &answer)
+    {
+        m_files.emplace_back(answer.has_value(), answer.value_or(FileDialogAnswer{}));
+    }
+    void pushFolder(const std::optional<QString> &answer)
+    {
+        m_folders.emplace_back(answer.has_value(), answer.value_or(QString()));
+    }
+    std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request) override;
+    std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
+    const std::vector<FileDialogRequest> &fileRequests() const { return m_fileRequests; }
+    const std::vector<FolderDialogRequest> &folderRequests() const { return m_folderRequests; }
+
 private:
     std::deque<MsgAnswer> m_script;
     std::vector<MessageBoxRequest> m_requests;
+    // Each answer with whether it is a choice (false: Cancel).
+    std::deque<std::pair<bool, FileDialogAnswer>> m_files;
+    std::deque<std::pair<bool, QString>> m_folders;
+    std::vector<FileDialogRequest> m_fileRequests;
+    std::vector<FolderDialogRequest> m_folderRequests;
 };
 
 } // namespace vexl

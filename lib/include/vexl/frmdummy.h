@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vexl/commondialog.h"
 #include "vexl/vexl_export.h"
 
 #include <QWidget>
@@ -8,7 +9,8 @@ class QPlainTextEdit;
 
 namespace vexl {
 
-// The library's hidden window: owner of help requests and the window of the error-log viewer.
+// The library's hidden window: owner of help requests, the window of the error-log viewer and the
+// host of the file-dialog control.
 // Closing it from its window menu only hides it, so the text it shows survives.
 class VEXL_EXPORT frmDummy : public QWidget
 {
@@ -18,6 +20,8 @@ public:
     static frmDummy &instance();
 
     QPlainTextEdit *Text1() const { return m_text1; }
+    // The file-dialog control the library's file choosers use.
+    CommonDialog &CmDialog1() const { return commonDialog(); }
 
     // Shows the window modally and returns when it is hidden again (closing it only hides it).
     void showModal();

@@ -1,0 +1,83 @@
+#include "platform/ui/qtdialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vexl;
+
+namespace {
+
+TEST(FileChooser, ControlFiltersBecomeNameFilters)
+{
+    struct Case
+    {
+        QString filter;
+        QStringList names;
+    } cases[] = {
+        {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*) (*.*)")}},
+        {QStringLiteral("Text|*.txt;*.text|Logs|*.log"), {QStringLiteral("Text (*.txt *.text)"), QStringLiteral("Logs (*.log)")}},
+        {QString(), {}},
+        {QStringLiteral("Unpaired"), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(nameFiltersOf(c.filter), c.names) << c.filter.toStdString();
+}
+
+// Answers the dialog that opens next through `answer`, once it is up.
+void whenShown(const std::function<void(QFileDialog &)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+}
+
+TEST(FileChooser, TheWindowDialogReturnsTheChoiceOrNothingForCancel)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"a.txt", "b.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QtDialogs dialogs;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Pick");
+    request.initialFolder = dir.path();
+    request.filter = QStringLiteral("Text|*.txt");
+    request.flags = filedialog::FileMustExist | filedialog::ReadOnly;
+    whenShown([&](QFileDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Pick"));
+        EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(d.nameFilters(), QStringList{QStringLiteral("Text (*.txt)")});
+        d.selectFile(dir.filePath(QStringLiteral("a.txt")));
+        static_cast<QDialog &>(d).accept(); // the file dialog keeps its own accept protected
+    });
+    const std::optional<FileDialogAnswer> one = dialogs.fileDialog(request);
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(one->fileName, dir.filePath(QStringLiteral("a.txt")));
+    EXPECT_EQ(one->flags, request.flags);
+
+    request.flags = filedialog::AllowMultiSelect | filedialog::FileMustExist;
+    whenShown([&](QFileDialog &d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
+        d.selectFile(QStringLiteral("\"a.txt\" \"b.txt\""));
+        static_cast<QDialog &>(d).accept(); // the file dialog keeps its own accept protected
+    });
+    const std::optional<FileDialogAnswer> two = dialogs.fileDialog(request);
+    ASSERT_TRUE(two.has_value());
+    EXPECT_EQ(two->fileName, dir.path() + QChar(u'\0') + QStringLiteral("a.txt") + QChar(u'\0') + QStringLiteral("b.txt"));
+
+    whenShown([](QFileDialog &d) { d.reject(); });
+    EXPECT_FALSE(dialogs.fileDialog(request).has_value());
+    whenShown([](QFileDialog &d) { d.reject(); });
+    EXPECT_FALSE(dialogs.folderDialog({QStringLiteral("Folder"), dir.path(), true}).has_value());
+}
+
+} // namespace
