@@ -60,10 +60,22 @@ namespace {
 
 enum class Kind { Open, Save };
 
-// The sequence the four file choosers share: settings on the control, the dialog, its file name.
-// nullopt for Cancel and every other failure.
-std::optional<QString> choose(Kind kind, const QString &title, const QString &filter, const QString &defaultExt,
-                              const QString &initDir, const QString &initFile, qint32 flags, bool manyFiles)
+// The folder part of a chosen path; for several files, the folder that comes first.
+QString folderOf(CShell1 &shell, const QString &path)
+{
+    if (path.contains(QChar(u'\0')))
+        return path.section(QChar(u'\0'), 0, 0);
+    QString folder, name;
+    shell.ParsePath(path, folder, name);
+    return folder;
+}
+
+// The sequence the four file choosers share: settings on the control, the dialog, its file name;
+// a folder argument that was not empty then names the folder of the choice. nullopt for Cancel and
+// every other failure, which leave the folder argument as it was.
+std::optional<QString> choose(CShell1 &shell, Kind kind, const QString &title, const QString &filter,
+                              const QString &defaultExt, QString &initDir, const QString &initFile, qint32 flags,
+                              bool manyFiles)
 {
     CommonDialog &dialog = commonDialog();
     try {
@@ -81,7 +93,10 @@ std::optional<QString> choose(Kind kind, const QString &title, const QString &fi
             dialog.ShowSave();
         else
             dialog.ShowOpen();
-        return dialog.FileName;
+        const QString chosen = dialog.FileName;
+        if (!initDir.isEmpty())
+            initDir = folderOf(shell, chosen);
+        return chosen;
     } catch (const Error &) {
         clearError();
         return std::nullopt;
@@ -91,14 +106,6 @@ std::optional<QString> choose(Kind kind, const QString &title, const QString &fi
 QString allFilesWhenEmpty(const QString &filter)
 {
     return filter.isEmpty() ? QStringLiteral("All files (*.*)|*.*") : filter;
-}
-
-// The folder part of a chosen path.
-QString folderOf(CShell1 &shell, const QString &path)
-{
-    QString folder, name;
-    shell.ParsePath(path, folder, name);
-    return folder;
 }
 
 // A user folder named in $XDG_CONFIG_HOME/user-dirs.dirs, for those QStandardPaths has no name for.
@@ -142,11 +149,9 @@ QString CShell1::FindFileExist(const QString &Title, const QString &Filter, cons
     if (!vCDLflags.isMissing())
         flags |= vCDLflags.toLong();
     const std::optional<QString> chosen =
-        choose(Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile, flags, false);
+        choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile, flags, false);
     if (!chosen)
         return {};
-    if (!initDir.isEmpty())
-        initDir = folderOf(*this, *chosen);
     if (!vReadOnly.isMissing())
         vReadOnly = Variant((commonDialog().Flags & ReadOnly) != 0);
     return *chosen;
@@ -156,43 +161,29 @@ QString CShell1::FindFile(const QString &Title, const QString &Filter, const QSt
                           const QString &initFile)
 {
     using namespace filedialog;
-    const std::optional<QString> chosen =
-        choose(Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile,
-               LongNames | Explorer | PathMustExist | HideReadOnly, false);
-    if (!chosen)
-        return {};
-    if (!initDir.isEmpty())
-        initDir = folderOf(*this, *chosen);
-    return *chosen;
+    return choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile,
+                  LongNames | Explorer | PathMustExist | HideReadOnly, false)
+        .value_or(QString());
 }
 
 QString CShell1::FindFilesExist(const QString &Title, const QString &Filter, const QString &DefaultExt,
                                 QString &initDir, const QString &initFile)
 {
     using namespace filedialog;
-    const std::optional<QString> chosen =
-        choose(Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile,
-               Explorer | FileMustExist | PathMustExist | AllowMultiSelect, true);
-    if (!chosen)
-        return {};
-    // The folder where the choice was made: the first part of several names, else the file's.
-    if (!initDir.isEmpty())
-        initDir = chosen->contains(QChar(u'\0')) ? chosen->section(QChar(u'\0'), 0, 0) : folderOf(*this, *chosen);
-    return *chosen;
+    // The folder argument becomes the folder where the choice was made (this system's dialogs leave
+    // the current folder alone, so it is not read from there).
+    return choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile,
+                  Explorer | FileMustExist | PathMustExist | AllowMultiSelect, true)
+        .value_or(QString());
 }
 
 QString CShell1::SaveFileName(const QString &Title, const QString &Filter, const QString &DefaultExt,
                               QString &DefaultDir, const QString &InitFileName)
 {
     using namespace filedialog;
-    const std::optional<QString> chosen =
-        choose(Kind::Save, Title, Filter, DefaultExt, DefaultDir, InitFileName,
-               LongNames | Explorer | PathMustExist | HideReadOnly | OverwritePrompt, false);
-    if (!chosen)
-        return {};
-    if (!DefaultDir.isEmpty())
-        DefaultDir = folderOf(*this, *chosen);
-    return *chosen;
+    return choose(*this, Kind::Save, Title, Filter, DefaultExt, DefaultDir, InitFileName,
+                  LongNames | Explorer | PathMustExist | HideReadOnly | OverwritePrompt, false)
+        .value_or(QString());
 }
 
 QString CShell1::FindDir(qint32 hWnd, const QString &initPath, const QString &prompt, bool FileSystemOnly,

@@ -25,6 +25,13 @@ using namespace modMain;
 
 namespace {
 
+// The arguments of the last command line built, for a start that reuses it.
+QStringList &lastArguments()
+{
+    static QStringList args;
+    return args;
+}
+
 qint32 secondsSinceMidnight()
 {
     return static_cast<qint32>(std::nearbyint(Clock::instance().timer()));
@@ -159,13 +166,16 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
             s.commandLine = lpFile;
             args = process::splitArguments(lpFile);
         } else {
-            args = process::splitArguments(s.commandLine);
+            // The previous command again, as the arguments it was started with: the recorded line
+            // has the name pasted in and cannot be split back safely.
+            args = lastArguments();
         }
     } catch (const Error &) {
         s.launched = false;
         return false;
     }
     s.launched = false;
+    lastArguments() = args.value_or(QStringList());
     if (s.commandLine.isEmpty())
         return false;
     if (!lpDirectory.isEmpty() && !QDir::setCurrent(paths::nativePath(lpDirectory)))

@@ -188,6 +188,10 @@ TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
         ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("view"), name, m_dir.path(), 1));
         EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name}));
         EXPECT_EQ(shell.CommandLine(), recordCommand(QString()) + QStringLiteral(" \"") + name + u'"');
+        // Neither method: the previous command starts again with the same arguments, not with
+        // the recorded line split anew.
+        ASSERT_TRUE(shell.Execute(7, QString(), QString(), m_dir.path(), 1));
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name})) << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
 }
