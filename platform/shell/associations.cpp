@@ -36,7 +36,7 @@ QHash<QString, QHash<QString, QString>> readGroups(const QString &path)
     return groups;
 }
 
-// mimeapps.list files in the order the association spec gives them.
+// mimeapps.list files in the order the freedesktop association rules look them up.
 QStringList mimeappsLists()
 {
     QStringList out;

@@ -82,7 +82,7 @@ TEST_F(ShellPaths, ParsePathSplitsFolderAndName)
 {
     struct Case
     {
-        QString spec;
+        QString pathSpec;
         QString path;
         QString file;
     } cases[] = {
@@ -99,9 +99,9 @@ TEST_F(ShellPaths, ParsePathSplitsFolderAndName)
     };
     for (const Case &c : cases) {
         QString path = QStringLiteral("old"), file = QStringLiteral("old");
-        shell.ParsePath(c.spec, path, file);
-        EXPECT_EQ(path, c.path) << c.spec.toStdString();
-        EXPECT_EQ(file, c.file) << c.spec.toStdString();
+        shell.ParsePath(c.pathSpec, path, file);
+        EXPECT_EQ(path, c.path) << c.pathSpec.toStdString();
+        EXPECT_EQ(file, c.file) << c.pathSpec.toStdString();
     }
 }
 
