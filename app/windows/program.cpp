@@ -1,5 +1,7 @@
 #include "windows/program.h"
 
+#include "vexl/messages.h"
+
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "session/identity.h"
@@ -27,6 +29,9 @@ int RunRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
             front->raise();
             front->activateWindow();
         });
+        // A fresh machine needs no set-up: the message database that comes with the program is
+        // named in the store unless the user named one there already.
+        vexl::registerMessageDatabase(vexl::installedMessageDatabase());
         Module1::StartLibrary(application);
         Module1::LoadSettings();
 

@@ -7,6 +7,7 @@
 #include "vexl/cutil.h"
 #include "vexl/vexl.h"
 
+#include "platform/database/database.h"
 #include "platform/errors/errors.h"
 
 namespace vexl {
@@ -20,15 +21,55 @@ bool runningInDevelopmentEnvironment()
 {
     return false;
 }
+
+// The main objects alive now. The message database stays open while any of them lives: the release
+// of one must not leave the others answering that the database cannot be opened.
+int g_living = 0;
+
+// Opens the message database at the location the store names. Every failure from here on is
+// ignored: a database that cannot be opened, or lacks its table or index, leaves what was open.
+void openMessageDatabase()
+{
+    const QString location =
+        gReg().Value(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), QString(), Variant(QString())).toString();
+    if (location.isEmpty()) return;
+    try {
+        auto database = db::Database::Open(location);
+        auto cursor = database->OpenRecordset(QStringLiteral("Messages"));
+        cursor->setIndex(QStringLiteral("PrimaryKey"));
+        if (gMsgRs()) gMsgRs()->Close();
+        if (gMsgDb()) gMsgDb()->Close();
+        gMsgDb() = std::move(database);
+        gMsgRs() = std::move(cursor);
+    } catch (const Error &) {
+        clearError();
+    }
+}
+
+void closeMessageDatabase()
+{
+    if (auto cursor = std::exchange(gMsgRs(), nullptr)) cursor->Close();
+    if (auto database = std::exchange(gMsgDb(), nullptr)) database->Close();
+}
 } // namespace
 
 CVEXL::CVEXL()
 {
     ensureLoaded();
     releaseSharedInstances();
+    ++g_living;
+    try {
+        openMessageDatabase();
+    } catch (...) {
+        --g_living;
+        throw;
+    }
 }
 
-CVEXL::~CVEXL() = default;
+CVEXL::~CVEXL()
+{
+    if (--g_living == 0) closeMessageDatabase();
+}
 
 void CVEXL::Init(const std::shared_ptr<Object> &pApp)
 {
@@ -42,11 +83,13 @@ void CVEXL::Init(const std::shared_ptr<Object> &pApp)
     gInDesign() = runningInDevelopmentEnvironment();
 }
 
-QString CVEXL::WindowsErrorMessage(qint32) const
+QString CVEXL::WindowsErrorMessage(qint32 lErrNo) const
 {
-    // The message database opens with the database layer; until one is open every number
-    // answers this.
-    return QStringLiteral("* Unable to open ZARE_Rir *");
+    db::Recordset *messages = gMsgRs().get();
+    if (!messages) return QStringLiteral("* Unable to open ZARE_Rir *");
+    messages->Seek(QStringLiteral("="), Variant(lErrNo));
+    if (messages->NoMatch()) return QStringLiteral("* Unknown Error *");
+    return messages->getValue(QStringLiteral("Value")).toString();
 }
 
 const DispatchTable &CVEXL::dispatchTable() const

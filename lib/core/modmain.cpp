@@ -4,6 +4,7 @@
 #include "vexl/creg.h"
 #include "vexl/cutil.h"
 
+#include "platform/database/database.h"
 #include "platform/errors/errors.h"
 
 #include <QFontMetrics>
@@ -120,6 +121,18 @@ void releaseSharedInstances()
     // Moved out first so that an instance's end-of-life steps see the slots already empty.
     Shared old = std::move(shared());
     shared() = Shared{};
+}
+
+std::shared_ptr<db::Database> &gMsgDb()
+{
+    static std::shared_ptr<db::Database> database;
+    return database;
+}
+
+std::shared_ptr<db::Recordset> &gMsgRs()
+{
+    static std::shared_ptr<db::Recordset> cursor;
+    return cursor;
 }
 
 qint32 gDlgBaseX()

@@ -10,6 +10,10 @@
 #include <new>
 
 namespace vexl {
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
 class CUtil;
 class CErr;
 class CReg;
@@ -35,6 +39,11 @@ CUtil &gUtil();
 CErr &gErr();
 CReg &gReg();
 void releaseSharedInstances();
+
+// The message database and its "Messages" table on the index "PrimaryKey", opened when a CVEXL is
+// created; empty when none could be opened.
+std::shared_ptr<db::Database> &gMsgDb();
+std::shared_ptr<db::Recordset> &gMsgRs();
 
 // Dialog base units and twips per dialog unit, set at library load.
 qint32 gDlgBaseX();

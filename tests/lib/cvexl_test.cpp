@@ -4,10 +4,17 @@
 #include "vexl/creg.h"
 #include "vexl/cvexl.h"
 
+#include "vexl/messages.h"
+
 #include "platform/app/application.h"
+#include "platform/database/database.h"
 #include "platform/errors/errors.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <cstring>
 
 using namespace vexl;
 
@@ -70,6 +77,109 @@ TEST(CVEXLMessages, WithoutAMessageDatabaseEveryNumberAnswersTheSameText)
     first.reset();
     for (qint32 n : {0, 2, 5, 1000, -1})
         EXPECT_EQ(second->WindowsErrorMessage(n), QStringLiteral("* Unable to open ZARE_Rir *"));
+}
+
+// A message database with two messages, and the store naming it.
+class CVEXLMessageDatabase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto database = db::Database::Create(path(), {});
+        auto td = database->CreateTableDef(QStringLiteral("Messages"));
+        td->AppendField(td->CreateField(QStringLiteral("Number"), db::dbLong));
+        td->AppendField(td->CreateField(QStringLiteral("Value"), db::dbText, 255));
+        auto index = td->CreateIndex(QStringLiteral("PrimaryKey"));
+        index->setPrimary(true);
+        index->AppendField(index->CreateField(QStringLiteral("Number")));
+        td->AppendIndex(index);
+        database->AppendTableDef(td);
+        auto rs = database->OpenRecordset(QStringLiteral("Messages"));
+        for (const auto &[number, text] : {std::pair{2, "The system cannot find the file specified."},
+                                           std::pair{5, "Access is denied."}}) {
+            rs->AddNew();
+            rs->setValue(QStringLiteral("Number"), Variant(qint32(number)));
+            rs->setValue(QStringLiteral("Value"), Variant(QString::fromLatin1(text)));
+            rs->Update();
+        }
+        database->Close();
+        pointStoreAt(path());
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("messages.mdb")); }
+    static void pointStoreAt(const QString &location)
+    {
+        // With its terminating zero, as an installer writes a text.
+        CReg().Save(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), {}, {}, Variant(location + QChar(u'\0')), 1);
+    }
+
+    vexl::testing::TempStore m_store;
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CVEXLMessageDatabase, NumbersAnswerTheirTextOrUnknownError)
+{
+    CVEXL main;
+    const struct
+    {
+        qint32 number;
+        const char *text;
+    } cases[] = {{2, "The system cannot find the file specified."},
+                 {5, "Access is denied."},
+                 {3, "* Unknown Error *"},
+                 {-2, "* Unknown Error *"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(main.WindowsErrorMessage(c.number), QString::fromLatin1(c.text)) << c.number;
+}
+
+TEST_F(CVEXLMessageDatabase, ALocationThatIsNoUsableDatabaseAnswersUnableToOpen)
+{
+    const QString garbage = m_dir.filePath(QStringLiteral("garbage.mdb"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a database at all, just some bytes to make it long enough to have a header");
+    }
+    const QString noTable = m_dir.filePath(QStringLiteral("empty.mdb"));
+    db::Database::Create(noTable, {})->Close();
+    for (const QString &location : {m_dir.filePath(QStringLiteral("missing.mdb")), garbage, noTable, m_dir.path()}) {
+        pointStoreAt(location);
+        CVEXL main;
+        EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("* Unable to open ZARE_Rir *")) << qPrintable(location);
+        EXPECT_EQ(currentError().number, 0) << qPrintable(location);
+    }
+}
+
+// The release of one main object leaves the others answering from the database.
+TEST_F(CVEXLMessageDatabase, TheDatabaseStaysOpenWhileAnyMainObjectLives)
+{
+    auto first = std::make_unique<CVEXL>();
+    auto second = std::make_unique<CVEXL>();
+    first.reset();
+    EXPECT_EQ(second->WindowsErrorMessage(5), QStringLiteral("Access is denied."));
+    second.reset();
+    CVEXL third;
+    EXPECT_EQ(third.WindowsErrorMessage(5), QStringLiteral("Access is denied."));
+}
+
+TEST(CVEXLMessageRegistration, TheLocationIsWrittenOnlyWhereTheStoreNamesNone)
+{
+    vexl::testing::TempStore store;
+    EXPECT_TRUE(registerMessageDatabase(QStringLiteral("/first.mdb")));
+    EXPECT_FALSE(registerMessageDatabase(QStringLiteral("/second.mdb")));
+    EXPECT_EQ(registeredMessageDatabase(), QStringLiteral("/first.mdb"));
+    EXPECT_FALSE(registerMessageDatabase(QString()));
+}
+
+TEST(CVEXLMessageRegistration, TheBuiltDatabaseAnswersThisPlatformsErrorTexts)
+{
+    vexl::testing::TempStore store;
+    const QString built = QStringLiteral(VEXL_TEST_BINARY_DIR "/share/vexl/messages.mdb");
+    ASSERT_TRUE(QFile::exists(built));
+    ASSERT_TRUE(registerMessageDatabase(built));
+    CVEXL main;
+    for (qint32 n : {1, 2, 13, 28})
+        EXPECT_EQ(main.WindowsErrorMessage(n), QString::fromUtf8(strerrordesc_np(n))) << n;
+    EXPECT_EQ(main.WindowsErrorMessage(100000), QStringLiteral("* Unknown Error *"));
 }
 
 } // namespace

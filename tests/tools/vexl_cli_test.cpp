@@ -99,6 +99,29 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
     }
 }
 
+TEST_F(VexlCommand, WindowsErrorMessageAnswersFromTheRegisteredDatabase)
+{
+    const Outcome none = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    EXPECT_EQ(none.out, QStringLiteral("* Unable to open ZARE_Rir *\nlErrNo=2\n")) << none.err.toStdString();
+    // The README's step: register the database the build made.
+    QProcess reg;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEXL_REGISTRY"), m_dir.filePath(QStringLiteral("registry.sqlite3")));
+    reg.setProcessEnvironment(env);
+    reg.start(QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/make_messages"),
+              {QStringLiteral("--register"), QStringLiteral(VEXL_TEST_BINARY_DIR "/share/vexl/messages.mdb")});
+    ASSERT_TRUE(reg.waitForFinished(60000));
+    ASSERT_EQ(reg.exitCode(), 0) << reg.readAllStandardError().toStdString();
+    const Outcome two = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    EXPECT_EQ(two.out, QStringLiteral("No such file or directory\nlErrNo=2\n")) << two.err.toStdString();
+    const Outcome moved = vexl({QStringLiteral("CReg"), QStringLiteral("Save"), QStringLiteral("-2147483647"),
+                                QStringLiteral("Software\\VEXL"), QString(), QString(),
+                                m_dir.filePath(QStringLiteral("gone.mdb")), QStringLiteral("1")});
+    ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
+    const Outcome gone = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    EXPECT_EQ(gone.out, QStringLiteral("* Unable to open ZARE_Rir *\nlErrNo=2\n")) << gone.err.toStdString();
+}
+
 TEST_F(VexlCommand, BinaryValuesRoundTripThroughTheStoreInHex)
 {
     Outcome w = vexl({QStringLiteral("CReg"), QStringLiteral("WriteReg"), QStringLiteral(".Defaults"), QString(),
