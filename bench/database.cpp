@@ -1,15 +1,14 @@
 // The database engine against raw prepared SQLite statements doing the same work on the same
 // table in the same run: 10,000 records added in one transaction, and 10,000 seeks on a unique
 // index; and the message lookup of the main object with its database open.
+#include "platform/database/database.h"
+
+#include "platform/store/store.h"
 #include "vexl/cvexl.h"
 #include "vexl/messages.h"
 
-#include "platform/database/database.h"
-#include "platform/store/store.h"
-
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -78,8 +77,8 @@ void BM_AddNewUpdate_Peer(benchmark::State &state)
         sqlite3 *raw = nullptr;
         sqlite3_open(QFile::encodeName(database->Name()).constData(), &raw);
         sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(raw, "INSERT INTO \"T\" (\"Key\", \"Name\", \"Amount\") VALUES (?1, ?2, ?3)", -1, &insert,
-                           nullptr);
+        sqlite3_prepare_v2(raw, "INSERT INTO \"T\" (\"Key\", \"Name\", \"Amount\") VALUES (?1, ?2, ?3)", -1,
+                           &insert, nullptr);
         state.ResumeTiming();
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         for (qint32 i = 0; i < kRows; ++i) {
@@ -145,8 +144,8 @@ void BM_Seek_Peer(benchmark::State &state)
     sqlite3_open(QFile::encodeName(filled()->Name()).constData(), &raw);
     sqlite3_stmt *select = nullptr;
     // The whole record, as a seek makes the whole record current.
-    sqlite3_prepare_v2(raw, "SELECT rowid, \"Key\", \"Name\", \"Amount\" FROM \"T\" WHERE \"Key\" = ?1", -1, &select,
-                       nullptr);
+    sqlite3_prepare_v2(raw, "SELECT rowid, \"Key\", \"Name\", \"Amount\" FROM \"T\" WHERE \"Key\" = ?1", -1,
+                       &select, nullptr);
     for (auto _ : state) {
         for (qint32 i = 0; i < kRows; ++i) {
             sqlite3_bind_int64(select, 1, keyAt(i));

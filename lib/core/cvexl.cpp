@@ -1,14 +1,13 @@
 #include "vexl/cvexl.h"
 
 #include "core/modmain.h"
+#include "platform/database/database.h"
+#include "platform/errors/errors.h"
 #include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cutil.h"
 #include "vexl/vexl.h"
-
-#include "platform/database/database.h"
-#include "platform/errors/errors.h"
 
 namespace vexl {
 
@@ -31,7 +30,9 @@ int g_living = 0;
 void openMessageDatabase()
 {
     const QString location =
-        gReg().Value(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), QString(), Variant(QString())).toString();
+        gReg()
+            .Value(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), QString(), Variant(QString()))
+            .toString();
     if (location.isEmpty()) return;
     try {
         auto database = db::Database::Open(location);

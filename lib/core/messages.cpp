@@ -1,8 +1,7 @@
 #include "vexl/messages.h"
 
-#include "vexl/creg.h"
-
 #include "platform/errors/errors.h"
+#include "vexl/creg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,12 +19,12 @@ QString registeredMessageDatabase()
     return reg.Value(HKEY_CURRENT_USER, kKey, QString(), Variant(QString())).toString();
 }
 
-bool registerMessageDatabase(const QString &path)
+bool registerMessageDatabase(const QString &path, bool replace)
 {
     // A store that cannot be read or written keeps the program from nothing: the lookup then
     // answers that the database cannot be opened.
     try {
-        if (path.isEmpty() || !registeredMessageDatabase().isEmpty()) return false;
+        if (path.isEmpty() || (!replace && !registeredMessageDatabase().isEmpty())) return false;
         // Stored as an installer stores a text, with its terminating zero, which the lookup's
         // read takes off again.
         CReg reg;
@@ -40,7 +39,8 @@ QString installedMessageDatabase()
 {
     QStringList candidates;
     if (QCoreApplication::instance())
-        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/vexl/messages.mdb"));
+        candidates << QDir(QCoreApplication::applicationDirPath())
+                          .filePath(QStringLiteral("../share/vexl/messages.mdb"));
     candidates << QStringLiteral(VEXL_MESSAGES_INSTALLED) << QStringLiteral(VEXL_MESSAGES_BUILT);
     for (const QString &candidate : candidates) {
         const QFileInfo file(candidate);

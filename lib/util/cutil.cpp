@@ -1,6 +1,9 @@
 #include "vexl/cutil.h"
 
 #include "core/modmain.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/dialogs/objects.h"
+#include "platform/errors/errors.h"
 
 namespace vexl {
 
@@ -11,14 +14,32 @@ CUtil::CUtil()
     ensureLoaded();
 }
 
-void CUtil::GetNewFont(std::shared_ptr<Object> &, Variant &)
+void CUtil::GetNewFont(std::shared_ptr<Object> &x, Variant &sColor)
 {
-    notAvailable(QStringLiteral("Util.GetNewFont"));
+    // Reading the font and the colour fails to the caller; the dialog's own failure changes nothing.
+    if (!x) fail(err::ObjectNotSet);
+    const auto font = std::dynamic_pointer_cast<StdFont>(x);
+    if (!font) fail(err::NoSuchMember);
+    // Screen fonts, effects, an apply button, existing fonts only.
+    constexpr qint32 kFontFlags = 1 | 256 | 512 | 65536;
+    const FontRequest request{font->Name(), font->Size(), font->Underline(), sColor.toLong(), kFontFlags};
+    std::optional<FontChoice> choice;
+    try {
+        choice = Dialogs::instance().chooseFont(request);
+    } catch (const Error &) {
+        clearError();
+    }
+    if (!choice) return;
+    font->setName(choice->name);
+    font->setSize(choice->size);
+    font->setUnderline(choice->underline);
+    sColor = Variant(choice->color);
 }
 
-void CUtil::TopMost(const std::shared_ptr<Object> &)
+void CUtil::TopMost(const std::shared_ptr<Object> &x)
 {
-    notAvailable(QStringLiteral("Util.TopMost"));
+    // Only a form has a window to place; anything else is ignored.
+    if (const auto window = std::dynamic_pointer_cast<ToolkitWindow>(x)) window->placeTopMost();
 }
 
 const DispatchTable &CUtil::dispatchTable() const

@@ -9,6 +9,11 @@
 
 namespace vexl {
 
+std::optional<FontChoice> Dialogs::chooseFont(const FontRequest &)
+{
+    return std::nullopt;
+}
+
 std::vector<MsgAnswer> answersOf(MsgButtons buttons)
 {
     using A = MsgAnswer;

@@ -72,6 +72,25 @@ struct FolderDialogRequest
     bool fileSystemOnly = true;
 };
 
+// What the font chooser starts from, and what the user chose. Colours are 24-bit &HBBGGRR values;
+// flags are the chooser's option bits as callers pass them.
+struct FontRequest
+{
+    QString name;
+    double size = 0;
+    bool underline = false;
+    qint32 color = 0;
+    qint32 flags = 0;
+};
+
+struct FontChoice
+{
+    QString name;
+    double size = 0;
+    bool underline = false;
+    qint32 color = 0;
+};
+
 // Every dialog the library and the program show goes through this seam, so tests can answer.
 // The seam itself needs no widgets; the Qt message boxes live in the run-time's widget part
 // (platform/ui), which programs with windows link.
@@ -84,6 +103,9 @@ public:
     // defaults).
     virtual std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request);
     virtual std::optional<QString> folderDialog(const FolderDialogRequest &request);
+    // The modal font chooser: no value when the user cancels. Without windows there is no chooser
+    // to show, which answers as a cancel does.
+    virtual std::optional<FontChoice> chooseFont(const FontRequest &request);
 
     // The dialogs in use: those set, else the window dialogs when they were made the default and
     // a QApplication runs, else the console ones.

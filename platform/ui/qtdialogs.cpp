@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -145,6 +146,17 @@ std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest &r)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontRequest &request)
+{
+    QFont initial(request.name);
+    if (request.size > 0) initial.setPointSizeF(request.size);
+    initial.setUnderline(request.underline);
+    QFontDialog dialog(initial, askingWindow());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.underline(), request.color};
 }
 
 } // namespace vexl

@@ -11,6 +11,8 @@ public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
     std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request) override;
     std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
+    // Qt's font dialog chooses no colour: the colour asked with comes back as the choice.
+    std::optional<FontChoice> chooseFont(const FontRequest &request) override;
 };
 
 // The name filters a QFileDialog shows for a filter in the file-dialog control's form:

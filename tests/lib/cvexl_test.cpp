@@ -1,20 +1,16 @@
-#include "support/fixtures.h"
-
-#include "vexl/cerr.h"
-#include "vexl/creg.h"
-#include "vexl/cvexl.h"
-
-#include "vexl/messages.h"
-
 #include "platform/app/application.h"
 #include "platform/database/database.h"
 #include "platform/errors/errors.h"
+#include "support/fixtures.h"
+#include "vexl/cerr.h"
+#include "vexl/creg.h"
+#include "vexl/cvexl.h"
+#include "vexl/messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace vexl;
 
@@ -50,7 +46,8 @@ TEST(CVEXLInit, EachInitReplacesTheApplicationAndAForeignObjectIsRefused)
     CVEXL main;
     main.Init(makeApp(QStringLiteral("First"), 1, 0));
     main.Init(makeApp(QStringLiteral("Second"), 2, 5));
-    EXPECT_EQ(CReg::programKey(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("Software\\VEXL\\Second 2.5\\S\\K"));
+    EXPECT_EQ(CReg::programKey(QStringLiteral("S"), QStringLiteral("K")),
+              QStringLiteral("Software\\VEXL\\Second 2.5\\S\\K"));
 
     try {
         main.Init(std::make_shared<CErr>());
@@ -109,7 +106,8 @@ protected:
     static void pointStoreAt(const QString &location)
     {
         // With its terminating zero, as an installer writes a text.
-        CReg().Save(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), {}, {}, Variant(location + QChar(u'\0')), 1);
+        CReg().Save(HKEY_CURRENT_USER, QStringLiteral("Software\\VEXL"), {}, {},
+                    Variant(location + QChar(u'\0')), 1);
     }
 
     vexl::testing::TempStore m_store;
@@ -141,10 +139,12 @@ TEST_F(CVEXLMessageDatabase, ALocationThatIsNoUsableDatabaseAnswersUnableToOpen)
     }
     const QString noTable = m_dir.filePath(QStringLiteral("empty.mdb"));
     db::Database::Create(noTable, {})->Close();
-    for (const QString &location : {m_dir.filePath(QStringLiteral("missing.mdb")), garbage, noTable, m_dir.path()}) {
+    for (const QString &location :
+         {m_dir.filePath(QStringLiteral("missing.mdb")), garbage, noTable, m_dir.path()}) {
         pointStoreAt(location);
         CVEXL main;
-        EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("* Unable to open ZARE_Rir *")) << qPrintable(location);
+        EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("* Unable to open ZARE_Rir *"))
+            << qPrintable(location);
         EXPECT_EQ(currentError().number, 0) << qPrintable(location);
     }
 }
@@ -168,6 +168,8 @@ TEST(CVEXLMessageRegistration, TheLocationIsWrittenOnlyWhereTheStoreNamesNone)
     EXPECT_FALSE(registerMessageDatabase(QStringLiteral("/second.mdb")));
     EXPECT_EQ(registeredMessageDatabase(), QStringLiteral("/first.mdb"));
     EXPECT_FALSE(registerMessageDatabase(QString()));
+    EXPECT_TRUE(registerMessageDatabase(QStringLiteral("/third.mdb"), true));
+    EXPECT_EQ(registeredMessageDatabase(), QStringLiteral("/third.mdb"));
 }
 
 TEST(CVEXLMessageRegistration, TheBuiltDatabaseAnswersThisPlatformsErrorTexts)

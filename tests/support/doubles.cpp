@@ -34,6 +34,16 @@ std::optional<QString> ScriptedDialogs::folderDialog(const FolderDialogRequest &
     return a.first ? std::optional<QString>(a.second) : std::nullopt;
 }
 
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontRequest &request)
+{
+    m_fontRequests.push_back(request);
+    if (m_fonts.empty()) return std::nullopt;
+    const ScriptedFont next = m_fonts.front();
+    m_fonts.pop_front();
+    if (!next.chosen) return std::nullopt;
+    return next.choice;
+}
+
 double SequenceRandom::next()
 {
     if (m_values.empty())

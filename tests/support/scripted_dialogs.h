@@ -29,8 +29,22 @@ public:
     std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
     const std::vector<FileDialogRequest> &fileRequests() const { return m_fileRequests; }
     const std::vector<FolderDialogRequest> &folderRequests() const { return m_folderRequests; }
+    // Font choices in order (no value: the user cancels); a cancel once the script runs out.
+    void pushFont(const std::optional<FontChoice> &choice)
+    {
+        m_fonts.push_back({choice.has_value(), choice.value_or(FontChoice{})});
+    }
+    std::optional<FontChoice> chooseFont(const FontRequest &request) override;
+    const std::vector<FontRequest> &fontRequests() const { return m_fontRequests; }
 
 private:
+    struct ScriptedFont
+    {
+        bool chosen;
+        FontChoice choice;
+    };
+    std::deque<ScriptedFont> m_fonts;
+    std::vector<FontRequest> m_fontRequests;
     std::deque<MsgAnswer> m_script;
     std::vector<MessageBoxRequest> m_requests;
     // Each answer with whether it is a choice (false: Cancel).

@@ -1,17 +1,15 @@
 // Builds the message database: table "Messages" with the system's error numbers and their texts
 // (this platform's errno catalogue, in the program's language, English), keyed by the index
 // "PrimaryKey". With --register it records a database's location in the settings store of the
-// user running it, unless the store names one already.
-
-#include "vexl/cutil.h"
-#include "vexl/messages.h"
+// user running it, unless the store names one already; --replace writes over one.
 
 #include "platform/database/database.h"
 #include "platform/errors/errors.h"
+#include "vexl/cutil.h"
+#include "vexl/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +18,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: make_messages OUTPUT.mdb\n"
-                         "       make_messages --register PATH.mdb\n");
+                         "       make_messages --register PATH.mdb   (where the store names none)\n"
+                         "       make_messages --replace PATH.mdb    (over any location stored)\n");
     return 2;
 }
 
@@ -37,7 +36,8 @@ void build(const QString &output)
     if (!util.AddField(table, QStringLiteral("Number"), db::dbLong) ||
         !util.AddField(table, QStringLiteral("Value"), db::dbText, 255) ||
         !util.AddIndex(table, QStringLiteral("PrimaryKey"), QStringLiteral("Number"), true, true))
-        raise(err::InternalError, QStringLiteral("make_messages"), QStringLiteral("the table could not be defined"));
+        raise(err::InternalError, QStringLiteral("make_messages"),
+              QStringLiteral("the table could not be defined"));
     database->AppendTableDef(table);
     util.AddDescription(table, QStringLiteral("Number"), QStringLiteral("System error number"));
     util.AddDescription(table, QStringLiteral("Value"), QStringLiteral("Message for the number"));
@@ -57,7 +57,8 @@ void build(const QString &output)
     database->Close();
     if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(output).constData()) != 0)
         raise(err::PathFileAccess, QStringLiteral("make_messages"),
-              QStringLiteral("%1 could not be written: %2").arg(output, QString::fromLocal8Bit(std::strerror(errno))));
+              QStringLiteral("%1 could not be written: %2")
+                  .arg(output, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 } // namespace
@@ -65,9 +66,10 @@ void build(const QString &output)
 int main(int argc, char **argv)
 {
     try {
-        if (argc == 3 && std::strcmp(argv[1], "--register") == 0) {
+        const bool replace = argc == 3 && std::strcmp(argv[1], "--replace") == 0;
+        if (argc == 3 && (replace || std::strcmp(argv[1], "--register") == 0)) {
             const QString path = QFileInfo(QFile::decodeName(argv[2])).absoluteFilePath();
-            if (vexl::registerMessageDatabase(path))
+            if (vexl::registerMessageDatabase(path, replace))
                 std::printf("message database registered: %s\n", qPrintable(path));
             else
                 std::printf("message database already registered: %s\n",

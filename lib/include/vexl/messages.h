@@ -11,8 +11,9 @@ namespace vexl {
 VEXL_EXPORT QString registeredMessageDatabase();
 
 // Names path as the message database when the store names none yet; a location already stored is
-// the user's choice and stays. True when it wrote the location.
-VEXL_EXPORT bool registerMessageDatabase(const QString &path);
+// the user's choice and stays, unless replace says to write over it. True when it wrote the
+// location.
+VEXL_EXPORT bool registerMessageDatabase(const QString &path, bool replace = false);
 
 // The message database that comes with this installation: the one installed beside the program
 // (../share/vexl/messages.mdb from its folder), else the installation's or the build's own; empty
