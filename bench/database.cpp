@@ -49,6 +49,20 @@ QString nameOf(qint32 i)
     return QStringLiteral("record %1").arg(i);
 }
 
+// The rows through the engine, in one transaction.
+void addRows(db::Database &database, db::Recordset &rs)
+{
+    database.BeginTrans();
+    for (qint32 i = 0; i < kRows; ++i) {
+        rs.AddNew();
+        rs.setValue(QStringLiteral("Key"), Variant(i));
+        rs.setValue(QStringLiteral("Name"), Variant(nameOf(i)));
+        rs.setValue(QStringLiteral("Amount"), Variant(i * 0.5));
+        rs.Update();
+    }
+    database.CommitTrans();
+}
+
 void BM_AddNewUpdate_Ours(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -56,15 +70,7 @@ void BM_AddNewUpdate_Ours(benchmark::State &state)
         auto database = freshDatabase(QStringLiteral("ours.mdb"));
         auto rs = database->OpenRecordset(QStringLiteral("T"));
         state.ResumeTiming();
-        database->BeginTrans();
-        for (qint32 i = 0; i < kRows; ++i) {
-            rs->AddNew();
-            rs->setValue(QStringLiteral("Key"), Variant(i));
-            rs->setValue(QStringLiteral("Name"), Variant(nameOf(i)));
-            rs->setValue(QStringLiteral("Amount"), Variant(i * 0.5));
-            rs->Update();
-        }
-        database->CommitTrans();
+        addRows(*database, *rs);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -103,16 +109,7 @@ std::shared_ptr<db::Database> &filled()
 {
     static std::shared_ptr<db::Database> database = [] {
         auto d = freshDatabase(QStringLiteral("seek.mdb"));
-        auto rs = d->OpenRecordset(QStringLiteral("T"));
-        d->BeginTrans();
-        for (qint32 i = 0; i < kRows; ++i) {
-            rs->AddNew();
-            rs->setValue(QStringLiteral("Key"), Variant(i));
-            rs->setValue(QStringLiteral("Name"), Variant(nameOf(i)));
-            rs->setValue(QStringLiteral("Amount"), Variant(i * 0.5));
-            rs->Update();
-        }
-        d->CommitTrans();
+        addRows(*d, *d->OpenRecordset(QStringLiteral("T")));
         return d;
     }();
     return database;

@@ -36,8 +36,8 @@ public:
     void setStrikethrough(bool v) { m_strikethrough = v; }
 
 private:
-    QString m_name = QStringLiteral("MS Sans Serif");
-    double m_size = 8.25;
+    QString m_name = QStringLiteral("Sans Serif");
+    double m_size = 9;
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
