@@ -16,7 +16,7 @@ constexpr qint16 kConcludingPrayer = 106;
 
 bool validMystery(qint16 which)
 {
-    return which >= 1 && which <= 3;
+    return MenuState::MysteryItem(which) >= 0;
 }
 
 bool isTrue(qint16 word)
@@ -85,11 +85,10 @@ void BeadEngine::setWhichmystery(qint16 value)
 {
     const bool wasWhich = m_which;
     m_which = true;
-    // Only the three sets have a menu item; any other value checks none.
-    if (validMystery(m_iWhichMystery))
-        m_menus.beginChecked[MenuState::FirstMystery + m_iWhichMystery - 1] = false;
+    // Only the four sets have a menu item; any other value checks none.
+    if (validMystery(m_iWhichMystery)) m_menus.beginChecked[MenuState::MysteryItem(m_iWhichMystery)] = false;
     m_iWhichMystery = value;
-    if (validMystery(value)) m_menus.beginChecked[MenuState::FirstMystery + value - 1] = true;
+    if (validMystery(value)) m_menus.beginChecked[MenuState::MysteryItem(value)] = true;
     m_which = wasWhich;
     menusChanged();
     if (m_bead.BeadNo > 1) showMystery();
@@ -237,7 +236,7 @@ std::optional<BeadEngine::LabelTexts> BeadEngine::TextsAhead() const
 
 void BeadEngine::showMystery()
 {
-    // A set outside 1-3 (damaged settings) has no mystery to show.
+    // A set outside 1-4 (damaged settings) has no mystery to show.
     if (validMystery(m_iWhichMystery))
         LoadMystery(m_view, m_iWhichMystery, m_decade);
     else
@@ -309,6 +308,12 @@ void BeadEngine::ToggleWindow(int index)
 void BeadEngine::setNovenaChecked(bool checked)
 {
     m_menus.beginChecked[MenuState::NovenaItem] = checked;
+    menusChanged();
+}
+
+void BeadEngine::setScheduleChecked(bool checked)
+{
+    m_menus.beginChecked[MenuState::ScheduleItem] = checked;
     menusChanged();
 }
 

@@ -26,7 +26,7 @@ public:
     // Returns to the session as read at start-up and enters its stored rosary; once per run.
     void Resume();
     qint16 whichmystery() const { return m_iWhichMystery; }
-    // Sets the mysteries (1 Joyful, 2 Sorrowful, 3 Glorious) and their check marks.
+    // Sets the mysteries (1 Joyful, 2 Sorrowful, 3 Glorious, 4 Luminous) and their check marks.
     void setWhichmystery(qint16 value);
     void NextPrayer();
     void PreviousPrayer();
@@ -55,6 +55,8 @@ public:
     void ToggleWindow(int index);
     // The novena check mark and "Enable Window 2", for the novena commands.
     void setNovenaChecked(bool checked);
+    // The check mark of "Weekly Schedule with Luminous Mysteries".
+    void setScheduleChecked(bool checked);
     void setWindowChecked(int index, bool checked);
 
     // Runs LoadNovena each time a mode is entered while the novena display is on.

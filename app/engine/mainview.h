@@ -15,12 +15,21 @@ namespace rosary {
 struct MenuState
 {
     static constexpr int ResumeItem = 4;   // mnuBegin 4 "Resume"
-    static constexpr int FirstMystery = 6; // mnuBegin 6-8: Joyful, Sorrowful, Glorious Mysteries
-    static constexpr int NovenaItem = 10;  // mnuBegin 10 "Novena"
-    static constexpr int Window1Item = 0;  // mnuWindow 0 "Enable Window 1"
-    static constexpr int Window2Item = 1;  // mnuWindow 1 "Enable Window 2"
+    static constexpr int FirstMystery = 6;  // mnuBegin 6-8: Joyful, Sorrowful, Glorious Mysteries
+    static constexpr int NovenaItem = 10;   // mnuBegin 10 "Novena"
+    static constexpr int LuminousItem = 12; // mnuBegin 12 "Luminous Mysteries", shown after 8
+    static constexpr int ScheduleItem = 13; // mnuBegin 13 "Weekly Schedule with Luminous Mysteries"
+    static constexpr int Window1Item = 0;   // mnuWindow 0 "Enable Window 1"
+    static constexpr int Window2Item = 1;   // mnuWindow 1 "Enable Window 2"
 
-    std::array<bool, 12> beginChecked{}; // mnuBegin 0-11
+    // The item that checks set `which` (1-4), or -1 for a number that names no set.
+    static constexpr int MysteryItem(qint16 which)
+    {
+        if (which >= 1 && which <= 3) return FirstMystery + which - 1;
+        return which == 4 ? LuminousItem : -1;
+    }
+
+    std::array<bool, 14> beginChecked{}; // mnuBegin 0-13
     std::array<bool, 2> windowChecked{}; // mnuWindow 0-1
     bool resumeEnabled = true;
     QString resumeCaption = QStringLiteral("Resume");

@@ -46,6 +46,12 @@ void Session::SetMysteries(qint16 which)
     m_engine.setWhichmystery(which);
 }
 
+void Session::SetMysterySchedule(bool on, qint16 mysteryOfTheDay)
+{
+    m_engine.setScheduleChecked(on);
+    m_engine.setWhichmystery(mysteryOfTheDay);
+}
+
 void Session::NovenaCommand()
 {
     m_novena.NovenaCommand();

@@ -30,6 +30,9 @@ public:
     void EnterMode(RosaryKind kind);
     void Resume();
     void SetMysteries(qint16 which);
+    // "Weekly Schedule with Luminous Mysteries" turned on or off: its check mark, and the set of
+    // the day under the schedule now in force, `mysteryOfTheDay`.
+    void SetMysterySchedule(bool on, qint16 mysteryOfTheDay);
     void NovenaCommand();
     void EditIntention();
     // The Prayer menu's first two items, and Enter.

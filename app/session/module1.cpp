@@ -20,6 +20,7 @@ namespace rosary::Module1 {
 
 SessionSettings Settings;
 SessionSettings StartSettings;
+Preferences Options;
 
 namespace {
 
@@ -81,7 +82,7 @@ qint16 readWhichMystery()
 {
     const vexl::Variant value = readValue(QStringLiteral("whichmystery"), QStringLiteral("1"));
     // Text that is no number, or a number beyond 16 bits, would stop the program before its window
-    // shows; only 1, 2 and 3 name a set of mysteries.
+    // shows; only 1 to 4 name a set of mysteries.
     qint16 which = 1;
     try {
         which = value.toInteger();
@@ -89,7 +90,25 @@ qint16 readWhichMystery()
         vexl::clearError();
         return 1;
     }
-    return which >= 1 && which <= 3 ? which : 1;
+    return which >= 1 && which <= 4 ? which : 1;
+}
+
+// A yes-or-no choice stored as a Boolean word, -1 or 0. Anything else was not written by the
+// program and reads as the default, off.
+bool readFlag(const QString &name)
+{
+    const vexl::Variant value = readValue(name, QStringLiteral("0"));
+    try {
+        return value.toInteger() == kTrue;
+    } catch (const vexl::Error &) {
+        vexl::clearError();
+        return false;
+    }
+}
+
+void writeFlag(vexl::CReg &reg, const QString &name, bool value)
+{
+    reg.WriteReg(kSection, QString(), name, vexl::Variant(static_cast<qint32>(value ? kTrue : kFalse)), 4);
 }
 
 // Values the decoded state may carry only when damaged: an unknown mode falls back to the Normal
@@ -169,6 +188,7 @@ void LoadSettings()
     Settings.State = DecodeStateRecord(Settings.rosarystate);
     repairState(Settings.State, Today());
     StartSettings = Settings;
+    Options.luminousSchedule = readFlag(QStringLiteral("luminousschedule"));
 }
 
 void SaveSettings()
@@ -186,6 +206,7 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("Intention"), vexl::Variant(Settings.Intention), 1);
     reg.WriteReg(kSection, QString(), QStringLiteral("whichmystery"),
                  vexl::Variant(static_cast<qint32>(Settings.whichmystery)), 4);
+    writeFlag(reg, QStringLiteral("luminousschedule"), Options.luminousSchedule);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

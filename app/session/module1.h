@@ -31,6 +31,17 @@ struct SessionSettings
     friend bool operator==(const SessionSettings &, const SessionSettings &) = default;
 };
 
+// The user's choices kept beside the five session values, each a value of its own under
+// ".Defaults": they belong to the user rather than to a session, so Resume leaves them as they are,
+// and a version of the program that does not know them ignores them.
+struct Preferences
+{
+    // "Weekly Schedule with Luminous Mysteries": the mystery of the day follows that schedule.
+    bool luminousSchedule = false;
+
+    friend bool operator==(const Preferences &, const Preferences &) = default;
+};
+
 // A window placement in pixels, ready for the toolkit.
 struct WindowPlacement
 {
@@ -49,6 +60,8 @@ namespace Module1 {
 // that Resume returns to.
 extern SessionSettings Settings;
 extern SessionSettings StartSettings;
+// The user's choices beside the session, read by LoadSettings and written by SaveSettings.
+extern Preferences Options;
 
 // Start-up: creates the library's main object and calls Init with the program's application
 // object (also made the current one).
@@ -64,13 +77,14 @@ vexl::CUtil &Util();
 void ReleaseLibraryObjects();
 
 // Reads the five values under ".Defaults" into Settings, decodes the records and copies the
-// result into StartSettings. Damaged values never stop the program: a value of the wrong kind or
-// one the store's reader cannot take reads as its default, a short binary value as if zero-filled,
-// numbers out of their range as their defaults, and a running novena that started before 1995 or
-// more than a year before today ends; the last two say so in a line on standard error.
+// result into StartSettings; then reads Options. Damaged values never stop the program: a value of
+// the wrong kind or one the store's reader cannot take reads as its default, a short binary value
+// as if zero-filled, numbers out of their range as their defaults, and a running novena that
+// started before 1995 or more than a year before today ends; the last two say so in a line on
+// standard error.
 void LoadSettings();
-// Encodes both records and writes the five values in their order and types, in one transaction
-// of the settings store: all five reach it or none does. Raises the registry write error when the
+// Encodes both records and writes the five values in their order and types, then the values of
+// Options, in one transaction of the settings store: all reach it or none does. Raises the registry write error when the
 // store refuses; the store's lastFailure() says why.
 void SaveSettings();
 

@@ -47,8 +47,10 @@ QString GetMysteryText(qint16 whichSet, qint16 decade)
 {
     if (decade == 0) return QString();
     // Outside these ranges the arithmetic would pick a novena prayer or another set's mystery.
-    if (whichSet < 1 || whichSet > 3 || decade < 1 || decade > 5) vexl::raiseStandard(vexl::err::InvalidCall);
-    return GetPrayerText(static_cast<qint16>(prayer::FirstMystery + 5 * (whichSet - 1) + (decade - 1)));
+    if (whichSet < 1 || whichSet > 4 || decade < 1 || decade > 5) vexl::raiseStandard(vexl::err::InvalidCall);
+    // The fourth set came later than the texts that follow the first three, so its texts stand apart.
+    const qint16 first = whichSet == 4 ? prayer::FirstLuminous : qint16(prayer::FirstMystery + 5 * (whichSet - 1));
+    return GetPrayerText(static_cast<qint16>(first + (decade - 1)));
 }
 
 void LoadMystery(PrayerDisplay &display, qint16 whichmystery, qint16 Decade)

@@ -20,8 +20,9 @@ public:
 // Numbers of the program's text resources.
 namespace prayer {
 constexpr qint16 FirstText = 101;
-constexpr qint16 LastText = 144;
+constexpr qint16 LastText = 149;
 constexpr qint16 FirstMystery = 127;  // Joyful 127-131, Sorrowful 132-136, Glorious 137-141
+constexpr qint16 FirstLuminous = 145; // Luminous 145-149, numbered after the prayers of the Prayer menu
 constexpr qint16 NovenaDayBase = 117; // the Divine Mercy novena text of day d is 117 + d
 } // namespace prayer
 
@@ -32,8 +33,8 @@ QString LoadPrayerResource(qint16 id);
 // Text resource `id` with every backslash-n pair turned into CR LF.
 QString GetPrayerText(qint16 id);
 
-// The mystery text of decade 1-5 of set 1-3 (Joyful, Sorrowful, Glorious), line breaks replaced;
-// "" for decade 0. Any other set or decade raises "Invalid procedure call or argument" rather
+// The mystery text of decade 1-5 of set 1-4 (Joyful, Sorrowful, Glorious, Luminous), line breaks
+// replaced; "" for decade 0. Any other set or decade raises "Invalid procedure call or argument" rather
 // than showing an unrelated text.
 QString GetMysteryText(qint16 whichSet, qint16 decade);
 

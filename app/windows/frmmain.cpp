@@ -64,6 +64,9 @@ constexpr MenuItem kBeginItems[] = {
     {6, u"Joyful Mysteries", 0, true},
     {7, u"Sorrowful Mysteries", 0, true},
     {8, u"Glorious Mysteries", 0, true},
+    // Added later: shown under the three sets, numbered after the items that were already there.
+    {12, u"Luminous Mysteries", 0, true},
+    {13, u"Weekly Schedule with Luminous Mysteries", 0, true},
     {9, u"-", 0, false},
     {10, u"Novena", 0, true},
     {11, u"Edit Novena Intention", 0, false},
@@ -251,7 +254,8 @@ void frmMain::Form_Load()
     m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
-    m_day = InitVars();
+    m_day = InitVars(mysterySchedule());
+    engine().setScheduleChecked(Module1::Options.luminousSchedule);
     m_session.Load(m_day.whichmystery, Module1::Today());
 
     m_frmExtra = new frmExtra(this);
@@ -336,6 +340,14 @@ void frmMain::mnuBegin_Click(int index)
     case 8:
         m_session.SetMysteries(static_cast<qint16>(index - 5));
         break;
+    case MenuState::LuminousItem:
+        m_session.SetMysteries(mysteries::Luminous);
+        break;
+    case MenuState::ScheduleItem:
+        Module1::Options.luminousSchedule = !Module1::Options.luminousSchedule;
+        m_session.SetMysterySchedule(Module1::Options.luminousSchedule,
+                                     MysteryOfTheDay(m_day.jToday, m_day.jEaster, m_day.jAdvent, mysterySchedule()));
+        break;
     case MenuState::NovenaItem:
         m_session.NovenaCommand();
         break;
@@ -347,6 +359,11 @@ void frmMain::mnuBegin_Click(int index)
     }
     // The engine reports changed marks; an unchanged one still has to lose Qt's own flip.
     showMenuState(engine().menus());
+}
+
+MysterySchedule frmMain::mysterySchedule() const
+{
+    return Module1::Options.luminousSchedule ? MysterySchedule::WithLuminous : MysterySchedule::Traditional;
 }
 
 void frmMain::mnuPrayer_Click(int index)

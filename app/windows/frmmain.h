@@ -37,7 +37,7 @@ public:
 
     // Sizes of the menu control arrays, by index.
     static constexpr int FileItems = 1;
-    static constexpr int BeginItems = 12;
+    static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 6;
     static constexpr int WindowItems = 2;
 
@@ -121,6 +121,8 @@ private:
     void placeControls();
     void prepareAhead();
     void createMenus();
+    // The schedule the user chose for the mystery of the day.
+    MysterySchedule mysterySchedule() const;
 
     QWidget *m_client;
     RosaryPicture *m_pic;

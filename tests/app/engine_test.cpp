@@ -3,6 +3,7 @@
 // novena day marked, and damaged settings that must not stop the program.
 
 #include "engine/beadengine.h"
+#include "engine/mysteryofday.h"
 #include "platform/errors/errors.h"
 #include "texts/prayertexts.h"
 #include "support/fixtures.h"
@@ -175,6 +176,7 @@ struct ModeCase
     qint16 mode;
     bool window1;
     const char *name;
+    qint16 set = mysteries::Joyful;
 };
 
 void PrintTo(const ModeCase &c, std::ostream *os)
@@ -192,6 +194,7 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
 {
     const ModeCase c = GetParam();
     Session s;
+    s.engine.setWhichmystery(c.set);
     s.view.setMysteryText(QStringLiteral("hint"));
     s.engine.InitRosaryMode(KindFromStored(c.mode));
     if (s.view.menus.windowChecked[MenuState::Window1Item] != c.window1) {
@@ -247,7 +250,12 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
         EXPECT_EQ(s.engine.Decade(), expectedDecade(position));
         if (position > 1) {
             const qint16 decade = expectedDecade(position);
-            EXPECT_EQ(s.view.mystery, decade == 0 ? QString() : GetMysteryText(1, decade));
+            EXPECT_EQ(s.view.mystery, decade == 0 ? QString() : GetMysteryText(c.set, decade));
+            if (c.set == mysteries::Luminous && decade > 0) {
+                // The fourth set's own texts, numbered after the prayers of the Prayer menu.
+                EXPECT_EQ(textId(s.view.mystery), prayer::FirstLuminous + decade - 1);
+                EXPECT_TRUE(s.view.mystery.startsWith(QString::number(decade) + QStringLiteral(". ")));
+            }
         }
         checkPointer(s, position);
         EXPECT_EQ(s.settings.LastBead, s.engine.bead()) << "every shown position is saved at once";
@@ -280,7 +288,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, WholeRosary,
                          ::testing::Values(ModeCase{0, false, "Normal"}, ModeCase{1, true, "Prolife"},
                                            ModeCase{1, false, "ProlifeWindow1Off"},
                                            ModeCase{2, true, "Chaplet"},
-                                           ModeCase{2, false, "ChapletWindow1Off"}),
+                                           ModeCase{2, false, "ChapletWindow1Off"},
+                                           ModeCase{0, false, "NormalLuminous", mysteries::Luminous},
+                                           ModeCase{1, true, "ProlifeLuminous", mysteries::Luminous},
+                                           ModeCase{2, true, "ChapletLuminous", mysteries::Luminous}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The three pointer shapes at one bead each, worked out by hand from the drawing's coordinates.
@@ -551,13 +562,13 @@ TEST(BeadEngineMysteries, CheckMarkAndMysteryFollowTheSet)
     struct Case
     {
         qint16 value;
-        int checkedItem; // -1: none of 6-8
+        int checkedItem; // -1: none of 6-8 and 12
         QString mystery;
     };
     const Case cases[] = {
-        {1, 6, GetMysteryText(1, 2)}, {2, 7, GetMysteryText(2, 2)}, {3, 8, GetMysteryText(3, 2)},
-        {0, -1, QString()},           {4, -1, QString()},           {5, -1, QString()},
-        {-1, -1, QString()},          {200, -1, QString()},
+        {1, 6, GetMysteryText(1, 2)},  {2, 7, GetMysteryText(2, 2)}, {3, 8, GetMysteryText(3, 2)},
+        {4, 12, GetMysteryText(4, 2)}, {0, -1, QString()},           {5, -1, QString()},
+        {-1, -1, QString()},           {200, -1, QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
@@ -566,7 +577,7 @@ TEST(BeadEngineMysteries, CheckMarkAndMysteryFollowTheSet)
         s.engine.RestoreMenuChecks();
         s.engine.InitRosaryMode(RosaryKind::Normal);
         ASSERT_EQ(errorOf([&] { s.engine.setWhichmystery(c.value); }), 0);
-        for (int item = 0; item < 12; ++item)
+        for (int item = 0; item < int(s.view.menus.beginChecked.size()); ++item)
             EXPECT_EQ(s.view.menus.beginChecked[item], item == c.checkedItem || item == MenuState::NovenaItem)
                 << item;
         EXPECT_EQ(s.view.mystery, c.mystery);
@@ -584,7 +595,7 @@ TEST(BeadEngineMysteries, DamagedStoredSetResumesWithoutMystery)
     EXPECT_EQ(errorOf([&] { s.engine.Resume(); }), 0);
     EXPECT_EQ(s.view.mystery, QString());
     EXPECT_FALSE(s.view.menus.beginChecked[6] || s.view.menus.beginChecked[7] ||
-                 s.view.menus.beginChecked[8]);
+                 s.view.menus.beginChecked[8] || s.view.menus.beginChecked[MenuState::LuminousItem]);
 }
 
 // The end of a rosary marks the running novena's day; nine days done and this one completed end

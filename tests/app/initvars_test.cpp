@@ -175,6 +175,76 @@ TEST_F(InitVarsTest, TheSeasonTurnsOnTheSameSundaysEveryYear)
     }
 }
 
+// The weekly schedule with the Luminous Mysteries over three years, every day at its first second,
+// in the morning and at its last second, against the seasons of those years as a church calendar
+// prints them.
+TEST_F(InitVarsTest, LuminousScheduleEveryDayOf2026To2028)
+{
+    constexpr qint16 L = mysteries::Luminous;
+    const struct
+    {
+        int year;
+        QDate baptism; // the last Sunday of Christmastide
+        QDate firstOfLent, palmSunday, firstOfAdvent;
+    } seasons[] = {
+        {2026, QDate(2026, 1, 11), QDate(2026, 2, 22), QDate(2026, 3, 29), QDate(2026, 11, 29)},
+        {2027, QDate(2027, 1, 10), QDate(2027, 2, 14), QDate(2027, 3, 21), QDate(2027, 11, 28)},
+        {2028, QDate(2028, 1, 9), QDate(2028, 3, 5), QDate(2028, 4, 9), QDate(2028, 12, 3)},
+    };
+    const QTime times[] = {QTime(0, 0, 0), QTime(9, 0), QTime(23, 59, 59)};
+    for (const auto &season : seasons) {
+        for (QDate date(season.year, 1, 1); date.year() == season.year; date = date.addDays(1)) {
+            qint16 expected = 0;
+            switch (date.dayOfWeek()) {
+            case Qt::Monday:
+            case Qt::Saturday:
+                expected = J;
+                break;
+            case Qt::Tuesday:
+            case Qt::Friday:
+                expected = S;
+                break;
+            case Qt::Wednesday:
+                expected = G;
+                break;
+            case Qt::Thursday:
+                expected = L;
+                break;
+            default:
+                if (date <= season.baptism || date >= season.firstOfAdvent)
+                    expected = J;
+                else if (date >= season.firstOfLent && date <= season.palmSunday)
+                    expected = S;
+                else
+                    expected = G;
+            }
+            for (const QTime &time : times) {
+                m_clock->setNow(QDateTime(date, time));
+                ASSERT_EQ(InitVars(MysterySchedule::WithLuminous).whichmystery, expected)
+                    << (date.toString(Qt::ISODate) + u' ' + time.toString(Qt::ISODate)).toStdString();
+            }
+        }
+    }
+}
+
+// With the schedule off every day of the same years gives what the program's own rule gives, the
+// midnight of Easter and of Advent included.
+TEST_F(InitVarsTest, ScheduleOffKeepsTheRuleOnEveryDayOf2026To2028)
+{
+    const QTime times[] = {QTime(0, 0, 0), QTime(0, 0, 1), QTime(9, 0), QTime(23, 59, 59)};
+    for (QDate date(2026, 1, 1); date.year() <= 2028; date = date.addDays(1)) {
+        for (const QTime &time : times) {
+            m_clock->setNow(QDateTime(date, time));
+            const DayVariables plain = InitVars();
+            const DayVariables off = InitVars(MysterySchedule::Traditional);
+            ASSERT_EQ(off.whichmystery, MysteryOfTheDay(plain.jToday, plain.jEaster, plain.jAdvent))
+                << (date.toString(Qt::ISODate) + u' ' + time.toString(Qt::ISODate)).toStdString();
+            ASSERT_EQ(off.whichmystery, plain.whichmystery);
+            ASSERT_NE(off.whichmystery, mysteries::Luminous);
+        }
+    }
+}
+
 // Easter Sunday by the epact method (Knuth, The Art of Computer Programming 1.3.2 ex. 14), written
 // apart from the program's own computus.
 std::chrono::sys_days epactEaster(int year)

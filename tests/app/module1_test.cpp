@@ -250,6 +250,36 @@ TEST_F(SettingsTest, SaveWritesTheFiveValuesWithTheirTypesAndLoadReadsThemBack)
     EXPECT_EQ(Module1::StartSettings, saved);
 }
 
+// The Luminous Mysteries and their schedule: stored as the fourth set and as a Boolean word of its
+// own beside the five, read back whole; a store written by a version without them reads as off.
+TEST_F(SettingsTest, LuminousSetAndScheduleAreKeptBesideTheFiveValues)
+{
+    Module1::LoadSettings();
+    EXPECT_FALSE(Module1::Options.luminousSchedule) << "first run";
+    Module1::Settings.whichmystery = 4;
+    Module1::Options.luminousSchedule = true;
+    Module1::SaveSettings();
+    EXPECT_EQ(stored(QStringLiteral("whichmystery"))->data, hex("04 00 00 00"));
+    const auto schedule = stored(QStringLiteral("luminousschedule"));
+    ASSERT_TRUE(schedule.has_value());
+    EXPECT_EQ(qint32(schedule->type), 4);
+    EXPECT_EQ(schedule->data, hex("ff ff ff ff"));
+
+    Module1::Settings = {};
+    Module1::Options = {};
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Settings.whichmystery, 4);
+    EXPECT_EQ(Module1::StartSettings.whichmystery, 4);
+    EXPECT_TRUE(Module1::Options.luminousSchedule);
+
+    Module1::Options.luminousSchedule = false;
+    Module1::SaveSettings();
+    EXPECT_EQ(stored(QStringLiteral("luminousschedule"))->data, hex("00 00 00 00"));
+    Module1::Options.luminousSchedule = true;
+    Module1::LoadSettings();
+    EXPECT_FALSE(Module1::Options.luminousSchedule);
+}
+
 TEST_F(SettingsTest, StartSettingsKeepsTheLoadedSessionWhileTheLiveOneMoves)
 {
     store(QStringLiteral("lastbead"), 3, hex("0c 00") + QByteArray(28, '\0'));
@@ -330,6 +360,16 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
          }},
         {"mystery 7", "whichmystery", 4, hex("07 00 00 00"),
          [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"mystery 5, one past the Luminous", "whichmystery", 4, hex("05 00 00 00"),
+         [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
+        {"schedule 1 instead of -1", "luminousschedule", 4, hex("01 00 00 00"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
+        {"schedule as a word", "luminousschedule", 1, QByteArray("yes"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
+        {"schedule as bytes", "luminousschedule", 3, hex("ff ff ff ff"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
+        {"schedule as a one-byte big-endian number", "luminousschedule", 5, hex("ff"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
         {"mystery beyond 16 bits", "whichmystery", 4, hex("70 11 01 00"),
          [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
         {"mystery as a word", "whichmystery", 1, QByteArray("Joyful"),
@@ -362,6 +402,8 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
         const QString name = QString::fromLatin1(c.name);
         store(name, c.type, c.data);
         Module1::Settings = {};
+        // Set beforehand, so that a value left unread would show.
+        Module1::Options.luminousSchedule = true;
         ASSERT_NO_THROW(Module1::LoadSettings());
         c.check(Module1::Settings);
         EXPECT_EQ(Module1::StartSettings, Module1::Settings);
@@ -375,7 +417,7 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
             Module1::Reg()
                 .ReadReg(QStringLiteral(".Defaults"), QString(), QStringLiteral("whichmystery"), QString())
                 .toLong();
-        EXPECT_TRUE(which >= 1 && which <= 3) << which;
+        EXPECT_TRUE(which >= 1 && which <= 4) << which;
         ASSERT_TRUE(vexl::store::Store::instance().deleteKey(vexl::store::Root::CurrentUser, kDefaults));
     }
 }

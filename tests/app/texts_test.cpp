@@ -97,6 +97,11 @@ const CatalogueEntry kCatalogue[] = {
     {142, u"Most Holy Trinity--Father, Son, and Holy Spirit--I adore thee profoundly.", 421},
     {143, u"My God, I believe, I adore, I hope, and I love You.", 271},
     {144, u"Remember, O most gracious Virgin Mary", 410},
+    {145, u"1. The Baptism in the Jordan (Mt 3:13-17; Mk 1:9-11)", 216},
+    {146, u"2. The Wedding at Cana (Jn 2:1-11)", 209},
+    {147, u"3. The Proclamation of the Kingdom (Mk 1:14-15; Mt 5:1-12)", 220},
+    {148, u"4. The Transfiguration (Lk 9:28-36; Mt 17:1-8)", 208},
+    {149, u"5. The Institution of the Eucharist (Lk 22:14-20; Jn 13:1)", 234},
 };
 
 const char16_t *const kNovenaIntentions[] = {
@@ -133,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(AllTexts, CatalogueTest, ::testing::ValuesIn(kCatalogue
 TEST(Catalogue, CoversExactlyTheProgramsTextNumbers)
 {
     EXPECT_EQ(std::size(kCatalogue), size_t(prayer::LastText - prayer::FirstText + 1));
-    for (qint16 id : {qint16(0), qint16(100), qint16(145), qint16(-1)})
+    for (qint16 id : {qint16(0), qint16(100), qint16(150), qint16(-1)})
         EXPECT_EQ(errorOf([&] { LoadPrayerResource(id); }), vexl::err::ResourceNotFound) << id;
 }
 
@@ -154,7 +159,12 @@ TEST(Catalogue, NovenaDaysAskForTheirIntentionThenPray)
 // A mystery: its title, a blank line and one meditation sentence.
 TEST(Catalogue, MysteriesAreTitleBlankLineAndOneSentence)
 {
-    for (qint16 id = prayer::FirstMystery; id < prayer::FirstMystery + 15; ++id) {
+    std::vector<qint16> ids;
+    for (qint16 id = prayer::FirstMystery; id < prayer::FirstMystery + 15; ++id)
+        ids.push_back(id);
+    for (qint16 id = prayer::FirstLuminous; id < prayer::FirstLuminous + 5; ++id)
+        ids.push_back(id);
+    for (qint16 id : ids) {
         const QString stored = LoadPrayerResource(id);
         const QStringList parts = stored.split(kEscape);
         ASSERT_EQ(parts.size(), 3) << "text " << id;
@@ -202,7 +212,7 @@ TEST(GetPrayerText, OurFatherIsOneParagraph)
 
 TEST(GetPrayerText, MissingTextRaisesTheResourceError)
 {
-    EXPECT_EQ(errorOf([] { GetPrayerText(145); }), vexl::err::ResourceNotFound);
+    EXPECT_EQ(errorOf([] { GetPrayerText(150); }), vexl::err::ResourceNotFound);
 }
 
 struct MysteryCase
@@ -234,6 +244,11 @@ const MysteryCase kMysteries[] = {
     {3, 3, 139, u"3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)"},
     {3, 4, 140, u"4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)"},
     {3, 5, 141, u"5. The Crowning of the Blessed Virgin (Rv 12:1; Jdt 13:22-25)"},
+    {4, 1, 145, u"1. The Baptism in the Jordan (Mt 3:13-17; Mk 1:9-11)"},
+    {4, 2, 146, u"2. The Wedding at Cana (Jn 2:1-11)"},
+    {4, 3, 147, u"3. The Proclamation of the Kingdom (Mk 1:14-15; Mt 5:1-12)"},
+    {4, 4, 148, u"4. The Transfiguration (Lk 9:28-36; Mt 17:1-8)"},
+    {4, 5, 149, u"5. The Institution of the Eucharist (Lk 22:14-20; Jn 13:1)"},
 };
 
 class MysteryTextTest : public ::testing::TestWithParam<MysteryCase>
@@ -254,15 +269,15 @@ INSTANTIATE_TEST_SUITE_P(AllDecades, MysteryTextTest, ::testing::ValuesIn(kMyste
 
 TEST(GetMysteryText, DecadeZeroIsEmptyForAnySet)
 {
-    for (qint16 set : {qint16(1), qint16(2), qint16(3), qint16(0), qint16(7)})
+    for (qint16 set : {qint16(1), qint16(2), qint16(3), qint16(4), qint16(0), qint16(7)})
         EXPECT_EQ(GetMysteryText(set, 0), QString()) << set;
 }
 
 // Out of range the arithmetic would land on a novena prayer or on another set's mystery.
 TEST(GetMysteryText, SetOrDecadeOutOfRangeIsAnInvalidCall)
 {
-    const std::pair<qint16, qint16> cases[] = {{0, 1},  {4, 1},     {-1, 3},    {1, 6},
-                                               {3, -1}, {32767, 5}, {-32768, 1}};
+    const std::pair<qint16, qint16> cases[] = {{0, 1},  {5, 1},     {-1, 3},    {1, 6},    {4, 6},
+                                               {3, -1}, {32767, 5}, {-32768, 1}, {4, 0x7fff}};
     for (const auto &[set, decade] : cases)
         EXPECT_EQ(errorOf([&] { GetMysteryText(set, decade); }), vexl::err::InvalidCall)
             << set << "," << decade;

@@ -204,6 +204,8 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuBegin, 9, "-", "", false},
         {&frmMain::mnuBegin, 10, "Novena", "", true},
         {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
+        {&frmMain::mnuBegin, 12, "Luminous Mysteries", "", true},
+        {&frmMain::mnuBegin, 13, "Weekly Schedule with Luminous Mysteries", "", true},
         {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
         {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
         {&frmMain::mnuPrayer, 2, "-", "", false},
@@ -231,6 +233,17 @@ TEST_F(FrmMainMenusTest, MenuTable)
     }
     EXPECT_EQ(window.mnuPromises()->text(), QStringLiteral("Pr&omises of the Rosary"));
     EXPECT_EQ(window.mnuImages()->text(), QStringLiteral("&Images"));
+
+    // The items added later are shown under the sets, their indices after the existing ones.
+    const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
+    ASSERT_NE(rosaryMenu, nullptr);
+    const QList<QAction *> shown = rosaryMenu->actions();
+    const QList<QAction *> expected{window.mnuBegin(0),  window.mnuBegin(1),  window.mnuBegin(2),
+                                    window.mnuBegin(3),  window.mnuBegin(4),  window.mnuBegin(5),
+                                    window.mnuBegin(6),  window.mnuBegin(7),  window.mnuBegin(8),
+                                    window.mnuBegin(12), window.mnuBegin(13), window.mnuBegin(9),
+                                    window.mnuBegin(10), window.mnuBegin(11)};
+    EXPECT_EQ(shown, expected);
     window.close();
 }
 
@@ -292,6 +305,100 @@ TEST_F(FrmMainMenusTest, CheckMarks)
     EXPECT_TRUE(window.mnuWindow(0)->isChecked());
     EXPECT_EQ(Module1::Settings.State.Window1Enabled, kTrue);
     window.close();
+}
+
+// The Luminous Mysteries chosen from the keyboard as a user does (Alt+R, down to the item after
+// "Glorious Mysteries"): decades 1 to 5 show their texts, the set is stored as 4 on exit, and after
+// a restart Resume brings it back.
+TEST_F(FrmMainMenusTest, LuminousMysteriesChosenStoredAndResumed)
+{
+    {
+        frmMain window;
+        open(window);
+        QTest::keyClick(window.windowHandle(), Qt::Key_R, Qt::AltModifier);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->setActiveAction(window.mnuBegin(8));
+        QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(window.engine().whichmystery(), 4);
+        EXPECT_TRUE(window.mnuBegin(12)->isChecked());
+        EXPECT_FALSE(window.mnuBegin(8)->isChecked());
+        activate(window);
+
+        key(&window, Qt::Key_F2);
+        QStringList decades;
+        for (int step = 0; step < 64; ++step) {
+            key(window.picture(), Qt::Key_Return);
+            const QString text = window.txtMystery()->text();
+            if (window.engine().Decade() > 0 && (decades.isEmpty() || decades.last() != text))
+                decades << text;
+        }
+        ASSERT_EQ(decades.size(), 5);
+        for (int decade = 1; decade <= 5; ++decade) {
+            EXPECT_EQ(decades[decade - 1], GetPrayerText(qint16(prayer::FirstLuminous + decade - 1)));
+            EXPECT_TRUE(decades[decade - 1].startsWith(QString::number(decade) + QStringLiteral(". ")));
+        }
+        // Back to the third decade.
+        ASSERT_EQ(window.engine().BeadNo(), 65);
+        while (window.engine().BeadNo() > 35)
+            key(&window, Qt::Key_P, Qt::ControlModifier);
+        key(window.picture(), Qt::Key_Escape);
+        ASSERT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(stored(QStringLiteral("whichmystery"))->data, hex("04 00 00 00"));
+
+    // The next run starts with the set of the day; Resume returns to the stored one.
+    Module1::Settings = {};
+    frmMain window;
+    open(window);
+    EXPECT_EQ(window.engine().whichmystery(), 3) << "a Wednesday";
+    window.mnuBegin(4)->trigger();
+    EXPECT_EQ(window.engine().whichmystery(), 4);
+    EXPECT_TRUE(window.mnuBegin(12)->isChecked());
+    EXPECT_FALSE(window.mnuBegin(8)->isChecked());
+    EXPECT_EQ(window.engine().BeadNo(), 35);
+    EXPECT_EQ(window.txtMystery()->text(), GetPrayerText(qint16(prayer::FirstLuminous + 2)));
+    window.close();
+}
+
+// The weekly schedule with the Luminous Mysteries: off by default; turned on, the set of the day
+// follows it at once (a Thursday gives the Luminous Mysteries) and the choice is kept for the next
+// run; turned off, the program's own rule returns.
+TEST_F(FrmMainMenusTest, LuminousScheduleFollowsTheDayAndIsKept)
+{
+    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 16), QTime(9, 30))));
+    {
+        frmMain window;
+        open(window);
+        EXPECT_FALSE(window.mnuBegin(13)->isChecked());
+        EXPECT_EQ(window.engine().whichmystery(), 1) << "a Thursday without the schedule";
+        window.mnuBegin(13)->trigger();
+        EXPECT_TRUE(window.mnuBegin(13)->isChecked());
+        EXPECT_EQ(window.engine().whichmystery(), 4);
+        EXPECT_TRUE(window.mnuBegin(12)->isChecked());
+        EXPECT_FALSE(window.mnuBegin(6)->isChecked());
+        window.close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("luminousschedule"))->data, hex("ff ff ff ff"));
+    {
+        Module1::Settings = {};
+        frmMain window;
+        open(window);
+        EXPECT_TRUE(window.mnuBegin(13)->isChecked());
+        EXPECT_EQ(window.engine().whichmystery(), 4);
+        // While `which` is set the item does nothing.
+        window.engine().setWhich(true);
+        window.mnuBegin(13)->trigger();
+        EXPECT_TRUE(window.mnuBegin(13)->isChecked());
+        window.engine().setWhich(false);
+        window.mnuBegin(13)->trigger();
+        EXPECT_FALSE(window.mnuBegin(13)->isChecked());
+        EXPECT_EQ(window.engine().whichmystery(), 1);
+        EXPECT_TRUE(window.mnuBegin(6)->isChecked());
+        window.close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("luminousschedule"))->data, hex("00 00 00 00"));
 }
 
 // While `which` is set the Rosary and Windows menus do nothing, not even flip a check mark.
