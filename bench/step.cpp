@@ -120,8 +120,47 @@ void BM_Step_Peer(benchmark::State &state)
     }
 }
 
+// The same step with the window zoomed to state.range(0) percent: the picture and the labels are
+// larger, so each step repaints more. Its peer repaints a plain widget of the zoomed window's size.
+void BM_ZoomStep_Ours(benchmark::State &state)
+{
+    SteppingWindow stepping;
+    rosary::frmMain &window = stepping.window();
+    window.setZoom(static_cast<qint16>(state.range(0)));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (window.engine().BeadNo() >= 65) {
+            state.PauseTiming();
+            while (window.engine().BeadNo() > 2)
+                window.engine().PreviousPrayer();
+            state.ResumeTiming();
+        }
+        window.mnuPrayer_Click(0);
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        idle(state);
+    }
+}
+
+void BM_ZoomStep_Peer(benchmark::State &state)
+{
+    SteppingWindow stepping;
+    stepping.window().setZoom(static_cast<qint16>(state.range(0)));
+    QWidget plain;
+    plain.setAutoFillBackground(true);
+    plain.resize(stepping.window().size());
+    plain.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        plain.update();
+        QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
+        idle(state);
+    }
+}
+
 BENCHMARK(BM_Step_Ours)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step_Peer)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomStep_Ours)->Arg(100)->Arg(300)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomStep_Peer)->Arg(100)->Arg(300)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -77,6 +77,24 @@ void RetainedImageCanvas::pointerLine(QPointF from, QPointF to, const QColor &co
     changed();
 }
 
+void RetainedImageCanvas::setContrast(Contrast contrast)
+{
+    if (contrast == m_contrast) return;
+    m_contrast = contrast;
+    m_cache = QImage();
+    changed();
+}
+
+QColor RetainedImageCanvas::shownBackColor() const
+{
+    return shown(m_backColor);
+}
+
+QColor RetainedImageCanvas::shown(const QColor &colour) const
+{
+    return ContrastColour(colour, m_backColor, m_contrast);
+}
+
 void RetainedImageCanvas::add(Item item)
 {
     m_items.append(std::move(item));
@@ -94,21 +112,22 @@ const QImage &RetainedImageCanvas::drawingAt(double devicePixelsPerPixel) const
     if (!m_cache.isNull() && m_cacheScale == devicePixelsPerPixel) return m_cache;
 
     QImage image(pixelSize(m_logicalSize, devicePixelsPerPixel), QImage::Format_ARGB32_Premultiplied);
-    image.fill(m_backColor);
+    image.fill(shownBackColor());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     mapPicturePixels(painter, devicePixelsPerPixel);
     for (const Item &item : m_items) {
         if (const auto *l = std::get_if<Line>(&item)) {
-            painter.setPen(onePixelPen(l->colour, devicePixelsPerPixel));
+            painter.setPen(onePixelPen(shown(l->colour), devicePixelsPerPixel));
             painter.drawLine(l->from, l->to);
         } else if (const auto *d = std::get_if<Disc>(&item)) {
-            painter.setPen(onePixelPen(d->colour, devicePixelsPerPixel));
-            painter.setBrush(d->colour);
+            const QColor colour = shown(d->colour);
+            painter.setPen(onePixelPen(colour, devicePixelsPerPixel));
+            painter.setBrush(colour);
             painter.drawEllipse(d->centre, d->radius, d->radius);
         } else if (const auto *b = std::get_if<Box>(&item)) {
-            painter.setPen(onePixelPen(b->outline, devicePixelsPerPixel));
-            painter.setBrush(b->fill ? QBrush(*b->fill) : QBrush(Qt::NoBrush));
+            painter.setPen(onePixelPen(shown(b->outline), devicePixelsPerPixel));
+            painter.setBrush(b->fill ? QBrush(shown(*b->fill)) : QBrush(Qt::NoBrush));
             painter.drawRect(QRectF(b->corner1, b->corner2).normalized());
         }
     }
@@ -131,7 +150,7 @@ void RetainedImageCanvas::paint(QPainter &painter, double scale) const
     painter.setRenderHint(QPainter::Antialiasing);
     mapPicturePixels(painter, scale);
     for (const Line &segment : m_pointer) {
-        painter.setPen(onePixelPen(segment.colour, scale * ratio));
+        painter.setPen(onePixelPen(shown(segment.colour), scale * ratio));
         painter.drawLine(segment.from, segment.to);
     }
     painter.restore();
@@ -140,7 +159,7 @@ void RetainedImageCanvas::paint(QPainter &painter, double scale) const
 QImage RetainedImageCanvas::image(double scale) const
 {
     QImage image(pixelSize(m_logicalSize, scale), QImage::Format_ARGB32_Premultiplied);
-    image.fill(m_backColor);
+    image.fill(shownBackColor());
     QPainter painter(&image);
     paint(painter, scale);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture/canvas.h"
+#include "picture/contrast.h"
 
 #include <QImage>
 #include <QList>
@@ -32,6 +33,12 @@ public:
     void pointerLine(QPointF from, QPointF to, const QColor &colour) override;
 
     QSizeF logicalSize() const { return m_logicalSize; }
+    // How the picture is shown: in the colours drawn, or in those of a high-contrast look. The
+    // drawing itself (and backColor) stays as drawn, so erasing the pointer works in every look.
+    void setContrast(Contrast contrast);
+    Contrast contrast() const { return m_contrast; }
+    // The background as it is shown.
+    QColor shownBackColor() const;
     // Called after every change, so a widget showing the canvas knows to repaint.
     void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
@@ -64,9 +71,11 @@ private:
     void add(Item item);
     const QImage &drawingAt(double devicePixelsPerPixel) const;
     void changed();
+    QColor shown(const QColor &colour) const;
 
     QSizeF m_logicalSize;
     QColor m_backColor = Qt::black;
+    Contrast m_contrast = Contrast::Normal;
     QList<Item> m_items;
     QList<Line> m_pointer;
     mutable QImage m_cache;

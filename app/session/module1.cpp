@@ -106,6 +106,19 @@ bool readFlag(const QString &name)
     }
 }
 
+// The zoom in percent; a number that is none of the steps (or no number) reads as 100.
+qint16 readZoom()
+{
+    const vexl::Variant value = readValue(QStringLiteral("zoom"), QStringLiteral("100"));
+    try {
+        const qint16 zoom = value.toInteger();
+        return Preferences::isZoomStep(zoom) ? zoom : Preferences::NormalZoom;
+    } catch (const vexl::Error &) {
+        vexl::clearError();
+        return Preferences::NormalZoom;
+    }
+}
+
 void writeFlag(vexl::CReg &reg, const QString &name, bool value)
 {
     reg.WriteReg(kSection, QString(), name, vexl::Variant(static_cast<qint32>(value ? kTrue : kFalse)), 4);
@@ -189,6 +202,9 @@ void LoadSettings()
     repairState(Settings.State, Today());
     StartSettings = Settings;
     Options.luminousSchedule = readFlag(QStringLiteral("luminousschedule"));
+    Options.zoom = readZoom();
+    Options.fitToWindow = readFlag(QStringLiteral("fittowindow"));
+    Options.highContrast = readFlag(QStringLiteral("highcontrast"));
 }
 
 void SaveSettings()
@@ -207,6 +223,10 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("whichmystery"),
                  vexl::Variant(static_cast<qint32>(Settings.whichmystery)), 4);
     writeFlag(reg, QStringLiteral("luminousschedule"), Options.luminousSchedule);
+    reg.WriteReg(kSection, QString(), QStringLiteral("zoom"),
+                 vexl::Variant(static_cast<qint32>(Options.zoom)), 4);
+    writeFlag(reg, QStringLiteral("fittowindow"), Options.fitToWindow);
+    writeFlag(reg, QStringLiteral("highcontrast"), Options.highContrast);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

@@ -38,6 +38,27 @@ struct Preferences
 {
     // "Weekly Schedule with Luminous Mysteries": the mystery of the day follows that schedule.
     bool luminousSchedule = false;
+    // The size of the windows in percent: 100 is their design size, up to 300 in steps of 25.
+    qint16 zoom = 100;
+    // "Fit to Window": the main window's content scales to fill the window.
+    bool fitToWindow = false;
+    // "High Contrast": the main window in black on white (white on black on a dark desktop).
+    bool highContrast = false;
+
+    static constexpr qint16 NormalZoom = 100;
+    static constexpr qint16 LargestZoom = 300;
+    static constexpr qint16 ZoomStep = 25;
+    // Whether `zoom` is one of the steps.
+    static constexpr bool isZoomStep(qint16 zoom)
+    {
+        return zoom >= NormalZoom && zoom <= LargestZoom && (zoom - NormalZoom) % ZoomStep == 0;
+    }
+    // The zoom one step larger (direction 1) or smaller (-1), kept within 100 to 300.
+    static constexpr qint16 nextZoom(qint16 zoom, int direction)
+    {
+        const int next = (isZoomStep(zoom) ? zoom : NormalZoom) + direction * ZoomStep;
+        return static_cast<qint16>(next < NormalZoom ? NormalZoom : next > LargestZoom ? LargestZoom : next);
+    }
 
     friend bool operator==(const Preferences &, const Preferences &) = default;
 };
@@ -84,8 +105,8 @@ void ReleaseLibraryObjects();
 // standard error.
 void LoadSettings();
 // Encodes both records and writes the five values in their order and types, then the values of
-// Options, in one transaction of the settings store: all reach it or none does. Raises the registry write error when the
-// store refuses; the store's lastFailure() says why.
+// Options, in one transaction of the settings store: all reach it or none does. Raises the registry write
+// error when the store refuses; the store's lastFailure() says why.
 void SaveSettings();
 
 // Today's date as a date value (whole days since 30 December 1899), from the program's clock.

@@ -76,28 +76,33 @@ void PrintArea::paintEvent(QPaintEvent *)
     }
 }
 
-CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption, const QFont &formFont)
-    : QDialog(parent), m_picture1(new PrintArea(this)), m_command1(new QPushButton(tr("Ok"), this))
+CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption, const QString &fontFamily)
+    : QDialog(parent), m_picture1(new PrintArea(this)), m_command1(new QPushButton(tr("Ok"), this)),
+      m_fontFamily(fontFamily)
 {
     setWindowTitle(caption);
-    setFont(formFont);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
     setModal(true);
-
-    m_picture1->setFont(designFont(QStringLiteral("Arial"), 9, true));
-    // The same button face in every companion window, whatever face the window's text is in.
-    m_command1->setFont(designFont(QStringLiteral("Arial"), 9, false));
+    applyZoom();
     m_command1->setDefault(true);
-    m_command1->resize(twipsToPixelsX(*this, CommandWidth), twipsToPixelsY(*this, CommandHeight));
     // Hiding, not closing: the window keeps its caption, size and text for the next display.
     connect(m_command1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void CompanionTextWindow::applyZoom()
+{
+    setFont(designFont(m_fontFamily, 9, false));
+    m_picture1->setFont(designFont(QStringLiteral("Arial"), 9, true));
+    // The same button face in every companion window, whatever face the window's text is in.
+    m_command1->setFont(designFont(QStringLiteral("Arial"), 9, false));
+    m_command1->resize(twipsToPixelsX(*this, CommandWidth), twipsToPixelsY(*this, CommandHeight));
+}
+
 frmExtra::frmExtra(QWidget *parent)
-    : CompanionTextWindow(parent, QStringLiteral("Form1"), designFont(QStringLiteral("Arial"), 9, false))
+    : CompanionTextWindow(parent, QStringLiteral("Form1"), QStringLiteral("Arial"))
 {
 }
 
@@ -130,7 +135,8 @@ void FillCompanionWindow(CompanionTextWindow &x, const QString &Y)
         twipsRect(x, layout.pictureLeft, layout.pictureTop, layout.pictureWidth, layout.pictureHeight));
     command1.move(twipsToPixelsX(x, layout.commandLeft), twipsToPixelsY(x, layout.commandTop));
     // The layout's window size is the outer one: its height allows for the title bar and borders.
-    SetFrameSize(x, QSize(twipsToPixelsX(x, layout.windowWidth), twipsToPixelsY(x, layout.windowHeight)), true);
+    SetFrameSize(x, QSize(twipsToPixelsX(x, layout.windowWidth), twipsToPixelsY(x, layout.windowHeight)),
+                 true);
 
     if (x.isVisible()) x.hide();
 

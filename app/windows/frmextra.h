@@ -45,13 +45,16 @@ class CompanionTextWindow : public QDialog
 public:
     PrintArea *Picture1() const { return m_picture1; }
     QPushButton *Command1() const { return m_command1; }
+    // The fonts and the button at the current zoom; the text is laid out at its next display.
+    virtual void applyZoom();
 
 protected:
-    CompanionTextWindow(QWidget *parent, const QString &caption, const QFont &formFont);
+    CompanionTextWindow(QWidget *parent, const QString &caption, const QString &fontFamily);
 
 private:
     PrintArea *m_picture1;
     QPushButton *m_command1;
+    QString m_fontFamily;
 };
 
 // "Window 1": the extra prayers of the Prolife rosary and the Chaplet, the closing prayers and

@@ -6,6 +6,7 @@
 #include "texts/prayertexts.h"
 #include "vexl/cutil.h"
 #include "windows/application.h"
+#include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmnovena.h"
@@ -20,9 +21,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 namespace rosary {
 
@@ -44,6 +48,7 @@ struct MenuItem
     const char16_t *caption;
     int shortcut; // combined key code, 0 for none
     bool checkable;
+    int alternate = 0; // a second shortcut, 0 for none
 };
 
 constexpr int key(QKeyCombination combination)
@@ -82,6 +87,13 @@ constexpr MenuItem kPrayerItems[] = {
 constexpr MenuItem kWindowItems[] = {
     {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
     {1, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
+    {2, u"-", 0, false},
+    {frmMain::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
+    {frmMain::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
+    {frmMain::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
+    {6, u"-", 0, false},
+    {frmMain::FitItem, u"Fit to Window", 0, true},
+    {frmMain::ContrastItem, u"High Contrast", 0, true},
 };
 
 // The prayers of the Prayer menu, by item index.
@@ -100,9 +112,6 @@ constexpr MenuPrayer kMenuPrayers[] = {
 const QString kFirstPrayerHint =
     QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next "
                    "prayer.   Press ESC to exit this program.");
-
-// The main window's background while a rosary is shown: &HFFFF00.
-const QColor kRosaryBackdrop(0x00, 0xFF, 0xFF);
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -129,8 +138,10 @@ frmMain::frmMain()
     // While the picture is hidden the window's own area holds the focus, so the menu bar has a
     // widget to hand the keyboard back to after keyboard use, and Enter and Esc reach the window.
     m_client->setFocusPolicy(Qt::ClickFocus);
+    // Fit to Window lays the content out again whenever the window's area changes size.
+    m_client->installEventFilter(this);
     setCentralWidget(m_client);
-    placeControls();
+    relayout();
     createMenus();
 
     m_timer1->setInterval(Timer1Interval);
@@ -141,20 +152,94 @@ frmMain::frmMain()
 
 frmMain::~frmMain() = default;
 
-void frmMain::placeControls()
+void frmMain::relayout()
 {
-    const auto place = [this](QWidget *control, const DesignRect &r) {
-        const double dpiX = logicalDpiX();
-        const double dpiY = logicalDpiY();
-        control->setGeometry(Module1::TwipsToPixels(r.left, dpiX), Module1::TwipsToPixels(r.top, dpiY),
-                             Module1::TwipsToPixels(r.width, dpiX), Module1::TwipsToPixels(r.height, dpiY));
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const double zoom = Module1::Options.zoom / double(Preferences::NormalZoom);
+    // The controls keep their design positions at the zoom, so the design client area at the zoom
+    // is the least the window needs.
+    const QSize least(Module1::TwipsToPixels(ClientWidth * zoom, dpiX),
+                      Module1::TwipsToPixels(ClientHeight * zoom, dpiY));
+    m_client->setMinimumSize(least);
+    double scale = zoom;
+    QPoint origin;
+    if (Module1::Options.fitToWindow) {
+        const double width = Module1::TwipsToPixelsF(ClientWidth, dpiX);
+        const double height = Module1::TwipsToPixelsF(ClientHeight, dpiY);
+        const QSize area = m_client->size().expandedTo(least);
+        scale = std::max(zoom, std::min(area.width() / width, area.height() / height));
+        origin = QPoint(int((area.width() - width * scale) / 2), int((area.height() - height * scale) / 2));
+    }
+    m_scale = scale;
+    const auto place = [&](QWidget *control, const DesignRect &r) {
+        control->setGeometry(origin.x() + Module1::TwipsToPixels(r.left * scale, dpiX),
+                             origin.y() + Module1::TwipsToPixels(r.top * scale, dpiY),
+                             Module1::TwipsToPixels(r.width * scale, dpiX),
+                             Module1::TwipsToPixels(r.height * scale, dpiY));
     };
     place(m_pic, kPic);
     place(m_txtPray, kTxtPray);
     place(m_txtMystery, kTxtMystery);
-    // The controls never move, so the design client area is the least the window needs.
-    m_client->setMinimumSize(Module1::TwipsToPixels(ClientWidth, logicalDpiX()),
-                             Module1::TwipsToPixels(ClientHeight, logicalDpiY()));
+    m_txtPray->setZoom(scale);
+    m_txtMystery->setZoom(scale);
+}
+
+void frmMain::setZoom(qint16 percent)
+{
+    if (!Preferences::isZoomStep(percent) || percent == Module1::Options.zoom) return;
+    const QSize before = m_client->minimumSize();
+    const QSize window = size();
+    Module1::Options.zoom = percent;
+    relayout();
+    // The window's own least size follows at once, so a smaller window is not held at the old one.
+    layout()->activate();
+    // The window grows and shrinks by what its content did, unless it fills the screen.
+    if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
+    if (m_frmExtra) {
+        m_frmExtra->applyZoom();
+        m_textMargin = TextMargin(*m_frmExtra);
+    }
+    if (m_frmPic) m_frmPic->applyZoom();
+    if (m_frmNovena) m_frmNovena->applyZoom();
+}
+
+void frmMain::setFitToWindow(bool fit)
+{
+    Module1::Options.fitToWindow = fit;
+    relayout();
+    if (QAction *item = m_mnuWindow[FitItem]) item->setChecked(fit);
+}
+
+void frmMain::setHighContrast(bool high)
+{
+    Module1::Options.highContrast = high;
+    applyContrast();
+    if (QAction *item = m_mnuWindow[ContrastItem]) item->setChecked(high);
+}
+
+Contrast frmMain::contrast() const
+{
+    if (!Module1::Options.highContrast) return Contrast::Normal;
+    // A dark desktop keeps its dark ground: white on black.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? Contrast::Dark
+                                                                                : Contrast::Light;
+}
+
+void frmMain::applyContrast()
+{
+    const Contrast look = contrast();
+    m_pic->canvas().setContrast(look);
+    for (VXLabel *label : {m_txtPray, m_txtMystery}) {
+        if (look == Contrast::Normal) {
+            label->setPalette(QPalette());
+        } else {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, ContrastText(look));
+            label->setPalette(colours);
+        }
+    }
+    setBackdrop(m_backdrop);
 }
 
 void frmMain::createMenus()
@@ -168,7 +253,10 @@ void frmMain::createMenus()
                 action = menu->addSeparator();
             } else {
                 action = menu->addAction(caption);
-                action->setShortcut(QKeySequence(item.shortcut));
+                if (item.alternate != 0)
+                    action->setShortcuts({QKeySequence(item.shortcut), QKeySequence(item.alternate)});
+                else
+                    action->setShortcut(QKeySequence(item.shortcut));
                 action->setCheckable(item.checkable);
                 const int index = item.index;
                 connect(action, &QAction::triggered, this, [this, click, index] { (this->*click)(index); });
@@ -241,6 +329,9 @@ void frmMain::setVisible(bool visible)
 void frmMain::Form_Load()
 {
     Module1::InitLibrary();
+    // The size and look chosen in an earlier run, before the window takes its stored place.
+    relayout();
+    applyContrast();
     RestoreWindow(*this, 0);
     m_timer1->start();
 
@@ -295,6 +386,7 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_client && event->type() == QEvent::Resize && Module1::Options.fitToWindow) relayout();
     if (watched == m_pic && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // The same route as Enter on the window and "Next prayer".
@@ -345,8 +437,9 @@ void frmMain::mnuBegin_Click(int index)
         break;
     case MenuState::ScheduleItem:
         Module1::Options.luminousSchedule = !Module1::Options.luminousSchedule;
-        m_session.SetMysterySchedule(Module1::Options.luminousSchedule,
-                                     MysteryOfTheDay(m_day.jToday, m_day.jEaster, m_day.jAdvent, mysterySchedule()));
+        m_session.SetMysterySchedule(
+            Module1::Options.luminousSchedule,
+            MysteryOfTheDay(m_day.jToday, m_day.jEaster, m_day.jAdvent, mysterySchedule()));
         break;
     case MenuState::NovenaItem:
         m_session.NovenaCommand();
@@ -384,8 +477,31 @@ void frmMain::mnuPrayer_Click(int index)
 
 void frmMain::mnuWindow_Click(int index)
 {
-    // Qt has already flipped the item's mark; the engine's state decides what it shows.
-    if (!engine().which()) m_session.ToggleWindow(index);
+    // Qt has already flipped the item's mark; the engine's state and the options decide what it
+    // shows.
+    if (!engine().which()) {
+        switch (index) {
+        case MenuState::Window1Item:
+        case MenuState::Window2Item:
+            m_session.ToggleWindow(index);
+            break;
+        case LargerItem:
+        case SmallerItem:
+            setZoom(Preferences::nextZoom(Module1::Options.zoom, index == LargerItem ? 1 : -1));
+            break;
+        case NormalSizeItem:
+            setZoom(Preferences::NormalZoom);
+            break;
+        case FitItem:
+            setFitToWindow(!Module1::Options.fitToWindow);
+            break;
+        case ContrastItem:
+            setHighContrast(!Module1::Options.highContrast);
+            break;
+        default:
+            break;
+        }
+    }
     showMenuState(engine().menus());
 }
 
@@ -454,10 +570,11 @@ void frmMain::setRosaryVisible(bool visible)
 
 void frmMain::setBackdrop(Backdrop backdrop)
 {
+    m_backdrop = backdrop;
     m_client->setAutoFillBackground(true);
     QPalette colours = m_client->palette();
-    colours.setColor(QPalette::Window,
-                     backdrop == Backdrop::Rosary ? kRosaryBackdrop : palette().color(QPalette::Button));
+    colours.setColor(QPalette::Window, backdrop == Backdrop::Rosary ? ContrastBackdrop(contrast())
+                                                                    : palette().color(QPalette::Button));
     m_client->setPalette(colours);
 }
 
@@ -493,8 +610,10 @@ void frmMain::showMenuState(const MenuState &menus)
     for (int i = 0; i < BeginItems; ++i)
         if (QAction *item = m_mnuBegin[i]; item && item->isCheckable())
             item->setChecked(menus.beginChecked[i]);
-    for (int i = 0; i < WindowItems; ++i)
+    for (int i = 0; i < int(menus.windowChecked.size()); ++i)
         m_mnuWindow[i]->setChecked(menus.windowChecked[i]);
+    m_mnuWindow[FitItem]->setChecked(Module1::Options.fitToWindow);
+    m_mnuWindow[ContrastItem]->setChecked(Module1::Options.highContrast);
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);

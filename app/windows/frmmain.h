@@ -2,6 +2,7 @@
 
 #include "engine/mysteryofday.h"
 #include "engine/session.h"
+#include "picture/contrast.h"
 #include "session/records.h"
 
 #include <QMainWindow>
@@ -39,7 +40,13 @@ public:
     static constexpr int FileItems = 1;
     static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 6;
-    static constexpr int WindowItems = 2;
+    static constexpr int WindowItems = 9;
+    // The Windows menu's items for reading at any size, after the two flags and a separator.
+    static constexpr int LargerItem = 3;
+    static constexpr int SmallerItem = 4;
+    static constexpr int NormalSizeItem = 5;
+    static constexpr int FitItem = 7;
+    static constexpr int ContrastItem = 8;
 
     frmMain();
     ~frmMain() override;
@@ -89,6 +96,18 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The zoom in percent (a step from 100 to 300): the window, its content and the companion
+    // windows take that size; a window that is not maximized grows or shrinks with its content.
+    void setZoom(qint16 percent);
+    // "Fit to Window": the content scales to fill the window, keeping its proportions, centred.
+    void setFitToWindow(bool fit);
+    // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
+    void setHighContrast(bool high);
+    // Each of the three is kept in Module1::Options. The look the window shows now:
+    Contrast contrast() const;
+    // Client pixels per design pixel of the content as it is laid out now.
+    double contentScale() const { return m_scale; }
+
     // MainView
     void setPrayerText(const QString &text) override;
     void setMysteryText(const QString &text) override;
@@ -118,8 +137,10 @@ private:
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
-    void placeControls();
     void prepareAhead();
+    // Places the controls at the zoom, or filling the window when it is to fit.
+    void relayout();
+    void applyContrast();
     void createMenus();
     // The schedule the user chose for the mystery of the day.
     MysterySchedule mysterySchedule() const;
@@ -151,6 +172,8 @@ private:
     bool m_saving = false;
     bool m_activated = false;
     bool m_hintShown = false;
+    double m_scale = 1.0;
+    Backdrop m_backdrop = Backdrop::ButtonFace;
 };
 
 } // namespace rosary

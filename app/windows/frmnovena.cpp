@@ -16,8 +16,7 @@ constexpr int kGap = 8;
 } // namespace
 
 frmNovena::frmNovena(QWidget *parent)
-    : CompanionTextWindow(parent, QStringLiteral("Novena"),
-                          designFont(QStringLiteral("Times New Roman"), 9, false))
+    : CompanionTextWindow(parent, QStringLiteral("Novena"), QStringLiteral("Times New Roman"))
 {
     setObjectName(QStringLiteral("frmNovena"));
     setModal(false);
@@ -30,8 +29,16 @@ frmNovena::frmNovena(QWidget *parent)
     Command1()->setAutoDefault(false);
 }
 
+void frmNovena::applyZoom()
+{
+    CompanionTextWindow::applyZoom();
+    // Shown beside the main window, it is laid out again at once.
+    if (isVisible()) showNovena(windowTitle(), m_text);
+}
+
 void frmNovena::showNovena(const QString &caption, const QString &text)
 {
+    m_text = text;
     setWindowTitle(caption);
     FillCompanionWindow(*this, text);
     // Placed before it is shown: the window system places a window's frame where it was moved only

@@ -18,6 +18,7 @@ public:
     void showNovena(const QString &caption, const QString &text) override;
     void hideNovena() override;
     bool novenaShown() const override;
+    void applyZoom() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -26,6 +27,8 @@ protected:
 private:
     QWidget *owner() const;
     void placeBesideOwner();
+
+    QString m_text; // the text shown, to lay it out again at another zoom
 };
 
 } // namespace rosary

@@ -55,7 +55,6 @@ frmPic::frmPic(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
     setModal(true);
-    setClientSizeTwips(*this, 3336, 4332);
 
     for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);
@@ -69,16 +68,13 @@ frmPic::frmPic(QWidget *parent)
     m_captionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_captionArea->setWidgetResizable(true);
     m_captionArea->setFocusPolicy(Qt::NoFocus);
-    m_lblCaption->setFont(VXLabel::labelFont(VXLabel::Weight::Regular));
     m_lblCaption->setWordWrap(true);
     m_lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblCaption->setTextFormat(Qt::PlainText);
     m_captionArea->setWidget(m_lblCaption);
 
     m_cmdNext->setText(tr("Next picture"));
-    m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
     m_cmdOkay->setText(tr("Done"));
-    m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
     // Enter presses the button with the focus, and "Done" when none has it.
     m_cmdNext->setAutoDefault(true);
     m_cmdOkay->setAutoDefault(true);
@@ -88,7 +84,20 @@ frmPic::frmPic(QWidget *parent)
     connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::reject);
 
     m_picNo = firstPicture(RandomInRange(0, 7));
+    applyZoom();
     showPicture();
+}
+
+void frmPic::applyZoom()
+{
+    setClientSizeTwips(*this, 3336, 4332);
+    const QFont caption = VXLabel::labelFont(VXLabel::Weight::Regular);
+    m_lblCaption->setFont(zoomedFont(caption, caption.pointSizeF()));
+    applyZoomedFont(*m_cmdNext);
+    applyZoomedFont(*m_cmdOkay);
+    m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
+    m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
+    layoutPicture();
 }
 
 QString frmPic::PicCaption(int index) const

@@ -30,6 +30,8 @@ public:
     QLabel *lblCaption() const { return m_lblCaption; }
     QPushButton *cmdNext() const { return m_cmdNext; }
     QPushButton *cmdOkay() const { return m_cmdOkay; }
+    // Size, fonts and buttons at the current zoom.
+    void applyZoom();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -34,6 +34,25 @@ void setHangingIndents(QTextDocument &document, double scale)
     }
 }
 
+// Every point size of the document times `zoom`; at 1 the document stays exactly as read.
+void zoomFonts(QTextDocument &document, double zoom)
+{
+    if (zoom == 1.0) return;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const double size = fragment.charFormat().fontPointSize();
+            if (size <= 0) continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontPointSize(size * zoom);
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+
 // Sets the heading's face smaller, in half points, until each of its lines fits `width` on a line of
 // its own: a heading wrapped onto four lines left room for one and a half promises.
 void fitHeading(QTextDocument &document, double width)
@@ -47,7 +66,7 @@ void fitHeading(QTextDocument &document, double width)
         probe->size(); // lays the probe out at its width
         return probe->begin().layout()->lineCount();
     };
-    while (linesLaidOut() > lines && size > 9) {
+    while (linesLaidOut() > lines && size > 9 * windowZoom()) {
         size -= 0.5;
         for (QTextDocument *d : {&document, probe.get()}) {
             QTextCursor cursor(d->begin());
@@ -78,12 +97,15 @@ frmPromises::frmPromises(QWidget *parent)
     m_rtbPromises->setGeometry(twipsRect(*this, 84, 180, 5052, 2820));
     m_rtbPromises->setOpenLinks(false);
     m_rtbPromises->setHtml(promisesDocument());
-    setHangingIndents(*m_rtbPromises->document(), logicalDpiX() / 96.0);
+    zoomFonts(*m_rtbPromises->document(), windowZoom());
+    setHangingIndents(*m_rtbPromises->document(), logicalDpiX() / 96.0 * windowZoom());
     // The page is as wide as the box inside its frame, less the scroll bar the promises need.
     const int frame = m_rtbPromises->frameWidth();
     fitHeading(*m_rtbPromises->document(),
                m_rtbPromises->width() - 2 * frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 
+    applyZoomedFont(*m_rtbPromises);
+    applyZoomedFont(*m_cmdOkay);
     m_cmdOkay->setGeometry(twipsRect(*this, 2040, 3132, 996, 276));
     m_cmdOkay->setDefault(true);
     connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::accept);

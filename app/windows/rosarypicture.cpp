@@ -38,7 +38,7 @@ QSize RosaryPicture::sizeHint() const
 void RosaryPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_canvas.backColor());
+    painter.fillRect(rect(), m_canvas.shownBackColor());
     m_canvas.paint(painter, scale());
 }
 

@@ -9,7 +9,7 @@
 
 namespace rosary {
 
-VXLabel::VXLabel(QWidget *parent, Weight weight) : QWidget(parent)
+VXLabel::VXLabel(QWidget *parent, Weight weight) : QWidget(parent), m_weight(weight)
 {
     setFont(labelFont(weight));
 }
@@ -61,6 +61,18 @@ void VXLabel::prepare(const QString &text)
     m_drawn.insert(shown, draw(layout).release());
 }
 
+void VXLabel::setZoom(double zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    QFont face = labelFont(m_weight);
+    if (zoom != 1.0)
+        face.setPointSizeF(face.pointSizeF() * zoom);
+    setFont(face);
+    update();
+}
+
 int VXLabel::lineCount() const
 {
     ensureLayout();
@@ -90,7 +102,7 @@ void VXLabel::fit(QTextLayout &layout) const
     // Only what still does not fit at the floor is cut off.
     QFont shrunk = font();
     const qreal designSize = shrunk.pointSizeF();
-    for (qreal points = designSize; points >= kSmallestPointSize; points -= 0.5) {
+    for (qreal points = designSize; points >= kSmallestPointSize * m_zoom; points -= 0.5 * m_zoom) {
         shrunk.setPointSizeF(points);
         if (layoutAt(layout, shrunk) <= height())
             break;

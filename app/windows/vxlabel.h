@@ -39,6 +39,9 @@ public:
 
     // "MS Sans Serif" 8 points in the given weight, falling back to the desktop's sans-serif face.
     static QFont labelFont(Weight weight);
+    // Shows the text `zoom` times its design size (1 for the design size).
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +56,9 @@ private:
     qreal layoutAt(QTextLayout &layout, const QFont &face) const;
     std::unique_ptr<QPixmap> draw(const QTextLayout &layout) const;
     static constexpr qreal kSmallestPointSize = 6.5;
+
+    Weight m_weight;
+    double m_zoom = 1.0;
 
     QString m_text;
     QString m_shown;

@@ -280,6 +280,53 @@ TEST_F(SettingsTest, LuminousSetAndScheduleAreKeptBesideTheFiveValues)
     EXPECT_FALSE(Module1::Options.luminousSchedule);
 }
 
+// Zoom, fit and contrast: each a value of its own beside the five, read back as written; the
+// five keep their layout.
+TEST_F(SettingsTest, ZoomFitAndContrastAreKeptBesideTheFiveValues)
+{
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options, Preferences{}) << "first run: 100%, no fit, normal colours";
+    const Preferences chosen[] = {{false, 300, true, false}, {false, 125, false, true}, {true, 100, true, true}};
+    for (const Preferences &c : chosen) {
+        SCOPED_TRACE(c.zoom);
+        Module1::Options = c;
+        Module1::SaveSettings();
+        const struct
+        {
+            const char *name;
+            QByteArray bytes;
+        } expected[] = {
+            {"zoom", QByteArray(1, char(c.zoom & 0xff)) + QByteArray(1, char(c.zoom >> 8)) + hex("00 00")},
+            {"fittowindow", c.fitToWindow ? hex("ff ff ff ff") : hex("00 00 00 00")},
+            {"highcontrast", c.highContrast ? hex("ff ff ff ff") : hex("00 00 00 00")},
+        };
+        for (const auto &e : expected) {
+            const auto value = stored(QString::fromLatin1(e.name));
+            ASSERT_TRUE(value.has_value()) << e.name;
+            EXPECT_EQ(qint32(value->type), 4) << e.name;
+            EXPECT_EQ(value->data, e.bytes) << e.name;
+        }
+        EXPECT_EQ(stored(QStringLiteral("lastbead"))->data.size(), kBeadRecordSize);
+        Module1::Options = {};
+        Module1::LoadSettings();
+        EXPECT_EQ(Module1::Options, c);
+    }
+}
+
+TEST(Preferences, ZoomStepsRunFrom100To300By25)
+{
+    EXPECT_EQ(Preferences::nextZoom(100, 1), 125);
+    EXPECT_EQ(Preferences::nextZoom(275, 1), 300);
+    EXPECT_EQ(Preferences::nextZoom(300, 1), 300);
+    EXPECT_EQ(Preferences::nextZoom(125, -1), 100);
+    EXPECT_EQ(Preferences::nextZoom(100, -1), 100);
+    EXPECT_EQ(Preferences::nextZoom(110, 1), 125) << "a zoom between steps counts as 100";
+    for (qint16 zoom : {qint16(100), qint16(175), qint16(300)})
+        EXPECT_TRUE(Preferences::isZoomStep(zoom)) << zoom;
+    for (qint16 zoom : {qint16(0), qint16(75), qint16(110), qint16(325), qint16(-100)})
+        EXPECT_FALSE(Preferences::isZoomStep(zoom)) << zoom;
+}
+
 TEST_F(SettingsTest, StartSettingsKeepsTheLoadedSessionWhileTheLiveOneMoves)
 {
     store(QStringLiteral("lastbead"), 3, hex("0c 00") + QByteArray(28, '\0'));
@@ -370,6 +417,22 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
          [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
         {"schedule as a one-byte big-endian number", "luminousschedule", 5, hex("ff"),
          [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.luminousSchedule); }},
+        {"zoom 400", "zoom", 4, hex("90 01 00 00"),
+         [](const SessionSettings &) { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"zoom 90", "zoom", 4, hex("5a 00 00 00"),
+         [](const SessionSettings &) { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"zoom between steps", "zoom", 4, hex("6e 00 00 00"),
+         [](const SessionSettings &) { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"zoom beyond 16 bits", "zoom", 4, hex("c8 00 01 00"),
+         [](const SessionSettings &) { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"zoom as a word", "zoom", 1, QByteArray("large"),
+         [](const SessionSettings &) { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"fit as a one-byte big-endian number", "fittowindow", 5, hex("ff"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.fitToWindow); }},
+        {"fit 2", "fittowindow", 4, hex("02 00 00 00"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.fitToWindow); }},
+        {"contrast as text", "highcontrast", 1, QByteArray("-1x"),
+         [](const SessionSettings &) { EXPECT_FALSE(Module1::Options.highContrast); }},
         {"mystery beyond 16 bits", "whichmystery", 4, hex("70 11 01 00"),
          [](const SessionSettings &s) { EXPECT_EQ(s.whichmystery, 1); }},
         {"mystery as a word", "whichmystery", 1, QByteArray("Joyful"),
@@ -403,7 +466,7 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
         store(name, c.type, c.data);
         Module1::Settings = {};
         // Set beforehand, so that a value left unread would show.
-        Module1::Options.luminousSchedule = true;
+        Module1::Options = {true, 250, true, true};
         ASSERT_NO_THROW(Module1::LoadSettings());
         c.check(Module1::Settings);
         EXPECT_EQ(Module1::StartSettings, Module1::Settings);

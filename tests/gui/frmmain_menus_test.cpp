@@ -10,6 +10,7 @@
 #include "support/fixtures.h"
 #include "support/sequence_random.h"
 #include "texts/prayertexts.h"
+#include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmmain.h"
@@ -103,6 +104,7 @@ protected:
         vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
         Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
         Module1::Settings = {};
+        Module1::Options = {};
     }
     void TearDown() override
     {
@@ -214,6 +216,13 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuPrayer, 5, "The Memorare", "", false},
         {&frmMain::mnuWindow, 0, "Enable Window 1", "Ctrl+F1", true},
         {&frmMain::mnuWindow, 1, "Enable Window 2", "Ctrl+F2", true},
+        {&frmMain::mnuWindow, 2, "-", "", false},
+        {&frmMain::mnuWindow, 3, "Larger", "Ctrl+=", false},
+        {&frmMain::mnuWindow, 4, "Smaller", "Ctrl+-", false},
+        {&frmMain::mnuWindow, 5, "Normal Size", "Ctrl+0", false},
+        {&frmMain::mnuWindow, 6, "-", "", false},
+        {&frmMain::mnuWindow, 7, "Fit to Window", "", true},
+        {&frmMain::mnuWindow, 8, "High Contrast", "", true},
     };
     for (const auto &item : items) {
         SCOPED_TRACE(testing::Message() << item.caption << " " << item.index);
@@ -244,6 +253,8 @@ TEST_F(FrmMainMenusTest, MenuTable)
                                     window.mnuBegin(12), window.mnuBegin(13), window.mnuBegin(9),
                                     window.mnuBegin(10), window.mnuBegin(11)};
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(window.mnuWindow(frmMain::LargerItem)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
     window.close();
 }
 
@@ -399,6 +410,205 @@ TEST_F(FrmMainMenusTest, LuminousScheduleFollowsTheDayAndIsKept)
         window.close();
     }
     EXPECT_EQ(stored(QStringLiteral("luminousschedule"))->data, hex("00 00 00 00"));
+}
+
+// The Windows menu's zoom: Ctrl+= and Ctrl++ one step larger, Ctrl+- smaller, Ctrl+0 the normal size,
+// from 100% to 300%. The window, the picture and the labels and their fonts take the size together;
+// back at 100% the window is what it was, pixel for pixel.
+TEST_F(FrmMainMenusTest, ZoomScalesTheWindowAndComesBackPixelForPixel)
+{
+    frmMain window;
+    open(window);
+    key(&window, Qt::Key_F2);
+    key(window.picture(), Qt::Key_Return);
+    QApplication::processEvents();
+    const QSize windowBefore = window.size();
+    const QRect picBefore = window.picture()->geometry();
+    const QImage before = window.centralWidget()->grab().toImage();
+    const double dpiX = window.logicalDpiX();
+    const double dpiY = window.logicalDpiY();
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        qint16 zoom;
+    } steps[] = {
+        {Qt::Key_Equal, Qt::ControlModifier, 125}, {Qt::Key_Plus, Qt::ControlModifier, 150},
+        {Qt::Key_Equal, Qt::ControlModifier, 175}, {Qt::Key_Equal, Qt::ControlModifier, 200},
+        {Qt::Key_Minus, Qt::ControlModifier, 175}, {Qt::Key_0, Qt::ControlModifier, 100},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.zoom);
+        const QSize least = window.centralWidget()->minimumSize();
+        const QSize size = window.size();
+        key(&window, step.key, step.modifiers);
+        ASSERT_EQ(Module1::Options.zoom, step.zoom);
+        const double zoom = step.zoom / 100.0;
+        EXPECT_EQ(window.picture()->geometry(),
+                  QRect(Module1::TwipsToPixels(24 * zoom, dpiX), Module1::TwipsToPixels(60 * zoom, dpiY),
+                        Module1::TwipsToPixels(4296 * zoom, dpiX), Module1::TwipsToPixels(4488 * zoom, dpiY)));
+        EXPECT_EQ(window.txtMystery()->geometry().left(), Module1::TwipsToPixels(4368 * zoom, dpiX));
+        EXPECT_DOUBLE_EQ(window.txtPray()->font().pointSizeF(), 8 * zoom);
+        EXPECT_EQ(window.size() - size, window.centralWidget()->minimumSize() - least)
+            << "the window grows by what its content grew";
+    }
+    EXPECT_EQ(window.size(), windowBefore);
+    EXPECT_EQ(window.picture()->geometry(), picBefore);
+    QApplication::processEvents();
+    EXPECT_EQ(window.centralWidget()->grab().toImage(), before);
+
+    // The steps stop at 300% and at 100%.
+    for (int i = 0; i < 12; ++i)
+        window.mnuWindow(frmMain::LargerItem)->trigger();
+    EXPECT_EQ(Module1::Options.zoom, 300);
+    // Screen readers still hear each prayer.
+    key(window.picture(), Qt::Key_Return);
+    EXPECT_EQ(window.txtPray()->accessibleDescription(), window.txtPray()->shownText());
+    EXPECT_FALSE(window.txtPray()->shownText().isEmpty());
+    for (int i = 0; i < 12; ++i)
+        window.mnuWindow(frmMain::SmallerItem)->trigger();
+    EXPECT_EQ(Module1::Options.zoom, 100);
+    window.close();
+}
+
+// The companion windows take the zoom too: the extra-prayer window is laid out in fonts twice as
+// large in a window twice as wide, with the same lines, and the picture window doubles.
+TEST_F(FrmMainMenusTest, CompanionWindowsFollowTheZoom)
+{
+    frmMain window;
+    open(window);
+    const QString text = GetPrayerText(142);
+    frmExtra &extra = *window.extraWindow();
+    FillCompanionWindow(extra, text);
+    const QStringList lines = extra.Picture1()->printedTexts();
+    const QSize extraAt100 = extra.Picture1()->size();
+    const QSize picAt100 = window.pictureWindow()->size();
+
+    window.setZoom(200);
+    FillCompanionWindow(extra, text);
+    EXPECT_DOUBLE_EQ(extra.Picture1()->font().pointSizeF(), 18);
+    // Glyphs do not grow exactly in step with their size, so a break may move by a word; nothing
+    // of the text is lost.
+    const QStringList zoomed = extra.Picture1()->printedTexts();
+    EXPECT_EQ(zoomed.join(u' ').simplified(), lines.join(u' ').simplified());
+    EXPECT_LE(std::abs(zoomed.size() - lines.size()), 1);
+    EXPECT_NEAR(extra.Picture1()->width(), 2 * extraAt100.width(), 4);
+    EXPECT_NEAR(window.pictureWindow()->width(), 2 * picAt100.width(), 2);
+    EXPECT_NEAR(window.pictureWindow()->height(), 2 * picAt100.height(), 2);
+
+    window.setZoom(100);
+    FillCompanionWindow(extra, text);
+    EXPECT_EQ(extra.Picture1()->size(), extraAt100);
+    EXPECT_EQ(extra.Picture1()->printedTexts(), lines);
+    EXPECT_EQ(window.pictureWindow()->size(), picAt100);
+    window.close();
+}
+
+// "Fit to Window": the content fills the window as it is resized, keeping its proportions and
+// centred; unchecked, it goes back to its design place in the corner.
+TEST_F(FrmMainMenusTest, FitToWindowFillsAndCentresTheContent)
+{
+    frmMain window;
+    open(window);
+    key(&window, Qt::Key_F2);
+    const QRect design = window.picture()->geometry();
+    const QSize client = window.centralWidget()->size();
+    const QSize designClient = window.centralWidget()->minimumSize();
+    window.mnuWindow(frmMain::FitItem)->trigger();
+    EXPECT_TRUE(window.mnuWindow(frmMain::FitItem)->isChecked());
+    EXPECT_TRUE(Module1::Options.fitToWindow);
+
+    window.resize(window.size() + QSize(client.width() * 2, client.height()));
+    QApplication::processEvents();
+    const QSize area = window.centralWidget()->size();
+    ASSERT_GT(area.width(), client.width() * 2);
+    const double scale = window.contentScale();
+    EXPECT_NEAR(scale, double(area.height()) / designClient.height(), 0.01) << "the height decides";
+    const QRect pic = window.picture()->geometry();
+    EXPECT_NEAR(pic.width(), design.width() * scale, 2);
+    EXPECT_NEAR(pic.height(), design.height() * scale, 2);
+    // Centred: the content's left edge lies half the spare width in.
+    EXPECT_NEAR(pic.left() - design.left() * scale, (area.width() - designClient.width() * scale) / 2, 2);
+    EXPECT_NEAR(pic.top() - design.top() * scale, 0, 2);
+    EXPECT_GT(window.txtPray()->font().pointSizeF(), 8 * 1.5);
+
+    window.mnuWindow(frmMain::FitItem)->trigger();
+    EXPECT_FALSE(Module1::Options.fitToWindow);
+    EXPECT_EQ(window.picture()->geometry(), design);
+    EXPECT_DOUBLE_EQ(window.txtPray()->font().pointSizeF(), 8);
+    window.close();
+}
+
+// "High Contrast": black on white labels and a white picture with dark beads; unchecked, the cyan
+// window and the black picture come back.
+TEST_F(FrmMainMenusTest, HighContrastDrawsBlackOnWhite)
+{
+    frmMain window;
+    open(window);
+    key(&window, Qt::Key_F2);
+    const auto ground = [&] { return window.centralWidget()->palette().color(QPalette::Window); };
+    const auto pictureCorner = [&] { return window.picture()->grab().toImage().pixelColor(2, 2); };
+    ASSERT_EQ(ground(), QColor(0, 255, 255));
+    ASSERT_EQ(pictureCorner(), QColor(0, 0, 0));
+
+    window.mnuWindow(frmMain::ContrastItem)->trigger();
+    ASSERT_EQ(window.contrast(), Contrast::Light) << "the test platform's palette is light";
+    EXPECT_TRUE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    EXPECT_EQ(window.txtPray()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(pictureCorner(), QColor(Qt::white));
+    // The rosary entered again keeps the look.
+    key(&window, Qt::Key_F2);
+    EXPECT_EQ(ground(), QColor(Qt::white));
+    EXPECT_EQ(pictureCorner(), QColor(Qt::white));
+
+    window.mnuWindow(frmMain::ContrastItem)->trigger();
+    EXPECT_EQ(ground(), QColor(0, 255, 255));
+    EXPECT_EQ(pictureCorner(), QColor(0, 0, 0));
+    EXPECT_EQ(window.txtPray()->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+    window.close();
+}
+
+// Zoom, fit and contrast chosen in one run are there in the next; damaged values of them start at
+// 100%, no fit, normal colours.
+TEST_F(FrmMainMenusTest, ZoomFitAndContrastAreKeptAndDamagedOnesStartNormal)
+{
+    {
+        frmMain window;
+        open(window);
+        window.setZoom(200);
+        window.mnuWindow(frmMain::FitItem)->trigger();
+        window.mnuWindow(frmMain::ContrastItem)->trigger();
+        window.close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("zoom"))->data, hex("c8 00 00 00"));
+    EXPECT_EQ(stored(QStringLiteral("fittowindow"))->data, hex("ff ff ff ff"));
+    EXPECT_EQ(stored(QStringLiteral("highcontrast"))->data, hex("ff ff ff ff"));
+    {
+        Module1::Options = {};
+        frmMain window;
+        open(window);
+        EXPECT_EQ(Module1::Options.zoom, 200);
+        EXPECT_GE(window.contentScale(), 2.0);
+        EXPECT_TRUE(window.mnuWindow(frmMain::FitItem)->isChecked());
+        EXPECT_TRUE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
+        EXPECT_EQ(window.contrast(), Contrast::Light);
+        window.close();
+    }
+
+    store(QStringLiteral("zoom"), 4, hex("90 01 00 00")); // 400
+    store(QStringLiteral("fittowindow"), 1, QByteArray("on"));
+    store(QStringLiteral("highcontrast"), 4, hex("01 00 00 00"));
+    frmMain window;
+    open(window);
+    EXPECT_EQ(Module1::Options.zoom, 100);
+    EXPECT_DOUBLE_EQ(window.contentScale(), 1.0);
+    EXPECT_FALSE(window.mnuWindow(frmMain::FitItem)->isChecked());
+    EXPECT_FALSE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
+    EXPECT_EQ(window.contrast(), Contrast::Normal);
+    window.close();
 }
 
 // While `which` is set the Rosary and Windows menus do nothing, not even flip a check mark.
