@@ -3,9 +3,9 @@
 // and repaint of a plain widget of the same size. Each runs 1,000 times, the window's idle work done
 // between two runs as while a user prays; the step also reports its median and slowest time.
 
-#include "session/identity.h"
 #include "platform/app/application.h"
 #include "platform/ui/qtdialogs.h"
+#include "session/identity.h"
 #include "session/module1.h"
 #include "windows/frmmain.h"
 
@@ -70,6 +70,32 @@ void idle(benchmark::State &state)
     state.ResumeTiming();
 }
 
+// Position 66 brings the closing prayers as modal windows: the walk turns back before it, outside
+// the measured time.
+void turnBackBeforeTheEnd(benchmark::State &state, rosary::frmMain &window)
+{
+    if (window.engine().BeadNo() < 65) return;
+    state.PauseTiming();
+    while (window.engine().BeadNo() > 2)
+        window.engine().PreviousPrayer();
+    state.ResumeTiming();
+}
+
+// The peer: one update and repaint of a plain widget of `size`, painting its background.
+void repaintPlain(benchmark::State &state, QSize size)
+{
+    QWidget plain;
+    plain.setAutoFillBackground(true);
+    plain.resize(size);
+    plain.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        plain.update();
+        QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
+        idle(state);
+    }
+}
+
 void BM_Step_Ours(benchmark::State &state)
 {
     SteppingWindow stepping;
@@ -79,14 +105,7 @@ void BM_Step_Ours(benchmark::State &state)
     std::vector<double> cpuMicros;
     cpuMicros.reserve(kSteps);
     for (auto _ : state) {
-        // Position 66 brings the closing prayers as modal windows: the walk turns back before it,
-        // outside the measured time.
-        if (window.engine().BeadNo() >= 65) {
-            state.PauseTiming();
-            while (window.engine().BeadNo() > 2)
-                window.engine().PreviousPrayer();
-            state.ResumeTiming();
-        }
+        turnBackBeforeTheEnd(state, window);
         const auto start = std::chrono::steady_clock::now();
         const double startCpu = threadCpuMicros();
         window.mnuPrayer_Click(0);
@@ -106,18 +125,8 @@ void BM_Step_Ours(benchmark::State &state)
 
 void BM_Step_Peer(benchmark::State &state)
 {
-    // A plain widget the size of the main window, painting its background.
     SteppingWindow stepping;
-    QWidget plain;
-    plain.setAutoFillBackground(true);
-    plain.resize(stepping.window().size());
-    plain.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        plain.update();
-        QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
-        idle(state);
-    }
+    repaintPlain(state, stepping.window().size());
 }
 
 // The same step with the window zoomed to state.range(0) percent: the picture and the labels are
@@ -129,12 +138,7 @@ void BM_ZoomStep_Ours(benchmark::State &state)
     window.setZoom(static_cast<qint16>(state.range(0)));
     QApplication::processEvents();
     for (auto _ : state) {
-        if (window.engine().BeadNo() >= 65) {
-            state.PauseTiming();
-            while (window.engine().BeadNo() > 2)
-                window.engine().PreviousPrayer();
-            state.ResumeTiming();
-        }
+        turnBackBeforeTheEnd(state, window);
         window.mnuPrayer_Click(0);
         QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
         idle(state);
@@ -145,16 +149,7 @@ void BM_ZoomStep_Peer(benchmark::State &state)
 {
     SteppingWindow stepping;
     stepping.window().setZoom(static_cast<qint16>(state.range(0)));
-    QWidget plain;
-    plain.setAutoFillBackground(true);
-    plain.resize(stepping.window().size());
-    plain.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        plain.update();
-        QCoreApplication::sendPostedEvents(&plain, QEvent::UpdateRequest);
-        idle(state);
-    }
+    repaintPlain(state, stepping.window().size());
 }
 
 BENCHMARK(BM_Step_Ours)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);

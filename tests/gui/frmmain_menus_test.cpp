@@ -586,29 +586,26 @@ TEST_F(FrmMainMenusTest, ZoomFitAndContrastAreKeptAndDamagedOnesStartNormal)
     EXPECT_EQ(stored(QStringLiteral("zoom"))->data, hex("c8 00 00 00"));
     EXPECT_EQ(stored(QStringLiteral("fittowindow"))->data, hex("ff ff ff ff"));
     EXPECT_EQ(stored(QStringLiteral("highcontrast"))->data, hex("ff ff ff ff"));
-    {
+    const auto nextRunStarts = [&](qint16 zoom, bool fit, Contrast look) {
         Module1::Options = {};
         frmMain window;
         open(window);
-        EXPECT_EQ(Module1::Options.zoom, 200);
-        EXPECT_GE(window.contentScale(), 2.0);
-        EXPECT_TRUE(window.mnuWindow(frmMain::FitItem)->isChecked());
-        EXPECT_TRUE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
-        EXPECT_EQ(window.contrast(), Contrast::Light);
+        EXPECT_EQ(Module1::Options.zoom, zoom);
+        if (fit)
+            EXPECT_GE(window.contentScale(), zoom / 100.0);
+        else
+            EXPECT_DOUBLE_EQ(window.contentScale(), zoom / 100.0);
+        EXPECT_EQ(window.mnuWindow(frmMain::FitItem)->isChecked(), fit);
+        EXPECT_EQ(window.mnuWindow(frmMain::ContrastItem)->isChecked(), look != Contrast::Normal);
+        EXPECT_EQ(window.contrast(), look);
         window.close();
-    }
+    };
+    nextRunStarts(200, true, Contrast::Light);
 
     store(QStringLiteral("zoom"), 4, hex("90 01 00 00")); // 400
     store(QStringLiteral("fittowindow"), 1, QByteArray("on"));
     store(QStringLiteral("highcontrast"), 4, hex("01 00 00 00"));
-    frmMain window;
-    open(window);
-    EXPECT_EQ(Module1::Options.zoom, 100);
-    EXPECT_DOUBLE_EQ(window.contentScale(), 1.0);
-    EXPECT_FALSE(window.mnuWindow(frmMain::FitItem)->isChecked());
-    EXPECT_FALSE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
-    EXPECT_EQ(window.contrast(), Contrast::Normal);
-    window.close();
+    nextRunStarts(100, false, Contrast::Normal);
 }
 
 // While `which` is set the Rosary and Windows menus do nothing, not even flip a check mark.
