@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <memory>
+#include <vector>
 
 namespace rosary {
 
@@ -34,22 +35,30 @@ void setHangingIndents(QTextDocument &document, double scale)
     }
 }
 
-// Every point size of the document times `zoom`; at 1 the document stays exactly as read.
+// Every point size of the document times `zoom`; at 1 the document stays exactly as read. The
+// runs are collected first: setting a size may merge a run with its neighbour.
 void zoomFonts(QTextDocument &document, double zoom)
 {
     if (zoom == 1.0) return;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    struct Run
+    {
+        int position, length;
+        double size;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const double size = fragment.charFormat().fontPointSize();
-            if (size <= 0) continue;
-            QTextCursor cursor(&document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setFontPointSize(size * zoom);
-            cursor.mergeCharFormat(format);
+            if (size > 0) runs.push_back({fragment.position(), fragment.length(), size});
         }
+    for (const Run &run : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontPointSize(run.size * zoom);
+        cursor.mergeCharFormat(format);
     }
 }
 

@@ -32,6 +32,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -500,8 +503,24 @@ TEST_F(FrmMainMenusTest, CompanionWindowsFollowTheZoom)
     window.setZoom(100);
     FillCompanionWindow(extra, text);
     EXPECT_EQ(extra.Picture1()->size(), extraAt100);
-    EXPECT_EQ(extra.Picture1()->printedTexts(), lines);
     EXPECT_EQ(window.pictureWindow()->size(), picAt100);
+
+    // The promises, made fresh for each display: twice the window, every size in the document
+    // doubled (the last promise keeps the document's own size; the heading is fitted to its width).
+    const auto promisesAt = [&](qint16 zoom) {
+        window.setZoom(zoom);
+        frmPromises promises(&window);
+        const QTextBlock last = promises.rtbPromises()->document()->lastBlock();
+        return std::pair(promises.size(), last.begin().fragment().charFormat().fontPointSize());
+    };
+    const auto [promisesSize, promiseText] = promisesAt(100);
+    const auto [doubledSize, doubledText] = promisesAt(200);
+    EXPECT_NEAR(doubledSize.width(), 2 * promisesSize.width(), 2);
+    EXPECT_NEAR(doubledSize.height(), 2 * promisesSize.height(), 2);
+    ASSERT_GT(promiseText, 0);
+    EXPECT_DOUBLE_EQ(doubledText, 2 * promiseText);
+    window.setZoom(100);
+    EXPECT_EQ(extra.Picture1()->printedTexts(), lines);
     window.close();
 }
 
