@@ -7,5 +7,5 @@ int main(int argc, char **argv)
     // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
     vexl::Application::provideRuntimeFolder();
     rosary::RosaryApplication qapp(argc, argv);
-    return rosary::RunRosary(qapp);
+    return rosary::runRosary(qapp);
 }

@@ -224,7 +224,7 @@ void BeadEngine::setPointer(const PointerPath &path)
     m_bead.Drawn = kTrue;
 }
 
-std::optional<BeadEngine::LabelTexts> BeadEngine::TextsAhead() const
+std::optional<BeadEngine::LabelTexts> BeadEngine::textsAhead() const
 {
     const BeadStep *step = BeadTableRow(qint16(m_bead.BeadNo + 1));
     if (!step) return std::nullopt;

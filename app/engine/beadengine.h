@@ -39,7 +39,7 @@ public:
         QString prayer;
         QString mystery;
     };
-    std::optional<LabelTexts> TextsAhead() const;
+    std::optional<LabelTexts> textsAhead() const;
     void ShowRosary();
     void HideRosary();
     void SaveSession();

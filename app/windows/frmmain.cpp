@@ -538,7 +538,7 @@ void frmMain::setPrayerText(const QString &text)
 
 void frmMain::prepareAhead()
 {
-    if (const auto ahead = engine().TextsAhead()) {
+    if (const auto ahead = engine().textsAhead()) {
         m_txtPray->prepare(ahead->prayer);
         if (!ahead->mystery.isEmpty()) m_txtMystery->prepare(ahead->mystery);
     }

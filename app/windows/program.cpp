@@ -11,7 +11,7 @@
 
 namespace rosary {
 
-int RunRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown)
+int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown)
 {
     try {
         auto application = std::make_shared<vexl::Application>(programIdentity(), true);

@@ -11,6 +11,6 @@ class RosaryApplication;
 // The whole program on `qapp`: one rosary per user, the library and the settings, the main window
 // until it is closed, the library released. `shown` runs once the main window has been shown
 // (the benchmarks close it from there). Answers the exit code.
-int RunRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown = {});
+int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown = {});
 
 } // namespace rosary

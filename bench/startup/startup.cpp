@@ -103,7 +103,7 @@ int childRosaryClose(int argc, char **argv)
     QTimer::singleShot(0, &app, [] {
         if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
     });
-    return rosary::RunRosary(app, [](QWidget &window) {
+    return rosary::runRosary(app, [](QWidget &window) {
         QTimer::singleShot(0, &window, [&window] {
             printNow();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

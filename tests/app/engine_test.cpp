@@ -214,7 +214,7 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
         std::optional<BeadEngine::LabelTexts> ahead;
         if (position > 1) {
             const std::vector<QLineF> before = pointer(s.view, kWhite);
-            ahead = s.engine.TextsAhead();
+            ahead = s.engine.textsAhead();
             ASSERT_TRUE(ahead.has_value());
             s.step(true);
             EXPECT_EQ(pointer(s.view, background), before) << "the old pointer is erased first";
@@ -262,7 +262,7 @@ TEST_P(WholeRosary, EveryPositionShowsItsPrayerMysteryCompanionAndPointer)
     }
 
     // From 65 the closing prayers, one after the other, end the rosary.
-    EXPECT_FALSE(s.engine.TextsAhead().has_value()) << "the closing prayers open in their own window";
+    EXPECT_FALSE(s.engine.textsAhead().has_value()) << "the closing prayers open in their own window";
     const std::vector<QLineF> last = pointer(s.view, kWhite);
     s.step(true);
     const auto extras = s.view.of(Event::Extra);
