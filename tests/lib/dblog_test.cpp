@@ -3,6 +3,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "support/fixtures.h"
+#include "support/errorlog_fixture.h"
 #include "vexl/cerr.h"
 #include "vexl/cvexl.h"
 
@@ -56,23 +57,10 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-class DatabaseLogTest : public ::testing::Test
+class DatabaseLogTest : public vexl::testing::ErrorLogFixture
 {
 protected:
-    void SetUp() override
-    {
-        vexl::testing::initLibrary(QStringLiteral("RAZIVIRI60"));
-        clearError();
-        Clock::set(std::make_shared<FixedClock>(kAt));
-    }
-    void TearDown() override
-    {
-        err.setAutoLog(false);
-        err.setLogfile(QString());
-        Clock::set(nullptr);
-        clearError();
-    }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    DatabaseLogTest() : ErrorLogFixture(kAt) {}
     static void push(CErr &e, qint32 number, const QString &source, const QString &note)
     {
         currentError().number = number;
@@ -97,8 +85,6 @@ protected:
             .arg(QString::fromLatin1(message), QString::fromLatin1(source), QString::fromLatin1(note));
     }
 
-    QTemporaryDir m_dir;
-    CErr err;
 };
 
 // The log is an SQLite database with the table, fields, descriptions and index the log is made of.

@@ -1,6 +1,7 @@
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
 #include "support/fixtures.h"
+#include "support/errorlog_fixture.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cvexl.h"
@@ -78,24 +79,11 @@ private:
     bool m_ok = false;
 };
 
-class ErrorLogTest : public ::testing::Test
+class ErrorLogTest : public vexl::testing::ErrorLogFixture
 {
 protected:
-    void SetUp() override
-    {
-        vexl::testing::initLibrary(QStringLiteral("RAZIVIRI60"));
-        clearError();
-        Clock::set(std::make_shared<FixedClock>(kPushedAt));
-    }
-    void TearDown() override
-    {
-        err.setAutoLog(false);
-        err.setLogfile(QString());
-        Clock::set(nullptr);
-        clearError();
-    }
+    ErrorLogTest() : ErrorLogFixture(kPushedAt) {}
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray contents(const QString &file)
     {
         QFile f(file);
@@ -117,8 +105,6 @@ protected:
         return box.toPlainText();
     }
 
-    QTemporaryDir m_dir;
-    CErr err;
 };
 
 TEST_F(ErrorLogTest, TextEntriesHaveTheirExactBytesInAnyLocale)
