@@ -76,21 +76,6 @@ QString declaredType(const Field &field)
 }
 
 // The engine's type of a column that a file made elsewhere declares.
-Field inferredField(const QString &name, const QString &declared)
-{
-    const QString t = declared.toUpper();
-    if (t.contains(u"BOOL")) return Field(name, dbBoolean);
-    if (t.contains(u"INT")) return Field(name, dbLong);
-    if (t.contains(u"DATE") || t.contains(u"TIME")) return Field(name, dbDate);
-    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) return Field(name, dbDouble);
-    const qsizetype open = t.indexOf(u'(');
-    if ((t.contains(u"CHAR") || t.contains(u"TEXT")) && open > 0) {
-        const int size = t.mid(open + 1, t.indexOf(u')') - open - 1).trimmed().toInt();
-        if (size > 0 && size <= kMaxTextSize) return Field(name, dbText, size);
-    }
-    return Field(name, dbMemo);
-}
-
 QString columnSql(const Field &field)
 {
     QString sql = quoted(field.Name()) + u' ' + declaredType(field);
@@ -267,6 +252,21 @@ QString storedTableName(Connection &c, const QString &name)
 }
 
 } // namespace
+
+Field inferredField(const QString &name, const QString &declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(u"BOOL")) return Field(name, dbBoolean);
+    if (t.contains(u"INT")) return Field(name, dbLong);
+    if (t.contains(u"DATE") || t.contains(u"TIME")) return Field(name, dbDate);
+    if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) return Field(name, dbDouble);
+    const qsizetype open = t.indexOf(u'(');
+    if ((t.contains(u"CHAR") || t.contains(u"TEXT")) && open > 0) {
+        const int size = t.mid(open + 1, t.indexOf(u')') - open - 1).trimmed().toInt();
+        if (size > 0 && size <= kMaxTextSize) return Field(name, dbText, size);
+    }
+    return Field(name, dbMemo);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Property, Field, Index, TableDef, Relation

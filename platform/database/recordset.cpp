@@ -139,10 +139,9 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, QString table)
             }
         }
         if (!known) {
-            const QString t = use.text(1).toUpper();
-            col.type = t.contains(u"INT")                                                    ? dbLong
-                       : (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) ? dbDouble
-                                                                                             : dbMemo;
+            const Field inferred = inferredField(col.name, use.text(1));
+            col.type = inferred.Type();
+            col.size = inferred.Size();
             col.allowZeroLength = true;
         }
         col.inPrimaryKey = primaryFields.contains(col.name.toCaseFolded());

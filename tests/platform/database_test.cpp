@@ -543,4 +543,42 @@ TEST_F(DatabaseTest, AKilledWriterLeavesAnIntactFileWithEveryCommittedRecord)
     EXPECT_EQ(Raw(path()).rows("PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
+// A file made elsewhere (no engine metadata): the cursor gives each column the type the table
+// definition infers from its declaration, so a date column reads as a date through both.
+TEST_F(DatabaseTest, ACursorOnAFileMadeElsewhereReadsTheTypesTheDefinitionInfers)
+{
+    {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &raw,
+                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE Notes (Day DATE, Done BOOLEAN, Count INTEGER, Title VARCHAR(20));"
+                               "INSERT INTO Notes VALUES (45000.5, -1, 3, 'first');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    auto db = Database::Open(path());
+    const auto td = db->TableDefNamed(QStringLiteral("Notes"));
+    auto rs = db->OpenRecordset(QStringLiteral("Notes"));
+    rs->MoveFirst();
+    const struct
+    {
+        const char *name;
+        qint32 type;
+        VarType read;
+    } columns[] = {{"Day", dbDate, VarType::Date},
+                   {"Done", dbBoolean, VarType::Boolean},
+                   {"Count", dbLong, VarType::Long},
+                   {"Title", dbText, VarType::String}};
+    ASSERT_EQ(td->Fields().size(), qsizetype(std::size(columns)));
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        SCOPED_TRACE(columns[i].name);
+        EXPECT_EQ(td->Fields()[qsizetype(i)]->Type(), columns[i].type);
+        EXPECT_EQ(rs->getValue(QString::fromLatin1(columns[i].name)).type(), columns[i].read);
+    }
+    EXPECT_EQ(rs->getValue(QStringLiteral("Day")).toDouble(), 45000.5);
+}
+
 } // namespace
