@@ -1,7 +1,8 @@
 // The error log against the plainest way to keep the same records: WriteLog to a text log against
-// appending the entry's three lines with QFile (and once more with the peer also putting each
-// entry on the disk, as WriteLog does), and WriteLog to a database log against raw prepared
-// SQLite inserts of the same rows into the same table, one transaction each.
+// appending the entry's three lines with QFile (each entry handed to the system by a flush, as
+// WriteLog does), and WriteLog to a database log against raw prepared SQLite inserts of the same
+// rows into the same table, one transaction each. The logs go to the temporary folder: run with
+// TMPDIR=/dev/shm to measure them in memory rather than on the disk.
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "vexl/cerr.h"
@@ -67,7 +68,7 @@ void writeLog(benchmark::State &state, const QString &name)
     err.setLogfile(QString());
 }
 
-void appendWithQFile(benchmark::State &state, const QString &name, bool sync)
+void appendWithQFile(benchmark::State &state, const QString &name)
 {
     QFile file(fixture().dir.filePath(name));
     file.remove();
@@ -78,7 +79,6 @@ void appendWithQFile(benchmark::State &state, const QString &name, bool sync)
     for (auto _ : state) {
         file.write(kEntry);
         file.flush();
-        if (sync) ::fdatasync(file.handle());
     }
 }
 
@@ -89,17 +89,7 @@ void BM_WriteLogText_Ours(benchmark::State &state)
 
 void BM_WriteLogText_Peer(benchmark::State &state)
 {
-    appendWithQFile(state, QStringLiteral("peer.txt"), false);
-}
-
-void BM_WriteLogTextOnDisk_Ours(benchmark::State &state)
-{
-    writeLog(state, QStringLiteral("ours-disk.txt"));
-}
-
-void BM_WriteLogTextOnDisk_Peer(benchmark::State &state)
-{
-    appendWithQFile(state, QStringLiteral("peer-disk.txt"), true);
+    appendWithQFile(state, QStringLiteral("peer.txt"));
 }
 
 void BM_WriteLogDb_Ours(benchmark::State &state)
@@ -153,8 +143,6 @@ void BM_WriteLogDb_Peer(benchmark::State &state)
 
 BENCHMARK(BM_WriteLogText_Ours)->Iterations(kEntries);
 BENCHMARK(BM_WriteLogText_Peer)->Iterations(kEntries);
-BENCHMARK(BM_WriteLogTextOnDisk_Ours)->Iterations(kEntries);
-BENCHMARK(BM_WriteLogTextOnDisk_Peer)->Iterations(kEntries);
 BENCHMARK(BM_WriteLogDb_Ours)->Iterations(kEntries);
 BENCHMARK(BM_WriteLogDb_Peer)->Iterations(kEntries);
 

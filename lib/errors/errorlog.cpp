@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -20,25 +22,28 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A descriptor that closes itself; close() reports what the kernel says about the last writes.
+// A descriptor that closes itself.
 class Fd
 {
 public:
-    explicit Fd(int fd) : m_fd(fd) {}
+    explicit Fd(int fd = -1) : m_fd(fd) {}
     Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    ~Fd()
+    Fd &operator=(Fd &&other) noexcept
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (this != &other) {
+            close();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
     }
+    ~Fd() { close(); }
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
     bool valid() const { return m_fd >= 0; }
-    int close()
+    void close()
     {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
+        if (m_fd >= 0) ::close(std::exchange(m_fd, -1));
     }
 
 private:
@@ -48,7 +53,7 @@ private:
 // Opens the log file as given (no shell, no expansion) and answers it only when it is an ordinary
 // file: a folder fails to open for writing, and a device or a pipe is refused (opening without
 // blocking, so a pipe without a reader cannot hang the caller). errno tells why not.
-Fd openLogFile(const QString &name, int flags, off_t *size = nullptr)
+Fd openLogFile(const QString &name, int flags)
 {
     const QByteArray path = QFile::encodeName(name);
     Fd fd(::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
@@ -57,7 +62,6 @@ Fd openLogFile(const QString &name, int flags, off_t *size = nullptr)
     {
     };
     if (::fstat(fd.get(), &st) != 0) return Fd(-1);
-    if (size) *size = st.st_size;
     if (!S_ISREG(st.st_mode)) {
         fd.close();
         errno = EISDIR; // "not a file": the path/file access error
@@ -66,30 +70,119 @@ Fd openLogFile(const QString &name, int flags, off_t *size = nullptr)
     return fd;
 }
 
-void appendDurably(const QString &name, const QByteArray &bytes)
-{
-    off_t size = 0;
-    Fd fd = openLogFile(name, O_WRONLY | O_APPEND | O_CREAT, &size);
-    if (!fd.valid()) raiseFileError(errno, err::PathFileAccess);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int e = n < 0 ? errno : ENOSPC;
-            // Half an entry would be read as a damaged one: the file goes back to its last whole
-            // entry.
-            if (done > 0 && ::ftruncate(fd.get(), size) == 0) ::fdatasync(fd.get());
-            raiseFileError(e);
-        }
-        done += n;
-    }
-    // On the disk before WriteLog returns: the entry outlives a crash of the program or the system.
-    if (::fdatasync(fd.get()) != 0 || fd.close() != 0) raiseFileError(errno);
-}
-
 } // namespace
+
+// The open text log. The file stays open for appending, and an inotify watch on its folder (and on
+// the file) notes whatever may part the name from the file held: a rename, a deletion, a new file
+// or folder put in its place, a change of permissions. The next entry then opens the name afresh
+// and meets what a new open meets (a new file, a folder, a file no longer writable), as if each
+// entry opened the file itself. The kernel queues the note before the changing call returns, so an
+// empty queue proves the name still leads to a writable file. Without a watch (inotify missing or
+// at its limits) every entry opens the file by its name.
+class TextLogFile
+{
+public:
+    explicit TextLogFile(QString name) : m_name(std::move(name))
+    {
+        m_base = QFile::encodeName(QFileInfo(m_name).fileName());
+    }
+
+    // Opens the name for appending (creating the file), false with errno set when it cannot be a log.
+    bool open() { return reopen(O_WRONLY | O_APPEND | O_CREAT); }
+
+    // Hands the bytes to the system in one go: once this returns, the entry survives a crash of
+    // the program. Raises the file's error and leaves no part of the entry behind.
+    void append(const QByteArray &bytes)
+    {
+        if (stale() && !reopen(O_WRONLY | O_APPEND | O_CREAT)) raiseFileError(errno, err::PathFileAccess);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n =
+                ::write(m_fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const int e = n < 0 ? errno : ENOSPC;
+                // Half an entry would be read as a damaged one: the file goes back to its last whole
+                // entry.
+                struct stat st
+                {
+                };
+                if (done > 0 && ::fstat(m_fd.get(), &st) == 0 && st.st_size >= done)
+                    (void)::ftruncate(m_fd.get(), st.st_size - done);
+                raiseFileError(e);
+            }
+            done += n;
+        }
+    }
+
+    // Empties the file at the name in place, which then takes the next entry; quiet.
+    void empty()
+    {
+        reopen(O_WRONLY | O_APPEND | O_TRUNC);
+        if (m_fd.valid()) ::fdatasync(m_fd.get());
+    }
+
+private:
+    // True when the file held may no longer be the writable file at the name.
+    bool stale()
+    {
+        if (!m_fd.valid() || !m_watch.valid()) return true;
+        bool stale = false;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_watch.get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                // EAGAIN: nothing happened. Any other failure leaves nothing proven.
+                if (n < 0 && errno != EAGAIN) stale = true;
+                break;
+            }
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                // Notes about other files of the folder are no concern; all else is (the file
+                // itself, the folder moved or gone, a lost queue).
+                if (event->len == 0 || std::strcmp(event->name, m_base.constData()) == 0) stale = true;
+            }
+        }
+        return stale;
+    }
+
+    bool reopen(int flags)
+    {
+        m_fd.close();
+        m_watch.close();
+        // The folder is watched before the name is opened, so nothing done to the name after the
+        // open goes unnoticed.
+        Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        const QFileInfo info(m_name);
+        if (watch.valid() &&
+            inotify_add_watch(watch.get(), QFile::encodeName(info.absolutePath()).constData(),
+                              IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0)
+            watch.close();
+        Fd fd = openLogFile(m_name, flags);
+        if (!fd.valid()) {
+            const int e = errno;
+            watch.close();
+            errno = e;
+            return false;
+        }
+        // The file itself too, for changes made to it through another of its names.
+        if (watch.valid() &&
+            inotify_add_watch(watch.get(), QFile::encodeName(m_name).constData(),
+                              IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_DONT_FOLLOW) < 0)
+            watch.close();
+        m_fd = std::move(fd);
+        m_watch = std::move(watch);
+        return true;
+    }
+
+    QString m_name;
+    QByteArray m_base;
+    Fd m_fd;
+    Fd m_watch;
+};
 
 QString printNumber(qint32 n)
 {
@@ -128,8 +221,8 @@ QString viewHeader(const QString &fileName)
 
 ErrorLog &ErrorLog::instance()
 {
-    // Never destroyed: every entry is on disk as it is written, so the end of the process has
-    // nothing to finish, and the database layer may be gone by then.
+    // Never destroyed: every entry is with the system as it is written, so the end of the process
+    // has nothing to finish, and the database layer may be gone by then.
     static ErrorLog *log = new ErrorLog;
     return *log;
 }
@@ -141,6 +234,7 @@ void ErrorLog::close()
 {
     m_open = false;
     m_db.reset();
+    m_text.reset();
 }
 
 void ErrorLog::setFile(const QString &name)
@@ -165,18 +259,17 @@ void ErrorLog::setFile(const QString &name)
         return;
     }
     m_kind = LogKind::Text;
-    // Opened once here so that a name that cannot be a log is refused at once; each entry opens
-    // the file afresh, so an entry written after the file was made read-only, replaced or
-    // removed reaches the caller as that file's error instead of going to a file no one sees.
-    Fd fd = openLogFile(name, O_WRONLY | O_APPEND | O_CREAT);
-    m_open = fd.valid();
+    auto text = std::make_unique<TextLogFile>(name);
+    if (!text->open()) return;
+    m_text = std::move(text);
+    m_open = true;
 }
 
 void ErrorLog::write(const ErrStackEntry &entry)
 {
     if (!m_open) return;
     if (m_kind == LogKind::Text)
-        appendDurably(m_file, textEntry(entry).toUtf8());
+        m_text->append(textEntry(entry).toUtf8());
     else
         m_db->write(entry);
 }
@@ -218,9 +311,7 @@ void ErrorLog::purge()
 {
     if (!m_open) return;
     if (m_kind == LogKind::Text) {
-        // Emptied in place: the file stays the log and takes the next entry.
-        Fd fd = openLogFile(m_file, O_WRONLY | O_TRUNC);
-        if (fd.valid()) ::fdatasync(fd.get());
+        m_text->empty();
     } else {
         // The file goes and a new, empty log takes its place; when none can be made the log is
         // closed rather than left open on nothing.

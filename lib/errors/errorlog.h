@@ -24,6 +24,7 @@ QString viewHeader(const QString &fileName);
 
 // gLogFile, gLogKind and gLogOpen, and the connection of a database log.
 class DatabaseLog;
+class TextLogFile;
 
 class ErrorLog
 {
@@ -39,7 +40,8 @@ public:
     // folder, a device, a file that cannot be created) leaves the log closed. An empty name only
     // closes it.
     void setFile(const QString &name);
-    // Appends the entry to the open log, on disk before it returns. Raises the platform's file
+    // Appends the entry to the open log, handed to the system before it returns (a crash of the
+    // program afterwards loses nothing). Raises the platform's file
     // error (61 when the disk or the file's size limit is reached) and leaves the entries written
     // before intact.
     void write(const ErrStackEntry &entry);
@@ -57,6 +59,7 @@ private:
     LogKind m_kind = LogKind::Text;
     bool m_open = false;
     std::unique_ptr<DatabaseLog> m_db;
+    std::unique_ptr<TextLogFile> m_text;
 };
 
 } // namespace vexl::errorlog

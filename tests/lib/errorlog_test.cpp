@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -282,6 +284,73 @@ TEST_F(ErrorLogTest, WriteLogWithAnEmptyStackFailsWithSubscriptOutOfRange)
     // With no log open there is nothing to write and nothing fails.
     err.setLogfile(QString());
     EXPECT_EQ(errorOf([&] { err.WriteLog(); }), 0);
+}
+
+// The log keeps its file open between entries, yet each entry goes to the file found at the name
+// when it is written: after the file was moved away, deleted or replaced by another, the entry is
+// in the file now at the name and the file that left it is untouched.
+TEST_F(ErrorLogTest, EachEntryGoesToTheFileAtTheNameAfterTheFileWasMovedDeletedOrReplaced)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &file, const QString &aside)> change;
+    } cases[] = {
+        {"moved away", [](const QString &file, const QString &aside) { ASSERT_TRUE(QFile::rename(file, aside)); }},
+        {"deleted", [](const QString &file, const QString &) { ASSERT_TRUE(QFile::remove(file)); }},
+        {"replaced",
+         [](const QString &file, const QString &aside) {
+             ASSERT_TRUE(QFile::copy(file, aside));
+             const QString fresh = file + QStringLiteral(".new");
+             QFile f(fresh);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("fresh\r\n");
+             f.close();
+             ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()), 0);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("moving.txt")), aside = path(QStringLiteral("aside.txt"));
+        QFile::remove(file);
+        QFile::remove(aside);
+        err.setLogfile(file);
+        logError(err, 53, QStringLiteral("before"));
+        const QByteArray before = contents(file);
+        c.change(file, aside);
+        const QByteArray asideBefore = contents(aside);
+        const QByteArray atName = QFileInfo::exists(file) ? contents(file) : QByteArray();
+        logError(err, 6, QStringLiteral("after"));
+        EXPECT_EQ(contents(file), atName + "12 Mar 1999 14:05 - Erl:  0 ; Number:  6 ; Description: \"Overflow\"\r\n"
+                                           "Source: Module1.Main; Program context: \"after\"\r\n\r\n");
+        EXPECT_EQ(contents(aside), asideBefore);
+        if (QFileInfo::exists(aside)) {
+            EXPECT_EQ(asideBefore, before);
+        }
+        err.Pop();
+        err.Pop();
+    }
+}
+
+// The open file is the log's own: closing the log (an empty name, or another log) lets go of it.
+TEST_F(ErrorLogTest, ClosingTheLogClosesItsFile)
+{
+    const auto heldOpen = [](const QString &file) {
+        const QString target = QFileInfo(file).canonicalFilePath();
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System))
+            if (fd.symLinkTarget() == target) return true;
+        return false;
+    };
+    const QString a = path(QStringLiteral("a.txt")), b = path(QStringLiteral("b.txt"));
+    err.setLogfile(a);
+    logError(err, 5, QStringLiteral("to a"));
+    EXPECT_TRUE(heldOpen(a));
+    err.setLogfile(b);
+    EXPECT_FALSE(heldOpen(a));
+    EXPECT_TRUE(heldOpen(b));
+    err.setLogfile(QString());
+    EXPECT_FALSE(heldOpen(b));
 }
 
 // A full disk (here: the file's size limit) or a file that can no longer be written reaches the
