@@ -4,7 +4,8 @@ set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils
-  xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev)
+  xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev
+  desktop-file-utils appstream)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -110,6 +110,11 @@ void RosaryApplication::handleTerminationSignals(std::function<void()> onRequest
 
 void reportFatalError(const QString &title, qint32 number, const QString &description)
 {
+    // Logging out or a kill while the report is up ends the program as the report's OK does: with
+    // the error's status and nothing saved. The main window may be gone already, and a session
+    // that failed to load must not be written back.
+    if (auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance()))
+        app->setTerminationRequest([] { std::exit(1); });
     vexl::MessageBoxRequest box;
     box.title = title;
     box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);

@@ -22,6 +22,8 @@ public:
     // Logging out (SIGHUP, SIGTERM) and Ctrl+C (SIGINT) run `onRequest` on the event loop, where it
     // may save the session; the signal handler only writes one byte to a socket pair.
     void handleTerminationSignals(std::function<void()> onRequest);
+    // What a termination request does from now on (the handlers stay installed).
+    void setTerminationRequest(std::function<void()> onRequest) { m_onTermination = std::move(onRequest); }
 
     // One program per user: the instance that holds the per-user lock listens at `socketPath`, and
     // each later start that finds it there asks it to come to the front (`onShow`).

@@ -1,15 +1,35 @@
 #include "windows/program.h"
 
-#include "vexl/messages.h"
-
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "session/identity.h"
 #include "session/module1.h"
+#include "vexl/messages.h"
 #include "windows/application.h"
 #include "windows/frmmain.h"
 
+#include <QFileInfo>
+
 namespace rosary {
+
+namespace {
+
+// A fresh machine needs no set-up: the message database that comes with the program is named in
+// the store unless the user named one there already. A named file that is gone (an installation
+// moved or removed) is replaced, or the messages would stay lost. A store that cannot be read keeps
+// the program from nothing: the messages are then missing, as with no database at all.
+void registerOwnMessageDatabase()
+{
+    try {
+        const QString registered = vexl::registeredMessageDatabase();
+        vexl::registerMessageDatabase(vexl::installedMessageDatabase(),
+                                      !registered.isEmpty() && !QFileInfo(registered).isFile());
+    } catch (const vexl::Error &) {
+        vexl::clearError();
+    }
+}
+
+} // namespace
 
 int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown)
 {
@@ -29,9 +49,7 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
             front->raise();
             front->activateWindow();
         });
-        // A fresh machine needs no set-up: the message database that comes with the program is
-        // named in the store unless the user named one there already.
-        vexl::registerMessageDatabase(vexl::installedMessageDatabase());
+        registerOwnMessageDatabase();
         Module1::StartLibrary(application);
         Module1::LoadSettings();
 

@@ -3,9 +3,10 @@
 #include "platform/errors/errors.h"
 #include "vexl/creg.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <dlfcn.h>
 
 namespace vexl {
 
@@ -35,15 +36,23 @@ bool registerMessageDatabase(const QString &path, bool replace)
     }
 }
 
+namespace {
+QString libraryFolder()
+{
+    // The file the loader mapped this library from, with the links of a relative run path resolved.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void *>(&libraryFolder), &info) == 0 || !info.dli_fname) return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+} // namespace
+
 QString installedMessageDatabase()
 {
-    QStringList candidates;
-    if (QCoreApplication::instance())
-        candidates << QDir(QCoreApplication::applicationDirPath())
-                          .filePath(QStringLiteral("../share/vexl/messages.mdb"));
-    candidates << QStringLiteral(VEXL_MESSAGES_INSTALLED) << QStringLiteral(VEXL_MESSAGES_BUILT);
-    for (const QString &candidate : candidates) {
-        const QFileInfo file(candidate);
+    const QString folder = libraryFolder();
+    if (folder.isEmpty()) return {};
+    const QDir here(folder);
+    for (const char *relative : {VEXL_MESSAGES_FROM_LIBRARY, VEXL_MESSAGES_FROM_BUILT_LIBRARY}) {
+        const QFileInfo file(here.filePath(QString::fromUtf8(relative)));
         if (file.isFile()) return file.canonicalFilePath();
     }
     return {};

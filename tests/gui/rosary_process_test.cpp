@@ -3,7 +3,6 @@
 #include "support/fixtures.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,18 +12,6 @@
 namespace {
 
 const QString kRosary = QStringLiteral(VEXL_TEST_BINARY_DIR "/app/rosary");
-
-// True once the process has its own handler for the signal (the SigCgt mask of /proc).
-bool catches(qint64 pid, int signal)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
-    }
-    return false;
-}
 
 // The program's environment for a test: no display, the test's store, and `runtime` as the
 // session's runtime folder (none when empty).
@@ -51,7 +38,8 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
         rosary.start(kRosary, {});
         ASSERT_TRUE(rosary.waitForStarted());
         // Up once it handles the signal itself (the greeting picture is open then).
-        ASSERT_TRUE(QTest::qWaitFor([&] { return catches(rosary.processId(), signal); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), signal); }, 30000));
         EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
 
         ::kill(static_cast<pid_t>(rosary.processId()), signal);
@@ -79,7 +67,8 @@ TEST(RosaryProcess, StartsQuietlyWithoutARuntimeFolder)
     rosary.setProcessEnvironment(env);
     rosary.start(kRosary, {});
     ASSERT_TRUE(rosary.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return catches(rosary.processId(), SIGTERM); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), SIGTERM); }, 30000));
     ::kill(static_cast<pid_t>(rosary.processId()), SIGTERM);
     ASSERT_TRUE(rosary.waitForFinished(30000));
     EXPECT_EQ(rosary.exitCode(), 0);

@@ -7,6 +7,8 @@
 #include "platform/app/application.h"
 #include "platform/store/store.h"
 
+#include <QFile>
+
 namespace vexl::testing {
 
 TempStore::TempStore() : TempStore(QString()) {}
@@ -78,6 +80,17 @@ void expectStoredDefaults(const std::vector<StoredDefault> &expected)
         EXPECT_EQ(value->type, e.type);
         EXPECT_EQ(value->data.toHex(' '), e.bytes.toHex(' '));
     }
+}
+
+bool handlesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
 }
 
 QByteArray hex(const char *spaced)

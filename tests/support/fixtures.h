@@ -63,6 +63,10 @@ void expectStoredDefaults(const std::vector<StoredDefault> &expected);
 // Bytes written as hex pairs with optional blanks between them: "ff 02 00".
 QByteArray hex(const char *spaced);
 
+// True once process `pid` has a handler of its own for `signal` (the SigCgt mask of /proc): a
+// program that handles its termination signals is up far enough to end cleanly on one.
+bool handlesSignal(qint64 pid, int signal);
+
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);
 

@@ -15,9 +15,9 @@ VEXL_EXPORT QString registeredMessageDatabase();
 // location.
 VEXL_EXPORT bool registerMessageDatabase(const QString &path, bool replace = false);
 
-// The message database that comes with this installation: the one installed beside the program
-// (../share/vexl/messages.mdb from its folder), else the installation's or the build's own; empty
-// when none of them is there.
+// The message database that comes with this library, found from the library's own resolved location
+// (share/vexl/messages.mdb of its installation, or of the build tree it was built in), so a moved
+// installation finds its own; empty when it is not there.
 VEXL_EXPORT QString installedMessageDatabase();
 
 } // namespace vexl
