@@ -25,6 +25,37 @@ bool runningInDevelopmentEnvironment()
 // of one must not leave the others answering that the database cannot be opened.
 int g_living = 0;
 
+// Every number the table answers, with its text, found by the same seek the lookup would make;
+// nothing when the table's key is not a Long field (other keys compare by rules of their own) or
+// the table cannot be read through.
+std::optional<QHash<qint32, QString>> readMessages(db::Database &database, db::Recordset &cursor)
+{
+    const auto table = database.TableDefNamed(QStringLiteral("Messages"));
+    QString keyField;
+    for (const auto &index : table->Indexes())
+        if (index->Name().compare(QStringLiteral("PrimaryKey"), Qt::CaseInsensitive) == 0 &&
+            !index->Fields().isEmpty())
+            keyField = index->Fields().first()->Name();
+    bool longKey = false;
+    for (const auto &field : table->Fields())
+        if (field->Name().compare(keyField, Qt::CaseInsensitive) == 0) longKey = field->Type() == db::dbLong;
+    if (!longKey) return std::nullopt;
+    // A record the seek for a number finds has that number as its key, so the keys met on one
+    // pass through the table are every number with an answer.
+    QList<qint32> numbers;
+    for (cursor.MoveFirst(); !cursor.isEOF(); cursor.MoveNext()) {
+        const Variant key = cursor.getValue(keyField);
+        if (!key.isNull()) numbers << key.toLong();
+    }
+    QHash<qint32, QString> texts;
+    for (const qint32 number : numbers) {
+        if (texts.contains(number)) continue;
+        cursor.Seek(QStringLiteral("="), Variant(number));
+        if (!cursor.NoMatch()) texts.insert(number, cursor.getValue(QStringLiteral("Value")).toString());
+    }
+    return texts;
+}
+
 // Opens the message database at the location the store names. Every failure from here on is
 // ignored: a database that cannot be opened, or lacks its table or index, leaves what was open.
 void openMessageDatabase()
@@ -38,10 +69,17 @@ void openMessageDatabase()
         auto database = db::Database::Open(location);
         auto cursor = database->OpenRecordset(QStringLiteral("Messages"));
         cursor->setIndex(QStringLiteral("PrimaryKey"));
+        std::optional<QHash<qint32, QString>> texts;
+        try {
+            texts = readMessages(*database, *cursor);
+        } catch (const Error &) {
+            clearError(); // a table that cannot be read through is still asked record by record
+        }
         if (gMsgRs()) gMsgRs()->Close();
         if (gMsgDb()) gMsgDb()->Close();
         gMsgDb() = std::move(database);
         gMsgRs() = std::move(cursor);
+        gMsgTexts() = std::move(texts);
     } catch (const Error &) {
         clearError();
     }
@@ -51,6 +89,7 @@ void closeMessageDatabase()
 {
     if (auto cursor = std::exchange(gMsgRs(), nullptr)) cursor->Close();
     if (auto database = std::exchange(gMsgDb(), nullptr)) database->Close();
+    gMsgTexts().reset();
 }
 } // namespace
 
@@ -88,6 +127,8 @@ QString CVEXL::WindowsErrorMessage(qint32 lErrNo) const
 {
     db::Recordset *messages = gMsgRs().get();
     if (!messages) return QStringLiteral("* Unable to open ZARE_Rir *");
+    if (const auto &texts = gMsgTexts())
+        return texts->value(lErrNo, QStringLiteral("* Unknown Error *"));
     messages->Seek(QStringLiteral("="), Variant(lErrNo));
     if (messages->NoMatch()) return QStringLiteral("* Unknown Error *");
     return messages->getValue(QStringLiteral("Value")).toString();

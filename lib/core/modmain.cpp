@@ -135,6 +135,12 @@ std::shared_ptr<db::Recordset> &gMsgRs()
     return cursor;
 }
 
+std::optional<QHash<qint32, QString>> &gMsgTexts()
+{
+    static std::optional<QHash<qint32, QString>> texts;
+    return texts;
+}
+
 qint32 gDlgBaseX()
 {
     return loadState().dlgBaseX;

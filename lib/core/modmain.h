@@ -4,10 +4,12 @@
 #include "platform/errors/errors.h"
 #include "platform/resources/strings.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace vexl {
 namespace db {
@@ -44,6 +46,10 @@ void releaseSharedInstances();
 // created; empty when none could be opened.
 std::shared_ptr<db::Database> &gMsgDb();
 std::shared_ptr<db::Recordset> &gMsgRs();
+// Every message of that table by its number, read when it was opened: the database is reference
+// data, and a lookup answered from memory costs no round trip to the file. Empty when the table's
+// key is not a Long field; the lookup then seeks in the table itself.
+std::optional<QHash<qint32, QString>> &gMsgTexts();
 
 // Dialog base units and twips per dialog unit, set at library load.
 qint32 gDlgBaseX();

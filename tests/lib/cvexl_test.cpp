@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace vexl;
@@ -129,6 +131,35 @@ TEST_F(CVEXLMessageDatabase, NumbersAnswerTheirTextOrUnknownError)
         EXPECT_EQ(main.WindowsErrorMessage(c.number), QString::fromLatin1(c.text)) << c.number;
 }
 
+// A table keyed by something other than a Long field is still answered as a seek on its key finds.
+TEST_F(CVEXLMessageDatabase, ATableKeyedByTextAnswersAsItsKeyCompares)
+{
+    const QString keyedByText = m_dir.filePath(QStringLiteral("text.mdb"));
+    {
+        auto database = db::Database::Create(keyedByText, {});
+        auto td = database->CreateTableDef(QStringLiteral("Messages"));
+        td->AppendField(td->CreateField(QStringLiteral("Number"), db::dbText, 20));
+        td->AppendField(td->CreateField(QStringLiteral("Value"), db::dbText, 255));
+        auto index = td->CreateIndex(QStringLiteral("PrimaryKey"));
+        index->setPrimary(true);
+        index->AppendField(index->CreateField(QStringLiteral("Number")));
+        td->AppendIndex(index);
+        database->AppendTableDef(td);
+        auto rs = database->OpenRecordset(QStringLiteral("Messages"));
+        for (const auto &[number, text] : {std::pair{"2", "two"}, std::pair{"02", "leading zero"}}) {
+            rs->AddNew();
+            rs->setValue(QStringLiteral("Number"), Variant(QString::fromLatin1(number)));
+            rs->setValue(QStringLiteral("Value"), Variant(QString::fromLatin1(text)));
+            rs->Update();
+        }
+        database->Close();
+    }
+    pointStoreAt(keyedByText);
+    CVEXL main;
+    EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("two"));
+    EXPECT_EQ(main.WindowsErrorMessage(5), QStringLiteral("* Unknown Error *"));
+}
+
 TEST_F(CVEXLMessageDatabase, ALocationThatIsNoUsableDatabaseAnswersUnableToOpen)
 {
     const QString garbage = m_dir.filePath(QStringLiteral("garbage.mdb"));
@@ -182,6 +213,42 @@ TEST(CVEXLMessageRegistration, TheBuiltDatabaseAnswersThisPlatformsErrorTexts)
     for (qint32 n : {1, 2, 13, 28})
         EXPECT_EQ(main.WindowsErrorMessage(n), QString::fromUtf8(strerrordesc_np(n))) << n;
     EXPECT_EQ(main.WindowsErrorMessage(100000), QStringLiteral("* Unknown Error *"));
+}
+
+// The lookup answers from what it read at opening: every message the database holds, read here
+// with SQLite itself, is answered with its own text, and the numbers between and around them are
+// unknown.
+TEST(CVEXLMessageRegistration, EveryNumberInTheBuiltDatabaseAnswersItsOwnText)
+{
+    vexl::testing::TempStore store;
+    const QString built = QStringLiteral(VEXL_TEST_BINARY_DIR "/share/vexl/messages.mdb");
+    ASSERT_TRUE(registerMessageDatabase(built));
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(built).constData(), &raw, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt *all = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT \"Number\", \"Value\" FROM \"Messages\"", -1, &all, nullptr),
+              SQLITE_OK);
+    QHash<qint32, QString> held;
+    while (sqlite3_step(all) == SQLITE_ROW)
+        held.insert(sqlite3_column_int(all, 0),
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(all, 1)),
+                                      sqlite3_column_bytes(all, 1)));
+    sqlite3_finalize(all);
+    sqlite3_close(raw);
+    ASSERT_GT(held.size(), 100);
+
+    CVEXL main;
+    qint32 highest = 0;
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        EXPECT_EQ(main.WindowsErrorMessage(it.key()), it.value()) << it.key();
+        highest = std::max(highest, it.key());
+    }
+    for (qint32 n = -2; n <= highest + 2; ++n) {
+        if (!held.contains(n)) {
+            EXPECT_EQ(main.WindowsErrorMessage(n), QStringLiteral("* Unknown Error *")) << n;
+        }
+    }
 }
 
 } // namespace
