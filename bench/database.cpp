@@ -179,6 +179,6 @@ BENCHMARK(BM_AddNewUpdate_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNewUpdate_Peer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek_Peer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowsErrorMessage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowsErrorMessage)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();
