@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -306,6 +307,75 @@ TEST_F(StoreTest, AWriteFromAnotherProcessIsSeenByTheNextRead)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("theirs"));
+}
+
+// A file system for SQLite that is the system's own, except that after each write to a
+// write-ahead log it runs a hook: the moment a commit's frames are in the log file while the
+// commit is not yet complete.
+struct MidCommitVfs
+{
+    static inline std::function<void()> hook;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods walMethods{};
+    static inline const sqlite3_io_methods *walReal = nullptr;
+
+    static const char *name()
+    {
+        if (!vfs.zName) {
+            sqlite3_vfs *base = sqlite3_vfs_find(nullptr);
+            vfs = *base;
+            vfs.zName = "midcommit";
+            vfs.pAppData = base;
+            vfs.xOpen = &open;
+            sqlite3_vfs_register(&vfs, 0);
+        }
+        return vfs.zName;
+    }
+    static int open(sqlite3_vfs *self, sqlite3_filename file, sqlite3_file *out, int flags, int *outFlags)
+    {
+        auto *base = static_cast<sqlite3_vfs *>(self->pAppData);
+        const int rc = base->xOpen(base, file, out, flags, outFlags);
+        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_WAL) && out->pMethods) {
+            walReal = out->pMethods;
+            walMethods = *walReal;
+            walMethods.xWrite = &write;
+            out->pMethods = &walMethods;
+        }
+        return rc;
+    }
+    static int write(sqlite3_file *file, const void *data, int amount, sqlite3_int64 offset)
+    {
+        const int rc = walReal->xWrite(file, data, amount, offset);
+        if (rc == SQLITE_OK && hook) hook();
+        return rc;
+    }
+};
+
+// Another connection's commit is seen by every read that starts after it, even when a read made
+// while the commit was still being written found nothing new yet.
+TEST_F(StoreTest, AReadDuringAnotherConnectionsCommitLeavesNoStaleAnswerForLaterReads)
+{
+    Store store(storePath());
+    ASSERT_TRUE(store.createKey(kCurrentUser, qs("Shared")));
+    ASSERT_TRUE(store.setValue(kCurrentUser, qs("Shared"), qs("N"), kText, QByteArray("before")));
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("before"));
+
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(storePath().toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE,
+                              MidCommitVfs::name()),
+              SQLITE_OK);
+    QList<QByteArray> during;
+    MidCommitVfs::hook = [&] { during << store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data; };
+    const int rc = sqlite3_exec(writer, "UPDATE vals SET data = CAST('after' AS BLOB) WHERE fold = 'n'",
+                                nullptr, nullptr, nullptr);
+    MidCommitVfs::hook = nullptr;
+    sqlite3_close(writer);
+    ASSERT_EQ(rc, SQLITE_OK);
+    ASSERT_FALSE(during.isEmpty());
+    EXPECT_EQ(during.first(), QByteArray("before"));
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(store.queryValue(kCurrentUser, qs("Shared"), qs("N"))->data, QByteArray("after"));
 }
 
 // ---- damaged files -----------------------------------------------------------------------------
