@@ -319,8 +319,9 @@ public:
     QString getIndex() const { return m_indexName; }
     void setIndex(const QString &name);
 
-    // Seeks the first record, in index order, whose leading index fields equal the keys;
-    // comparison is "=" (the only one the engine's callers here use).
+    // Seeks the record whose leading index fields compare with the keys as asked: "=", ">=" or
+    // ">" finds the first such record in index order, "<" or "<=" the last. On a descending field
+    // "greater" means later in the index, that is a smaller value.
     void Seek(const QString &comparison, const std::vector<Variant> &keys);
     void Seek(const QString &comparison, const Variant &key) { Seek(comparison, std::vector<Variant>{key}); }
     bool NoMatch() const { return m_noMatch; }
@@ -356,7 +357,7 @@ private:
 
     // Dispatch wrappers.
     Variant valueByName(const QString &field) { return getValue(field); }
-    void seekEqual(const Variant &key) { Seek(QStringLiteral("="), key); }
+    void seekOne(const QString &comparison, const Variant &key) { Seek(comparison, key); }
 
     QString m_table;
     QString m_indexName;

@@ -37,6 +37,7 @@ struct Recordset::Impl
     // The current index: its columns and directions, and the ORDER BY it gives.
     std::vector<std::pair<int, bool>> key;
     QString orderBy = QStringLiteral("rowid");
+    QString orderByBackward = QStringLiteral("rowid DESC");
 
     bool closed = false;
     bool hasCurrent = false;
@@ -55,7 +56,9 @@ struct Recordset::Impl
     bool afterDelete = false;
 
     store::Statement selectRow, insert, update, remove, seek, orderQuery;
+    // What the prepared seek was made for: the number of keys and the comparison.
     int seekKeys = -1;
+    QString seekComparison;
 
     Connection &c() const
     {
@@ -161,7 +164,7 @@ const DispatchTable &Recordset::dispatchTable() const
     static const DispatchTable table = Members<Recordset>(QStringLiteral("Recordset"))
                                            .get("Name", &Recordset::Name)
                                            .property("Index", &Recordset::getIndex, &Recordset::setIndex)
-                                           .method("Seek", &Recordset::seekEqual, {"Key"})
+                                           .method("Seek", &Recordset::seekOne, {"Comparison", "Key"})
                                            .get("NoMatch", &Recordset::NoMatch)
                                            .get("EOF", &Recordset::isEOF)
                                            .get("BOF", &Recordset::isBOF)
@@ -196,12 +199,16 @@ void Recordset::setIndex(const QString &name)
     }
     if (key.empty())
         raiseDb(dberr::NotAnIndex, QStringLiteral("'%1' is not an index in table '%2'.").arg(name, m_table));
-    QStringList order;
-    for (const auto &[col, desc] : key)
+    QStringList order, backward;
+    for (const auto &[col, desc] : key) {
         order << quoted(d->columns[size_t(col)].name) + (desc ? QStringLiteral(" DESC") : QString());
+        backward << quoted(d->columns[size_t(col)].name) + (desc ? QString() : QStringLiteral(" DESC"));
+    }
     order << QStringLiteral("rowid");
+    backward << QStringLiteral("rowid DESC");
     d->key = std::move(key);
     d->orderBy = order.join(u", ");
+    d->orderByBackward = backward.join(u", ");
     d->orderLoaded = false;
     d->orderQuery.finalize();
     d->seek.finalize();
@@ -210,30 +217,69 @@ void Recordset::setIndex(const QString &name)
     m_indexName = name;
 }
 
+namespace {
+
+// How a seek compares: "=", ">=" and ">" take the first record in index order that qualifies,
+// "<" and "<=" the last. Greater means later in the index, so on a descending field a greater key
+// is a smaller value.
+struct Comparison
+{
+    bool backward; // searches from the end of the index
+    bool strict;   // the keys themselves do not qualify
+};
+
+std::optional<Comparison> comparisonOf(const QString &text)
+{
+    if (text == u"=") return Comparison{false, false};
+    if (text == u">=") return Comparison{false, false};
+    if (text == u">") return Comparison{false, true};
+    if (text == u"<=") return Comparison{true, false};
+    if (text == u"<") return Comparison{true, true};
+    return std::nullopt;
+}
+
+} // namespace
+
 void Recordset::Seek(const QString &comparison, const std::vector<Variant> &keys)
 {
     Connection &c = d->c();
     if (d->key.empty())
         raiseDb(dberr::NoCurrentIndex,
                 QStringLiteral("Seek needs a current index on table '%1'.").arg(m_table));
-    if (comparison != u"=")
+    const std::optional<Comparison> how = comparisonOf(comparison);
+    if (!how)
         raiseDb(dberr::InvalidOperation,
-                QStringLiteral("Seek compares with \"=\" only, not \"%1\".").arg(comparison));
+                QStringLiteral("Seek compares with \"=\", \"<\", \"<=\", \">=\" or \">\", not \"%1\".")
+                    .arg(comparison));
     if (keys.empty() || keys.size() > d->key.size())
         raiseDb(dberr::InvalidOperation, QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
                                              .arg(m_indexName)
                                              .arg(d->key.size())
                                              .arg(keys.size()));
-    if (d->seekKeys != int(keys.size())) {
-        QStringList where;
-        for (size_t i = 0; i < keys.size(); ++i)
-            where << QStringLiteral("%1 = ?%2")
-                         .arg(quoted(d->columns[size_t(d->key[i].first)].name))
-                         .arg(i + 1);
-        c.prepare(d->seek,
-                  QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
-                      .arg(d->columnList, quoted(m_table), where.join(QStringLiteral(" AND ")), d->orderBy));
+    if (d->seekKeys != int(keys.size()) || d->seekComparison != comparison) {
+        // The leading fields as one key in index order: equal on every field before the first
+        // that differs, and that one before or after.
+        QStringList equal, beyond;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const QString field = quoted(d->columns[size_t(d->key[i].first)].name);
+            // Later in the index is ">" on an ascending field and "<" on a descending one.
+            const bool greater = how->backward == d->key[i].second;
+            const QString parameter = QStringLiteral("?%1").arg(i + 1);
+            beyond << QStringLiteral("(%1%2 %3 %4)")
+                          .arg(equal.isEmpty() ? QString() : equal.join(QStringLiteral(" AND ")) + QStringLiteral(" AND "),
+                               field, greater ? QStringLiteral(">") : QStringLiteral("<"), parameter);
+            equal << field + QStringLiteral(" = ") + parameter;
+        }
+        QString where = equal.join(QStringLiteral(" AND "));
+        if (comparison != u"=") {
+            where = beyond.join(QStringLiteral(" OR "));
+            if (!how->strict) where += QStringLiteral(" OR (") + equal.join(QStringLiteral(" AND ")) + u')';
+        }
+        c.prepare(d->seek, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+                               .arg(d->columnList, quoted(m_table), where,
+                                    how->backward ? d->orderByBackward : d->orderBy));
         d->seekKeys = int(keys.size());
+        d->seekComparison = comparison;
     }
     store::Use use(d->seek);
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 using namespace vexl;
@@ -283,6 +284,73 @@ TEST_F(DatabaseTest, CursorWalksTheIndexOrderSeeksAndKeepsBookmarks)
     rs->MovePrevious();
     EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QString());
     EXPECT_EQ(errorOf([&] { rs->setIndex(QStringLiteral("Nothing")); }), dberr::NotAnIndex);
+}
+
+// Seek with each comparison: "=", ">=" and ">" find the first qualifying record in index order,
+// "<" and "<=" the last; on a descending field later in the index means a smaller value, and a
+// partial key compares the leading fields only.
+TEST_F(DatabaseTest, SeekFindsTheFirstOrLastRecordThatComparesAsAsked)
+{
+    auto db = Database::Create(path(), {});
+    auto td = db->CreateTableDef(QStringLiteral("Stock"));
+    td->AppendField(td->CreateField(QStringLiteral("Shelf"), dbLong));
+    td->AppendField(td->CreateField(QStringLiteral("Slot"), dbLong));
+    td->AppendField(td->CreateField(QStringLiteral("Name"), dbText, 20));
+    auto bySlot = td->CreateIndex(QStringLiteral("ShelfSlot"));
+    bySlot->AppendField(bySlot->CreateField(QStringLiteral("Shelf")));
+    auto slot = bySlot->CreateField(QStringLiteral("Slot"));
+    slot->setAttributes(dbDescending);
+    bySlot->AppendField(slot);
+    td->AppendIndex(bySlot);
+    db->AppendTableDef(td);
+    auto rs = db->OpenRecordset(QStringLiteral("Stock"));
+    // In index order: 1/9 1/5 1/2 3/7 3/4 5/1.
+    for (const auto &[shelf, place, name] : {std::tuple{3, 4, "c4"}, std::tuple{1, 5, "a5"}, std::tuple{5, 1, "e1"},
+                                             std::tuple{1, 9, "a9"}, std::tuple{3, 7, "c7"}, std::tuple{1, 2, "a2"}}) {
+        rs->AddNew();
+        rs->setValue(QStringLiteral("Shelf"), Variant(qint32(shelf)));
+        rs->setValue(QStringLiteral("Slot"), Variant(qint32(place)));
+        rs->setValue(QStringLiteral("Name"), Variant(QString::fromLatin1(name)));
+        rs->Update();
+    }
+    rs->setIndex(QStringLiteral("ShelfSlot"));
+
+    const struct
+    {
+        const char *comparison;
+        std::vector<qint32> keys;
+        const char *found; // nullptr: no match
+        const char *next;  // the record MoveNext reaches from it; nullptr: the end
+    } cases[] = {
+        {"=", {3}, "c7", "c4"},          {"=", {3, 4}, "c4", "e1"},      {"=", {2}, nullptr, nullptr},
+        {">=", {3}, "c7", "c4"},         {">=", {2}, "c7", "c4"},        {">", {3}, "e1", nullptr},
+        {">", {5}, nullptr, nullptr},    {"<", {3}, "a2", "c7"},         {"<=", {3}, "c4", "e1"},
+        {"<", {1}, nullptr, nullptr},    {"<=", {0}, nullptr, nullptr},  {">", {1, 5}, "a2", "c7"},
+        {">=", {1, 6}, "a5", "a2"},      {"<", {1, 5}, "a9", "a5"},      {"<=", {1, 6}, "a9", "a5"},
+        {"<", {3, 7}, "a2", "c7"},       {">", {3, 4}, "e1", nullptr},   {">=", {1, 10}, "a9", "a5"},
+    };
+    for (const auto &c : cases) {
+        QStringList keyText;
+        std::vector<Variant> keys;
+        for (qint32 k : c.keys) {
+            keys.push_back(Variant(k));
+            keyText << QString::number(k);
+        }
+        SCOPED_TRACE(std::string(c.comparison) + " " + keyText.join(u'/').toStdString());
+        rs->Seek(QString::fromLatin1(c.comparison), keys);
+        ASSERT_EQ(rs->NoMatch(), c.found == nullptr);
+        if (!c.found) continue;
+        EXPECT_EQ(rs->getValue(QStringLiteral("Name")).toString(), QString::fromLatin1(c.found));
+        rs->MoveNext();
+        if (c.next)
+            EXPECT_EQ(rs->getValue(QStringLiteral("Name")).toString(), QString::fromLatin1(c.next));
+        else
+            EXPECT_TRUE(rs->isEOF());
+    }
+    for (const char *wrong : {"<>", "==", "", " ="})
+        EXPECT_EQ(errorOf([&] { rs->Seek(QString::fromLatin1(wrong), Variant(qint32(1))); }),
+                  dberr::InvalidOperation)
+            << wrong;
 }
 
 // Each refused change names its cause with the engine's number and leaves the file as it was.
