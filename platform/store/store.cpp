@@ -8,15 +8,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -145,79 +140,6 @@ QString fileKind(mode_t mode)
 
 enum class Opened { Ok, Damaged, Unavailable };
 
-// The header of the store's shared wal-index (the start of its "-shm" file: two copies of a
-// 48-byte header, as SQLite's file format describes it), mapped read-only. Every commit by any
-// connection rewrites it before the commit returns, so a header equal to one seen earlier proves
-// that nothing was committed since, without asking the kernel. A note of a write to the "-wal"
-// file does not prove that much: it comes before the commit is complete, and a read in between
-// would take it and find nothing new.
-class WalIndexHeader
-{
-public:
-    static constexpr size_t kSize = 96;
-    using Bytes = std::array<unsigned char, kSize>;
-
-    WalIndexHeader() = default;
-    ~WalIndexHeader() { unmap(); }
-    WalIndexHeader(const WalIndexHeader &) = delete;
-    WalIndexHeader &operator=(const WalIndexHeader &) = delete;
-
-    // Maps the wal-index beside the database file; false when there is none to map (the store
-    // is not in WAL mode, or the file cannot be read), and then nothing is ever proven unchanged.
-    bool map(const QString &database)
-    {
-        if (m_map) return true;
-        const int fd = ::open(QFile::encodeName(database + QStringLiteral("-shm")).constData(),
-                              O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) return false;
-        struct stat st;
-        // SQLite grows the file in whole regions while a connection uses it, so once the first
-        // page is there it stays while the connection that holds the store open lives.
-        const long page = ::sysconf(_SC_PAGESIZE);
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= page) {
-            void *at = ::mmap(nullptr, size_t(page), PROT_READ, MAP_SHARED, fd, 0);
-            if (at != MAP_FAILED) {
-                m_map = static_cast<const unsigned char *>(at);
-                m_length = size_t(page);
-            }
-        }
-        ::close(fd);
-        return m_map != nullptr;
-    }
-    void unmap()
-    {
-        if (m_map) ::munmap(const_cast<unsigned char *>(m_map), m_length);
-        m_map = nullptr;
-        m_seen.reset();
-    }
-    // Remembers the header as it is now; whatever is read after this is at least as new.
-    void remember() { m_seen = current(); }
-    // True when the header is still the one remembered.
-    bool unchanged() const
-    {
-        if (!m_seen) return false;
-        const std::optional<Bytes> now = current();
-        return now && *now == *m_seen;
-    }
-
-private:
-    std::optional<Bytes> current() const
-    {
-        if (!m_map) return std::nullopt;
-        Bytes bytes;
-        // Another process writes these bytes at any time; a copy taken mid-write differs from
-        // both the old and the new header, which only sends the read the long way.
-        for (size_t i = 0; i < kSize; ++i)
-            bytes[i] = static_cast<const volatile unsigned char *>(m_map)[i];
-        std::atomic_thread_fence(std::memory_order_acquire);
-        return bytes;
-    }
-
-    const unsigned char *m_map = nullptr;
-    size_t m_length = 0;
-    std::optional<Bytes> m_seen;
-};
-
 WaitHook &waitHook()
 {
     static WaitHook hook;
@@ -272,8 +194,6 @@ struct Store::Impl
     // identity and the version were last checked, neither needs checking again.
     std::unique_ptr<PathWatch> watch;
     bool settled = false;
-    // And while no commit has changed the wal-index since the version was read.
-    WalIndexHeader walIndex;
 
     Statement begin, commit, rollback, dataVersion;
     Statement rootKey, childKey, value, insertKey, upsertValue, deleteValue, firstChild, deleteValues,
@@ -296,6 +216,9 @@ struct Store::Impl
     void reportUnavailable(const QString &reason);
     Failure failureOf(int rc) const;
     static int onBusy(void *self, int count);
+    // True when no connection is writing a commit: the write lock taken and given back at once,
+    // without waiting and without writing anything.
+    bool noCommitUnderWay();
 
     // True when rc is an error; notes damage (handled once the current call has let go of its
     // statements), a store that turned out read-only, and the failure for lastFailure().
@@ -703,9 +626,6 @@ void Store::Impl::letGo()
 
 void Store::Impl::close()
 {
-    // Before the connection goes: only while it holds the wal-index open may the file not shrink
-    // under the mapping.
-    walIndex.unmap();
     for (Statement *statement :
          {&begin, &commit, &rollback, &dataVersion, &rootKey, &childKey, &value, &insertKey, &upsertValue,
           &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys, &valueNames})
@@ -781,6 +701,20 @@ bool Store::Impl::fail(Problem problem, const QString &text)
 {
     failure = {problem, text};
     return false;
+}
+
+bool Store::Impl::noCommitUnderWay()
+{
+    sqlite3_busy_handler(db, nullptr, nullptr);
+    int rc;
+    {
+        Use use(begin);
+        rc = use.step();
+    }
+    sqlite3_busy_handler(db, &Impl::onBusy, this);
+    if (rc != SQLITE_DONE) return false;
+    Use use(rollback);
+    return use.step() == SQLITE_DONE;
 }
 
 int Store::Impl::onBusy(void *self, int count)
@@ -991,20 +925,20 @@ Lookup Store::lookup(Root root, const QString &path, const QString &valueName) c
     // version says, and a newer commit changes the version, so nothing stale is ever served.
     CacheKey cacheKey{root, path, valueName};
     bool trusted = false;
-    if (d->watchable && d->settled && d->walIndex.unchanged()) {
+    if (d->watchable && d->settled) {
         if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) return *hit;
     }
     if (d->watchable) {
-        // Something happened to the files: the wal-index may be another file now.
-        if (!d->settled) d->walIndex.unmap();
-        if (d->walIndex.map(d->path)) d->walIndex.remember();
+        // Settling needs more than a quiet queue: another connection's last write to the log comes
+        // before its commit is visible, and nothing is noted after it. So the version is read only
+        // once no commit can be under way (the file's identity was checked when this call began).
+        const bool settles = d->watch && !d->inTransaction && (d->settled || d->noCommitUnderWay());
         Use use(d->dataVersion);
         const int rc = use.step();
         if (rc == SQLITE_ROW) {
             trusted = true;
             const qint64 version = use.integer(0);
-            // The file's identity was checked when this call began (outside a transaction).
-            if (d->watch && !d->inTransaction) d->settled = true;
+            if (settles) d->settled = true;
             if (d->seenVersion != version) {
                 d->cache.clear();
                 d->seenVersion = version;
