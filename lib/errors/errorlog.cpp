@@ -3,6 +3,7 @@
 #include "core/modmain.h"
 #include "errors/dblog.h"
 #include "platform/errors/errors.h"
+#include "platform/store/pathwatch.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 
@@ -17,6 +18,8 @@
 #include <utility>
 
 namespace vexl::errorlog {
+
+using store::takeNotes;
 
 namespace {
 
@@ -128,24 +131,12 @@ private:
     {
         if (!m_fd.valid() || !m_watch.valid()) return true;
         bool stale = false;
-        alignas(inotify_event) char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(m_watch.get(), buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                // EAGAIN: nothing happened. Any other failure leaves nothing proven.
-                if (n < 0 && errno != EAGAIN) stale = true;
-                break;
-            }
-            for (ssize_t at = 0; at < n;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                at += ssize_t(sizeof(inotify_event) + event->len);
-                // Notes about other files of the folder are no concern; all else is (the file
-                // itself, the folder moved or gone, a lost queue).
-                if (event->len == 0 || std::strcmp(event->name, m_base.constData()) == 0) stale = true;
-            }
-        }
-        return stale;
+        const bool read = takeNotes(m_watch.get(), [&](const inotify_event &event) {
+            // Notes about other files of the folder are no concern; all else is (the file itself,
+            // the folder moved or gone, a lost queue).
+            if (event.len == 0 || std::strcmp(event.name, m_base.constData()) == 0) stale = true;
+        });
+        return stale || !read;
     }
 
     bool reopen(int flags)

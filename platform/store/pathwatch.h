@@ -3,7 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+struct inotify_event;
+
 namespace vexl::store {
+
+// Takes every note queued on a non-blocking inotify descriptor, handing each to `take`. False when
+// the queue could not be read to its end (then nothing is proven about what happened).
+bool takeNotes(int fd, const std::function<void(const inotify_event &)> &take);
 
 // Tells cheaply whether a file, or the files beside it that share its name as a prefix (SQLite's
 // "-wal" and "-journal"), may have changed since it was last asked. The kernel queues a note of

@@ -84,9 +84,17 @@ class CVEXLMessageDatabase : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto database = db::Database::Create(path(), {});
+        makeMessages(path(), db::dbLong,
+                     {{Variant(qint32(2)), QStringLiteral("The system cannot find the file specified.")},
+                      {Variant(qint32(5)), QStringLiteral("Access is denied.")}});
+        pointStoreAt(path());
+    }
+    // A database at `file` with table "Messages" keyed on "Number" of the given type.
+    static void makeMessages(const QString &file, qint32 keyType, const QList<std::pair<Variant, QString>> &rows)
+    {
+        auto database = db::Database::Create(file, {});
         auto td = database->CreateTableDef(QStringLiteral("Messages"));
-        td->AppendField(td->CreateField(QStringLiteral("Number"), db::dbLong));
+        td->AppendField(td->CreateField(QStringLiteral("Number"), keyType, keyType == db::dbText ? 20 : 0));
         td->AppendField(td->CreateField(QStringLiteral("Value"), db::dbText, 255));
         auto index = td->CreateIndex(QStringLiteral("PrimaryKey"));
         index->setPrimary(true);
@@ -94,15 +102,13 @@ protected:
         td->AppendIndex(index);
         database->AppendTableDef(td);
         auto rs = database->OpenRecordset(QStringLiteral("Messages"));
-        for (const auto &[number, text] : {std::pair{2, "The system cannot find the file specified."},
-                                           std::pair{5, "Access is denied."}}) {
+        for (const auto &[number, text] : rows) {
             rs->AddNew();
-            rs->setValue(QStringLiteral("Number"), Variant(qint32(number)));
-            rs->setValue(QStringLiteral("Value"), Variant(QString::fromLatin1(text)));
+            rs->setValue(QStringLiteral("Number"), number);
+            rs->setValue(QStringLiteral("Value"), Variant(text));
             rs->Update();
         }
         database->Close();
-        pointStoreAt(path());
     }
     QString path() const { return m_dir.filePath(QStringLiteral("messages.mdb")); }
     static void pointStoreAt(const QString &location)
@@ -135,25 +141,9 @@ TEST_F(CVEXLMessageDatabase, NumbersAnswerTheirTextOrUnknownError)
 TEST_F(CVEXLMessageDatabase, ATableKeyedByTextAnswersAsItsKeyCompares)
 {
     const QString keyedByText = m_dir.filePath(QStringLiteral("text.mdb"));
-    {
-        auto database = db::Database::Create(keyedByText, {});
-        auto td = database->CreateTableDef(QStringLiteral("Messages"));
-        td->AppendField(td->CreateField(QStringLiteral("Number"), db::dbText, 20));
-        td->AppendField(td->CreateField(QStringLiteral("Value"), db::dbText, 255));
-        auto index = td->CreateIndex(QStringLiteral("PrimaryKey"));
-        index->setPrimary(true);
-        index->AppendField(index->CreateField(QStringLiteral("Number")));
-        td->AppendIndex(index);
-        database->AppendTableDef(td);
-        auto rs = database->OpenRecordset(QStringLiteral("Messages"));
-        for (const auto &[number, text] : {std::pair{"2", "two"}, std::pair{"02", "leading zero"}}) {
-            rs->AddNew();
-            rs->setValue(QStringLiteral("Number"), Variant(QString::fromLatin1(number)));
-            rs->setValue(QStringLiteral("Value"), Variant(QString::fromLatin1(text)));
-            rs->Update();
-        }
-        database->Close();
-    }
+    makeMessages(keyedByText, db::dbText,
+                 {{Variant(QStringLiteral("2")), QStringLiteral("two")},
+                  {Variant(QStringLiteral("02")), QStringLiteral("leading zero")}});
     pointStoreAt(keyedByText);
     CVEXL main;
     EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("two"));
