@@ -152,6 +152,7 @@ void registerClasses()
     ClassRegistry::add(QStringLiteral("CReg"), [] { return std::make_shared<CReg>(); });
     ClassRegistry::add(QStringLiteral("CShell1"), [] { return std::make_shared<CShell1>(); });
     ClassRegistry::add(QStringLiteral("CUtil"), [] { return std::make_shared<CUtil>(); });
+    ClassRegistry::add(QStringLiteral("CHelp"), [] { return std::make_shared<CHelp>(); });
 }
 
 } // namespace vexl

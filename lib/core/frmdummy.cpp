@@ -1,5 +1,10 @@
 #include "vexl/frmdummy.h"
 
+#include "core/modmain.h"
+#include "platform/ui/qthelpengine.h"
+
+#include <QApplication>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -55,6 +60,17 @@ void frmDummy::resizeEvent(QResizeEvent *event)
     // Not while minimized: then the inner area is empty.
     if (width() != 0 && height() != 0 && !isMinimized())
         m_text1->setGeometry(0, 0, width(), height());
+}
+
+namespace {
+// Help is shown in the library's own help windows wherever a program with windows runs.
+const bool helpWindowsRegistered = (useQtHelp(), true);
+} // namespace
+
+quintptr modMain::helpOwnerWindow()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return 0;
+    return static_cast<quintptr>(frmDummy::instance().winId());
 }
 
 } // namespace vexl

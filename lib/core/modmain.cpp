@@ -2,6 +2,7 @@
 
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
+#include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 
 #include "platform/database/database.h"
@@ -35,6 +36,7 @@ struct Shared
     std::shared_ptr<CUtil> util;
     std::shared_ptr<CErr> err;
     std::shared_ptr<CReg> reg;
+    std::shared_ptr<CShell1> shell;
 };
 
 Shared &shared()
@@ -114,6 +116,13 @@ CReg &gReg()
     if (!shared().reg)
         shared().reg = std::make_shared<CReg>();
     return *shared().reg;
+}
+
+CShell1 &gShell()
+{
+    if (!shared().shell)
+        shared().shell = std::make_shared<CShell1>();
+    return *shared().shell;
 }
 
 void releaseSharedInstances()

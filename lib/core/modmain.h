@@ -19,6 +19,7 @@ class Recordset;
 class CUtil;
 class CErr;
 class CReg;
+class CShell1;
 } // namespace vexl
 
 // The library's state, kept once per process and shared by all its classes.
@@ -40,7 +41,11 @@ bool &gInDesign();
 CUtil &gUtil();
 CErr &gErr();
 CReg &gReg();
+CShell1 &gShell();
 void releaseSharedInstances();
+
+// The owner window of every help request: the hidden window's handle, 0 where no window can exist.
+quintptr helpOwnerWindow();
 
 // The message database and its "Messages" table on the index "PrimaryKey", opened when a CVEXL is
 // created; empty when none could be opened.

@@ -130,6 +130,15 @@ VEXL_DISPATCH_VALUE(std::shared_ptr<Object>, Object, toObject)
 VEXL_DISPATCH_VALUE(ByteArray, ByteArray, toByteArray)
 #undef VEXL_DISPATCH_VALUE
 
+// An enumeration crosses as the 32-bit number it is.
+template <typename E>
+    requires std::is_enum_v<E>
+struct Value<E>
+{
+    static constexpr VarType tag = VarType::Long;
+    static E from(const Variant &v) { return static_cast<E>(v.toLong()); }
+};
+
 template <> struct Value<Variant>
 {
     static constexpr VarType tag = VarType::Variant;

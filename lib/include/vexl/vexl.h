@@ -3,6 +3,7 @@
 // Everything a program needs to use the library.
 #include "vexl/capp.h"
 #include "vexl/cerr.h"
+#include "vexl/chelp.h"
 #include "vexl/creg.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"

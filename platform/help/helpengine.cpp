@@ -1,0 +1,88 @@
+#include "platform/help/helpengine.h"
+
+#include <QCoreApplication>
+#include <QtEndian>
+
+namespace vexl {
+
+namespace {
+std::shared_ptr<HelpEngine> &slot()
+{
+    static std::shared_ptr<HelpEngine> engine;
+    return engine;
+}
+
+std::function<std::shared_ptr<HelpEngine>()> &windowEngine()
+{
+    static std::function<std::shared_ptr<HelpEngine>()> make;
+    return make;
+}
+
+constexpr int kFields = 6;
+} // namespace
+
+QByteArray WindowPosRecord::encode() const
+{
+    QByteArray out(kSize, '\0');
+    const qint32 fields[kFields] = {size, x, y, dx, dy, showCmd};
+    for (int i = 0; i < kFields; ++i)
+        qToLittleEndian<qint32>(fields[i], out.data() + 4 * i);
+    const QByteArray field = name.left(kNameBytes);
+    std::copy(field.begin(), field.end(), out.begin() + 4 * kFields);
+    return out;
+}
+
+std::optional<WindowPosRecord> WindowPosRecord::decode(const QByteArray &bytes)
+{
+    if (bytes.size() != kSize) return std::nullopt;
+    WindowPosRecord r;
+    qint32 *fields[kFields] = {&r.size, &r.x, &r.y, &r.dx, &r.dy, &r.showCmd};
+    for (int i = 0; i < kFields; ++i)
+        *fields[i] = qFromLittleEndian<qint32>(bytes.constData() + 4 * i);
+    if (r.size != kSize) return std::nullopt;
+    r.name = bytes.mid(4 * kFields, kNameBytes);
+    return r;
+}
+
+QString WindowPosRecord::memberName() const
+{
+    const qsizetype end = name.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? name : name.left(end));
+}
+
+HelpEngine::~HelpEngine() = default;
+
+HelpEngine &HelpEngine::instance()
+{
+    if (!slot()) {
+        // A QApplication, not a bare QCoreApplication: only then can a help window be shown.
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (windowEngine() && app && app->inherits("QApplication"))
+            slot() = windowEngine()();
+        else
+            slot() = std::make_shared<NoDisplayHelpEngine>();
+    }
+    return *slot();
+}
+
+void HelpEngine::set(std::shared_ptr<HelpEngine> engine)
+{
+    slot() = std::move(engine);
+}
+
+void HelpEngine::setWindowEngine(std::function<std::shared_ptr<HelpEngine>()> make)
+{
+    windowEngine() = std::move(make);
+}
+
+bool NoDisplayHelpEngine::winHelp(quintptr, const QString &, quint32, const HelpData &)
+{
+    return false;
+}
+
+QSizeF NoDisplayHelpEngine::screenTwips() const
+{
+    return {};
+}
+
+} // namespace vexl

@@ -1,0 +1,258 @@
+#include "platform/ui/helpwindow.h"
+
+#include "platform/store/store.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vexl {
+
+namespace {
+// Where the help windows' places are kept: a value of the library's own key beside the others.
+const QString kPlaceKey = QStringLiteral("Software\\VEXL");
+
+QString placeValueName(const QString &window)
+{
+    return window == QStringLiteral("main") ? QStringLiteral("HelpWindow") : QStringLiteral("HelpWindow.") + window;
+}
+} // namespace
+
+HelpBrowser::HelpBrowser(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), m_engine(engine)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::follow);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme() == QStringLiteral("qthelp")) {
+        if (!m_engine) return {};
+        return m_engine->fileData(name);
+    }
+    if (name.scheme() == QStringLiteral("qrc")) return QTextBrowser::loadResource(type, name);
+    // Nothing outside the help file and the run-time's own pages is read into a page.
+    return {};
+}
+
+void HelpBrowser::follow(const QUrl &link)
+{
+    const QUrl url = source().resolved(link);
+    const QString scheme = url.scheme();
+    if (scheme == QStringLiteral("qthelp") || scheme == QStringLiteral("qrc")) {
+        if (url.fileName() == source().fileName() && url.path() == source().path() && url.hasFragment())
+            scrollToAnchor(url.fragment());
+        else
+            setSource(url);
+    } else if (scheme == QStringLiteral("http") || scheme == QStringLiteral("https") ||
+               scheme == QStringLiteral("mailto")) {
+        // The user clicked it: the desktop opens it as it opens any such link.
+        QDesktopServices::openUrl(url);
+    }
+}
+
+HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &caption, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_name(name), m_browser(new HelpBrowser(engine)), m_engine(engine)
+{
+    setObjectName(QStringLiteral("HelpWindow.") + name);
+    setWindowTitle(caption);
+    m_browser->setObjectName(QStringLiteral("topic"));
+
+    auto *bar = new QToolBar;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+
+    if (engine && name == QStringLiteral("main")) {
+        m_tabs = new QTabWidget;
+        m_tabs->setObjectName(QStringLiteral("lists"));
+        QHelpContentWidget *contents = engine->contentWidget();
+        contents->setObjectName(QStringLiteral("contents"));
+        m_tabs->addTab(contents, tr("Contents"));
+        connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+
+        auto *indexPage = new QWidget;
+        auto *indexLayout = new QVBoxLayout(indexPage);
+        m_indexFilter = new QLineEdit;
+        m_indexFilter->setObjectName(QStringLiteral("keyword"));
+        m_indexFilter->setPlaceholderText(tr("Type the first letters of a keyword"));
+        QHelpIndexWidget *index = engine->indexWidget();
+        index->setObjectName(QStringLiteral("index"));
+        indexLayout->addWidget(m_indexFilter);
+        indexLayout->addWidget(index);
+        connect(m_indexFilter, &QLineEdit::textChanged, index, [index](const QString &text) {
+            index->filterIndices(text);
+        });
+        connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+        connect(index, &QHelpIndexWidget::documentActivated, this,
+                [this](const QHelpLink &document, const QString &) { showPage(document.url); });
+        connect(index, &QHelpIndexWidget::documentsActivated, this,
+                [this](const QList<QHelpLink> &documents, const QString &) {
+                    if (!documents.isEmpty()) showPage(documents.first().url);
+                });
+        // The model is filled in the background: a key asked for before it is ready applies then.
+        connect(engine->indexModel(), &QHelpIndexModel::indexCreated, this,
+                [this, index] { index->filterIndices(m_indexFilter->text()); });
+        m_tabs->addTab(indexPage, tr("Index"));
+        m_tabs->addTab(makeSearchPage(engine), tr("Search"));
+
+        auto *split = new QSplitter;
+        split->addWidget(m_tabs);
+        split->addWidget(m_browser);
+        split->setStretchFactor(1, 3);
+        split->setSizes({220, 560});
+        layout->addWidget(split);
+        resize(800, 600);
+    } else {
+        layout->addWidget(m_browser);
+        resize(560, 480);
+    }
+
+    QAction *back = bar->addAction(tr("Back"), m_browser, &QTextBrowser::backward);
+    QAction *forward = bar->addAction(tr("Forward"), m_browser, &QTextBrowser::forward);
+    back->setShortcut(QKeySequence::Back);
+    forward->setShortcut(QKeySequence::Forward);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    if (m_tabs) {
+        bar->addAction(tr("Contents"), this, &HelpWindow::showContentsList);
+        bar->addAction(tr("Index"), this, [this] { showIndex(m_indexFilter->text()); });
+        bar->addAction(tr("Search"), this, &HelpWindow::showSearch);
+    }
+    bar->addAction(tr("Help on Help"), this, &HelpWindow::helpOnHelpRequested);
+}
+
+QWidget *HelpWindow::makeSearchPage(QHelpEngine *engine)
+{
+    QHelpSearchEngine *search = engine->searchEngine();
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    QHelpSearchQueryWidget *query = search->queryWidget();
+    QHelpSearchResultWidget *results = search->resultWidget();
+    query->setObjectName(QStringLiteral("searchQuery"));
+    results->setObjectName(QStringLiteral("searchResults"));
+    pageLayout->addWidget(query);
+    pageLayout->addWidget(results, 1);
+    connect(query, &QHelpSearchQueryWidget::search, search,
+            [search, query] { search->search(query->searchInput()); });
+    connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
+    return page;
+}
+
+int HelpWindow::currentList() const
+{
+    return m_tabs ? m_tabs->currentIndex() : -1;
+}
+
+QString HelpWindow::indexFilter() const
+{
+    return m_indexFilter ? m_indexFilter->text() : QString();
+}
+
+void HelpWindow::showPage(const QUrl &url)
+{
+    m_browser->setSource(url);
+}
+
+void HelpWindow::showContentsList()
+{
+    if (m_tabs) m_tabs->setCurrentIndex(0);
+}
+
+void HelpWindow::showIndex(const QString &key)
+{
+    if (!m_tabs) return;
+    m_tabs->setCurrentIndex(1);
+    // Setting the same text again still selects: the user may have moved the selection.
+    if (m_indexFilter->text() == key)
+        m_engine->indexWidget()->filterIndices(key);
+    else
+        m_indexFilter->setText(key);
+    m_indexFilter->setFocus();
+}
+
+void HelpWindow::showSearch()
+{
+    if (!m_tabs) return;
+    m_tabs->setCurrentIndex(2);
+    // The full-text index is built the first time anyone searches this file, in the background.
+    QHelpSearchEngine *search = m_engine->searchEngine();
+    if (!property("indexed").toBool()) {
+        setProperty("indexed", true);
+        search->scheduleIndexDocumentation();
+    }
+    search->queryWidget()->setFocus();
+}
+
+void HelpWindow::restorePlace()
+{
+    const std::optional<store::Value> kept =
+        store::Store::instance().queryValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name));
+    // A value that is not a kept place (damaged, or of another type) leaves the default place.
+    if (kept && kept->type == store::ValueType::Binary) restoreGeometry(kept->data);
+}
+
+void HelpWindow::savePlace() const
+{
+    store::Store &settings = store::Store::instance();
+    // A store that cannot be written costs only the place; the help goes on.
+    if (settings.createKey(store::Root::CurrentUser, kPlaceKey))
+        settings.setValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name), store::ValueType::Binary,
+                          saveGeometry());
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    savePlace();
+    QWidget::closeEvent(event);
+}
+
+HelpPopup::HelpPopup(QHelpEngine *engine) : HelpBrowser(engine)
+{
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("HelpPopup"));
+    setFrameShape(QFrame::Box);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void HelpPopup::popUp(const QUrl &url)
+{
+    setSource(url);
+    const QPoint pointer = QCursor::pos();
+    QScreen *screen = QGuiApplication::screenAt(pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    // As wide as a short paragraph wants, never wider than a third of the screen.
+    const int width = qBound(240, room.width() / 3, 420);
+    document()->setTextWidth(width - 2 * frameWidth() - 8);
+    const int height = qMin(room.height() / 2, int(document()->size().height()) + 2 * frameWidth() + 8);
+    resize(width, height);
+    QPoint at = pointer + QPoint(8, 8);
+    at.setX(qBound(room.left(), at.x(), room.right() - width));
+    at.setY(qBound(room.top(), at.y(), room.bottom() - height));
+    move(at);
+    show();
+    setFocus();
+}
+
+} // namespace vexl

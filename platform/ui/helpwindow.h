@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QWidget>
+
+class QHelpEngine;
+class QLineEdit;
+class QTabWidget;
+
+namespace vexl {
+
+// Shows help pages: qthelp:// pages from the help file, qrc: pages of the run-time's own. A link
+// to another page of the help file opens in place; a web or mail link is handed to the desktop
+// when the user clicks it; any other address is not followed.
+class HelpBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QHelpEngine *engine, QWidget *parent = nullptr);
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    void follow(const QUrl &link);
+    QHelpEngine *m_engine;
+};
+
+// A help window of one help file. The main window has the contents, the keyword index and the
+// full-text search beside its pages; a named window shows pages only. Closing it only hides it:
+// the help engine's lists live in it and go with the help file's other windows on HELP_QUIT.
+class HelpWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    HelpWindow(QHelpEngine *engine, const QString &name, const QString &caption, QWidget *parent = nullptr);
+
+    const QString &name() const { return m_name; }
+    HelpBrowser *browser() const { return m_browser; }
+    bool hasNavigation() const { return m_tabs != nullptr; }
+    // Which list the main window shows: 0 contents, 1 index, 2 search.
+    int currentList() const;
+    QString indexFilter() const;
+
+    void showPage(const QUrl &url);
+    void showContentsList();
+    // The index with the first keyword that starts with key selected; an empty key shows its start.
+    void showIndex(const QString &key);
+    void showSearch();
+    // Puts the window where it was when it was last closed, in this run or an earlier one.
+    void restorePlace();
+    void savePlace() const;
+
+Q_SIGNALS:
+    void helpOnHelpRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *makeSearchPage(QHelpEngine *engine);
+
+    QString m_name;
+    HelpBrowser *m_browser;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_indexFilter = nullptr;
+    QHelpEngine *m_engine;
+};
+
+// A pop-up topic: a small frameless browser that closes on Esc or a click elsewhere.
+class HelpPopup : public HelpBrowser
+{
+    Q_OBJECT
+public:
+    explicit HelpPopup(QHelpEngine *engine);
+    // Shows the page near the pointer, sized to its text.
+    void popUp(const QUrl &url);
+};
+
+} // namespace vexl
