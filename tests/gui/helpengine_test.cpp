@@ -1,0 +1,338 @@
+#include "platform/help/helpengine.h"
+#include "platform/ui/helpwindow.h"
+#include "platform/ui/qthelpengine.h"
+#include "support/fixtures.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vexl;
+
+namespace {
+
+const QString kFixture = QStringLiteral(VEXL_HELP_FIXTURE);
+
+QUrl page(const char *name)
+{
+    return QUrl(QStringLiteral("qthelp://org.example.vexl.fixture/doc/") + QString::fromLatin1(name));
+}
+
+// The help engine's lists are filled in the background; these wait for what a user would see.
+bool eventually(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 20000);
+}
+
+QList<QWidget *> visibleHelpWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && (w->objectName().startsWith(QStringLiteral("HelpWindow.")) ||
+                               w->objectName() == QStringLiteral("HelpPopup")))
+            out.append(w);
+    }
+    return out;
+}
+
+// Each test has its own cache folder (where the collection files go) and its own settings store.
+class HelpEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_cache.isValid());
+        m_oldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+        m_engine = std::make_unique<QtHelpEngine>();
+    }
+    void TearDown() override
+    {
+        m_engine.reset();
+        qputenv("XDG_CACHE_HOME", m_oldCache);
+    }
+
+    bool ask(quint32 command, const HelpData &data = HelpData::number(0), const QString &file = kFixture)
+    {
+        return m_engine->winHelp(0, file, command, data);
+    }
+    HelpWindow *main() const { return m_engine->window(kFixture); }
+    QUrl shown() const { return main() ? main()->browser()->source() : QUrl(); }
+
+    vexl::testing::TempStore m_store;
+    QTemporaryDir m_cache;
+    QByteArray m_oldCache;
+    std::unique_ptr<QtHelpEngine> m_engine;
+};
+
+TEST_F(HelpEngineTest, ContentsOpenTheMainWindowAtTheListAndTheFirstTopic)
+{
+    for (const quint32 command : {HELP_FINDER, HELP_CONTENTS, HELP_FORCEFILE}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(ask(command));
+        ASSERT_TRUE(main());
+        EXPECT_TRUE(main()->isVisible());
+        EXPECT_EQ(main()->windowTitle(), QStringLiteral("Fixture Help"));
+        EXPECT_TRUE(eventually([&] { return shown() == page("welcome.html"); })) << shown().toString().toStdString();
+        EXPECT_EQ(main()->currentList(), 0);
+        const auto *contents = main()->findChild<QAbstractItemView *>(QStringLiteral("contents"));
+        ASSERT_TRUE(contents);
+        EXPECT_EQ(contents->model()->rowCount(), 1); // "Welcome", holding the other three
+        ask(HELP_QUIT);
+    }
+}
+
+TEST_F(HelpEngineTest, AContextNumberOpensTheTopicOfTheKeywordWithThatId)
+{
+    const struct
+    {
+        qint32 context;
+        const char *topic;
+    } cases[] = {{1, "about.html"}, {2, "praying.html"}, {42, "beads.html"}, {7, "welcome.html"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.context);
+        EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(c.context)));
+        EXPECT_EQ(shown(), page(c.topic));
+        EXPECT_TRUE(main()->isVisible());
+    }
+}
+
+TEST_F(HelpEngineTest, AnUnknownContextNumberIsRefusedAndOpensNothing)
+{
+    for (const qint32 context : {0, 3, 99, -1}) {
+        SCOPED_TRACE(context);
+        EXPECT_FALSE(ask(HELP_CONTEXT, HelpData::number(context)));
+        EXPECT_FALSE(ask(HELP_CONTEXTPOPUP, HelpData::number(context)));
+        EXPECT_FALSE(ask(HELP_SETCONTENTS, HelpData::number(context)));
+    }
+    EXPECT_TRUE(visibleHelpWindows().isEmpty());
+}
+
+TEST_F(HelpEngineTest, SetContentsChoosesTheTopicTheContentsOpenAt)
+{
+    EXPECT_TRUE(ask(HELP_SETCONTENTS, HelpData::number(2)));
+    EXPECT_TRUE(visibleHelpWindows().isEmpty());
+    EXPECT_TRUE(ask(HELP_CONTENTS));
+    EXPECT_EQ(shown(), page("praying.html"));
+}
+
+TEST_F(HelpEngineTest, APartialKeyOpensTheIndexAtTheFirstKeywordStartingWithIt)
+{
+    const struct
+    {
+        const char *key;
+        const char *selected;
+    } cases[] = {{"Bea", "Bead count"}, {"ro", "Rosary"}, {"", "About"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(ask(HELP_PARTIALKEY, HelpData::text(QString::fromUtf8(c.key))));
+        ASSERT_TRUE(main());
+        EXPECT_EQ(main()->currentList(), 1);
+        EXPECT_EQ(main()->indexFilter(), QString::fromUtf8(c.key));
+        const auto *index = main()->findChild<QAbstractItemView *>(QStringLiteral("index"));
+        ASSERT_TRUE(index);
+        EXPECT_TRUE(eventually([&] { return index->currentIndex().data().toString() == QString::fromUtf8(c.selected); }))
+            << index->currentIndex().data().toString().toStdString();
+    }
+}
+
+TEST_F(HelpEngineTest, APopupTopicShowsFramelessAndClosesOnEscape)
+{
+    ASSERT_TRUE(ask(HELP_CONTEXTPOPUP, HelpData::number(42)));
+    HelpPopup *popup = m_engine->popup();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(popup->source(), page("beads.html"));
+    EXPECT_TRUE(popup->toPlainText().contains(QStringLiteral("A short pop-up topic.")));
+    // Only the pop-up: the main window stays closed.
+    EXPECT_FALSE(main());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(HelpEngineTest, MacrosRunInTheHelpWindowAndAnythingElseIsRefused)
+{
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("JumpContext(2)"))));
+    EXPECT_EQ(shown(), page("praying.html"));
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("JK(\"About\"); JC(42)"))));
+    EXPECT_EQ(shown(), page("beads.html"));
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("Back()"))));
+    EXPECT_EQ(shown(), page("about.html"));
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("Forward()"))));
+    EXPECT_EQ(shown(), page("beads.html"));
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("Search()"))));
+    EXPECT_EQ(main()->currentList(), 2);
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("Finder()"))));
+    EXPECT_EQ(main()->currentList(), 0);
+
+    // Refused, and nothing of the command runs: not its known macros either.
+    for (const char *refused : {"ExecProgram(\"xterm\", 0)", "JumpContext(2); RegisterRoutine(\"libc\")",
+                                "JumpContext(99)", "JumpKeyword(\"nothing like it\")", "CloseWindow(\"nosuch\")", ""}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(ask(HELP_COMMAND, HelpData::text(QString::fromUtf8(refused))));
+        EXPECT_EQ(shown(), page("beads.html"));
+    }
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("CloseWindow(\"main\")"))));
+    EXPECT_FALSE(main()->isVisible());
+}
+
+WindowPosRecord record(const char *name, qint32 x, qint32 y, qint32 dx, qint32 dy, qint32 show)
+{
+    WindowPosRecord r;
+    r.x = x;
+    r.y = y;
+    r.dx = dx;
+    r.dy = dy;
+    r.showCmd = show;
+    r.name = QByteArray(name).leftJustified(WindowPosRecord::kNameBytes, '\0', true);
+    return r;
+}
+
+TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("main", 256, 512, 512, 256, 1).encode())));
+    ASSERT_TRUE(main());
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_EQ(main()->pos(), screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 2));
+    EXPECT_EQ(main()->size(), QSize(screen.width() / 2, screen.height() / 4));
+
+    // A window the help file defines, with its own caption; hidden again by HW_HIDE.
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("Picture", 0, 0, 1024, 1024, 5).encode())));
+    HelpWindow *picture = m_engine->window(kFixture, QStringLiteral("picture"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->windowTitle(), QStringLiteral("Pictures"));
+    EXPECT_FALSE(picture->hasNavigation());
+    EXPECT_TRUE(picture->isVisible());
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("picture", 0, 0, 0, 0, 0).encode())));
+    EXPECT_FALSE(picture->isVisible());
+
+    // A name the file does not define, and bytes that are no record, are refused.
+    EXPECT_FALSE(ask(HELP_SETWINPOS, HelpData::record(record("nosuch", 0, 0, 512, 512, 1).encode())));
+    EXPECT_FALSE(m_engine->window(kFixture, QStringLiteral("nosuch")));
+    EXPECT_FALSE(ask(HELP_SETWINPOS, HelpData::record(record("main", 0, 0, 512, 512, 1).encode().left(32))));
+}
+
+TEST_F(HelpEngineTest, QuitClosesEveryWindowOfTheFile)
+{
+    ASSERT_TRUE(ask(HELP_FINDER));
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("picture", 0, 0, 512, 512, 1).encode())));
+    ASSERT_TRUE(ask(HELP_CONTEXTPOPUP, HelpData::number(1)));
+    EXPECT_EQ(visibleHelpWindows().size(), 3);
+    EXPECT_TRUE(ask(HELP_QUIT));
+    EXPECT_TRUE(visibleHelpWindows().isEmpty());
+    EXPECT_FALSE(main());
+    // Open again afterwards, as new.
+    EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+    EXPECT_EQ(shown(), page("about.html"));
+}
+
+TEST_F(HelpEngineTest, AFileThatIsNotAHelpFileIsRefused)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"empty.hlp", {}},
+        {"text.hlp", "Not a help file at all.\n"},
+        {"garbage.hlp", QByteArray(4096, '\x5a')},
+        {"cut.hlp", [] {
+             QFile f(kFixture);
+             return f.open(QIODevice::ReadOnly) ? f.read(f.size() / 3) : QByteArray();
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        for (const quint32 command : {HELP_CONTENTS, HELP_FINDER, HELP_FORCEFILE, HELP_PARTIALKEY}) {
+            EXPECT_FALSE(ask(command, HelpData::number(0), path));
+        }
+        EXPECT_FALSE(ask(HELP_CONTEXT, HelpData::number(1), path));
+    }
+    EXPECT_FALSE(ask(HELP_CONTENTS, HelpData::number(0), dir.filePath(QStringLiteral("missing.hlp"))));
+    EXPECT_FALSE(ask(HELP_CONTENTS, HelpData::number(0), QString()));
+    EXPECT_TRUE(visibleHelpWindows().isEmpty());
+    // The good file still opens.
+    EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+}
+
+TEST_F(HelpEngineTest, TheCollectionFileLivesInTheCacheAndIsMadeAgainWhenDamaged)
+{
+    // A help file in a folder of its own: nothing may be written beside it.
+    QTemporaryDir programFolder;
+    const QString helpFile = programFolder.filePath(QStringLiteral("rosary.hlp"));
+    ASSERT_TRUE(QFile::copy(kFixture, helpFile));
+    ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1), helpFile));
+    EXPECT_EQ(QDir(programFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("rosary.hlp")});
+    const QString collection = QtHelpEngine::collectionFileFor(helpFile);
+    EXPECT_TRUE(collection.startsWith(m_cache.path() + u'/'));
+    EXPECT_TRUE(QFile::exists(collection));
+
+    ask(HELP_QUIT, HelpData::number(0), helpFile);
+    m_engine = std::make_unique<QtHelpEngine>();
+    QFile damaged(collection);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(2048, '\x01'));
+    damaged.close();
+    EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(2), helpFile));
+    EXPECT_EQ(m_engine->window(helpFile)->browser()->source(), page("praying.html"));
+}
+
+TEST_F(HelpEngineTest, TheMainWindowKeepsItsSizeAndPlaceBetweenRuns)
+{
+    ASSERT_TRUE(ask(HELP_FINDER));
+    main()->move(40, 30);
+    main()->resize(700, 420);
+    const QRect placed = main()->geometry();
+    ASSERT_TRUE(ask(HELP_QUIT));
+
+    // Another run: a new engine with nothing in memory.
+    m_engine = std::make_unique<QtHelpEngine>();
+    ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+    EXPECT_EQ(main()->geometry(), placed);
+
+    // The place is a value of its own beside the library's others.
+    const std::optional<store::Value> kept = store::Store::instance().queryValue(
+        store::Root::CurrentUser, QStringLiteral("Software\\VEXL"), QStringLiteral("HelpWindow"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->type, store::ValueType::Binary);
+}
+
+TEST_F(HelpEngineTest, ADamagedKeptPlaceLeavesTheDefaultPlace)
+{
+    store::Store &s = store::Store::instance();
+    ASSERT_TRUE(s.createKey(store::Root::CurrentUser, QStringLiteral("Software\\VEXL")));
+    for (const store::Value &bad : {store::Value{store::ValueType::Binary, QByteArray("\x01\xd9\xd0\xcb", 4)},
+                                    store::Value{store::ValueType::Text, QByteArray("640,480")}}) {
+        ASSERT_TRUE(s.setValue(store::Root::CurrentUser, QStringLiteral("Software\\VEXL"),
+                               QStringLiteral("HelpWindow"), bad.type, bad.data));
+        m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+        EXPECT_EQ(main()->size(), QSize(800, 600));
+    }
+}
+
+TEST_F(HelpEngineTest, HelpOnHelpShowsTheRuntimesOwnPageWithOrWithoutAHelpFile)
+{
+    ASSERT_TRUE(ask(HELP_HELPONHELP));
+    EXPECT_EQ(shown(), QUrl(QStringLiteral("qrc:/vexl/help/helponhelp.html")));
+    EXPECT_TRUE(main()->browser()->toPlainText().contains(QStringLiteral("Using the help window")));
+    ask(HELP_QUIT);
+    EXPECT_TRUE(ask(HELP_HELPONHELP, HelpData::number(0), QString()));
+    EXPECT_FALSE(visibleHelpWindows().isEmpty());
+}
+
+} // namespace
