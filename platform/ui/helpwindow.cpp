@@ -11,6 +11,7 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QKeyEvent>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
@@ -21,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtEndian>
 
 namespace vexl {
 
@@ -97,9 +99,7 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
         index->setObjectName(QStringLiteral("index"));
         indexLayout->addWidget(m_indexFilter);
         indexLayout->addWidget(index);
-        connect(m_indexFilter, &QLineEdit::textChanged, index, [index](const QString &text) {
-            index->filterIndices(text);
-        });
+        connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
         connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
         connect(index, &QHelpIndexWidget::documentActivated, this,
                 [this](const QHelpLink &document, const QString &) { showPage(document.url); });
@@ -109,7 +109,7 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
                 });
         // The model is filled in the background: a key asked for before it is ready applies then.
         connect(engine->indexModel(), &QHelpIndexModel::indexCreated, this,
-                [this, index] { index->filterIndices(m_indexFilter->text()); });
+                [this] { filterIndex(m_indexFilter->text()); });
         m_tabs->addTab(indexPage, tr("Index"));
         m_tabs->addTab(makeSearchPage(engine), tr("Search"));
 
@@ -184,10 +184,19 @@ void HelpWindow::showIndex(const QString &key)
     m_tabs->setCurrentIndex(1);
     // Setting the same text again still selects: the user may have moved the selection.
     if (m_indexFilter->text() == key)
-        m_engine->indexWidget()->filterIndices(key);
+        filterIndex(key);
     else
         m_indexFilter->setText(key);
     m_indexFilter->setFocus();
+}
+
+void HelpWindow::filterIndex(const QString &key)
+{
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    index->filterIndices(key);
+    // With no key the whole index shows, from its first keyword.
+    if (!index->currentIndex().isValid() && index->model()->rowCount() > 0)
+        index->setCurrentIndex(index->model()->index(0, 0));
 }
 
 void HelpWindow::showSearch()
@@ -203,21 +212,46 @@ void HelpWindow::showSearch()
     search->queryWidget()->setFocus();
 }
 
+// A kept place: left, top, width and height of the window's inside in pixels, then 1 when it
+// was maximized (its normal place is kept then), each 32 bits, least significant byte first.
+constexpr qsizetype kPlaceBytes = 20;
+
 void HelpWindow::restorePlace()
 {
     const std::optional<store::Value> kept =
         store::Store::instance().queryValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name));
     // A value that is not a kept place (damaged, or of another type) leaves the default place.
-    if (kept && kept->type == store::ValueType::Binary) restoreGeometry(kept->data);
+    if (!kept || kept->type != store::ValueType::Binary || kept->data.size() != kPlaceBytes) return;
+    qint32 f[5];
+    for (int i = 0; i < 5; ++i)
+        f[i] = qFromLittleEndian<qint32>(kept->data.constData() + 4 * i);
+    QRect place(f[0], f[1], f[2], f[3]);
+    if (place.width() <= 0 || place.height() <= 0 || f[4] < 0 || f[4] > 1) return;
+    // A place on a screen that is gone keeps its size on the screen there is.
+    const QScreen *on = QGuiApplication::screenAt(place.center());
+    if (!on) {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        if (!primary) return;
+        const QRect room = primary->availableGeometry();
+        place.setSize(place.size().boundedTo(room.size()));
+        place.moveCenter(room.center());
+    }
+    setGeometry(place);
+    if (f[4] == 1) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void HelpWindow::savePlace() const
 {
+    const QRect place = isMaximized() ? normalGeometry() : geometry();
+    const qint32 f[5] = {place.x(), place.y(), place.width(), place.height(), isMaximized() ? 1 : 0};
+    QByteArray bytes(kPlaceBytes, '\0');
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian<qint32>(f[i], bytes.data() + 4 * i);
     store::Store &settings = store::Store::instance();
     // A store that cannot be written costs only the place; the help goes on.
     if (settings.createKey(store::Root::CurrentUser, kPlaceKey))
         settings.setValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name), store::ValueType::Binary,
-                          saveGeometry());
+                          bytes);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)
@@ -233,6 +267,16 @@ HelpPopup::HelpPopup(QHelpEngine *engine) : HelpBrowser(engine)
     setFrameShape(QFrame::Box);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void HelpPopup::keyPressEvent(QKeyEvent *event)
+{
+    // The text view would take Esc for itself; here it closes the pop-up.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    HelpBrowser::keyPressEvent(event);
 }
 
 void HelpPopup::popUp(const QUrl &url)

@@ -57,6 +57,7 @@ protected:
 
 private:
     QWidget *makeSearchPage(QHelpEngine *engine);
+    void filterIndex(const QString &key);
 
     QString m_name;
     HelpBrowser *m_browser;
@@ -73,6 +74,9 @@ public:
     explicit HelpPopup(QHelpEngine *engine);
     // Shows the page near the pointer, sized to its text.
     void popUp(const QUrl &url);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace vexl

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -197,11 +198,11 @@ WindowPosRecord record(const char *name, qint32 x, qint32 y, qint32 dx, qint32 d
 TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("main", 256, 512, 512, 256, 1).encode())));
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("main", 256, 512, 512, 384, 1).encode())));
     ASSERT_TRUE(main());
     EXPECT_TRUE(main()->isVisible());
     EXPECT_EQ(main()->pos(), screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 2));
-    EXPECT_EQ(main()->size(), QSize(screen.width() / 2, screen.height() / 4));
+    EXPECT_EQ(main()->size(), QSize(screen.width() / 2, screen.height() * 3 / 8));
 
     // A window the help file defines, with its own caption; hidden again by HW_HIDE.
     ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("Picture", 0, 0, 1024, 1024, 5).encode())));
@@ -304,6 +305,20 @@ TEST_F(HelpEngineTest, TheMainWindowKeepsItsSizeAndPlaceBetweenRuns)
     ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
     EXPECT_EQ(main()->geometry(), placed);
 
+    // A place on a screen that is no longer there: the same size, on the screen there is.
+    ASSERT_TRUE(ask(HELP_QUIT));
+    QByteArray away(20, '\0');
+    const qint32 f[5] = {50000, 40000, 500, 300, 0};
+    for (int i = 0; i < 5; ++i)
+        qToLittleEndian<qint32>(f[i], away.data() + 4 * i);
+    ASSERT_TRUE(store::Store::instance().setValue(store::Root::CurrentUser, QStringLiteral("Software\\VEXL"),
+                                                  QStringLiteral("HelpWindow"), store::ValueType::Binary, away));
+    m_engine = std::make_unique<QtHelpEngine>();
+    ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+    EXPECT_EQ(main()->size(), QSize(500, 300));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(main()->geometry()));
+    ASSERT_TRUE(ask(HELP_QUIT));
+
     // The place is a value of its own beside the library's others.
     const std::optional<store::Value> kept = store::Store::instance().queryValue(
         store::Root::CurrentUser, QStringLiteral("Software\\VEXL"), QStringLiteral("HelpWindow"));
@@ -316,6 +331,7 @@ TEST_F(HelpEngineTest, ADamagedKeptPlaceLeavesTheDefaultPlace)
     store::Store &s = store::Store::instance();
     ASSERT_TRUE(s.createKey(store::Root::CurrentUser, QStringLiteral("Software\\VEXL")));
     for (const store::Value &bad : {store::Value{store::ValueType::Binary, QByteArray("\x01\xd9\xd0\xcb", 4)},
+                                    store::Value{store::ValueType::Binary, QByteArray(20, '\xff')},
                                     store::Value{store::ValueType::Text, QByteArray("640,480")}}) {
         ASSERT_TRUE(s.setValue(store::Root::CurrentUser, QStringLiteral("Software\\VEXL"),
                                QStringLiteral("HelpWindow"), bad.type, bad.data));

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QTextStream>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -57,6 +59,12 @@ bool displayIsVisible()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != QStringLiteral("offscreen") && platform != QStringLiteral("minimal");
+}
+
+bool anyWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *w) { return w->isVisible(); });
 }
 
 } // namespace
@@ -106,6 +114,12 @@ int main(int argc, char **argv)
 
         cli::Command command(hex, out, err);
         const cli::Status status = script ? cli::runScript(command, args[1], err) : command.run(args);
+        // A window a call opened (the help window) stays for the person to read until they close
+        // it; the objects that opened it live until then.
+        if (haveDisplay && displayIsVisible() && anyWindowShown()) {
+            out.flush();
+            qapp->exec();
+        }
         return static_cast<int>(status);
     } catch (const Error &e) {
         out.flush();
