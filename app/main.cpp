@@ -1,4 +1,5 @@
 #include "platform/app/application.h"
+#include "platform/texttospeech/qtspeech.h"
 #include "windows/application.h"
 #include "windows/program.h"
 
@@ -7,5 +8,5 @@ int main(int argc, char **argv)
     // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
     vexl::Application::provideRuntimeFolder();
     rosary::RosaryApplication qapp(argc, argv);
-    return rosary::runRosary(qapp);
+    return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::QtSpeech>(); });
 }

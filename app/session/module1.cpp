@@ -119,6 +119,27 @@ qint16 readZoom()
     }
 }
 
+// A whole number stored by the program, within [lowest, highest]; anything else (no number, out
+// of range) reads as `fallback`.
+qint32 readNumber(const QString &name, qint32 lowest, qint32 highest, qint32 fallback)
+{
+    const vexl::Variant value = readValue(name, QString::number(fallback));
+    try {
+        const qint32 number = value.toLong();
+        return number >= lowest && number <= highest ? number : fallback;
+    } catch (const vexl::Error &) {
+        vexl::clearError();
+        return fallback;
+    }
+}
+
+// A text stored by the program; a value of another kind reads as empty.
+QString readText(const QString &name)
+{
+    const vexl::Variant value = readValue(name, QString());
+    return value.isString() ? value.toString() : QString();
+}
+
 void writeFlag(vexl::CReg &reg, const QString &name, bool value)
 {
     reg.WriteReg(kSection, QString(), name, vexl::Variant(static_cast<qint32>(value ? kTrue : kFalse)), 4);
@@ -205,6 +226,13 @@ void LoadSettings()
     Options.zoom = readZoom();
     Options.fitToWindow = readFlag(QStringLiteral("fittowindow"));
     Options.highContrast = readFlag(QStringLiteral("highcontrast"));
+    Options.prayAloud = readFlag(QStringLiteral("prayaloud"));
+    Options.advanceAutomatically = readFlag(QStringLiteral("advanceautomatically"));
+    Options.speechVoice = readText(QStringLiteral("speechvoice"));
+    Options.speechRate = static_cast<qint16>(
+        readNumber(QStringLiteral("speechrate"), Preferences::SlowestRate, Preferences::FastestRate, 0));
+    Options.speechPause = readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause,
+                                     Preferences::DefaultPause);
 }
 
 void SaveSettings()
@@ -227,6 +255,12 @@ void SaveSettings()
                  vexl::Variant(static_cast<qint32>(Options.zoom)), 4);
     writeFlag(reg, QStringLiteral("fittowindow"), Options.fitToWindow);
     writeFlag(reg, QStringLiteral("highcontrast"), Options.highContrast);
+    writeFlag(reg, QStringLiteral("prayaloud"), Options.prayAloud);
+    writeFlag(reg, QStringLiteral("advanceautomatically"), Options.advanceAutomatically);
+    reg.WriteReg(kSection, QString(), QStringLiteral("speechvoice"), vexl::Variant(Options.speechVoice), 1);
+    reg.WriteReg(kSection, QString(), QStringLiteral("speechrate"),
+                 vexl::Variant(static_cast<qint32>(Options.speechRate)), 4);
+    reg.WriteReg(kSection, QString(), QStringLiteral("speechpause"), vexl::Variant(Options.speechPause), 4);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

@@ -44,6 +44,22 @@ struct Preferences
     bool fitToWindow = false;
     // "High Contrast": the main window in black on white (white on black on a dark desktop).
     bool highContrast = false;
+    // "Pray Aloud": each prayer shown is read by the desktop's speech engine.
+    bool prayAloud = false;
+    // "Advance Automatically": once a prayer has been read, the rosary steps on by itself after
+    // speechPause.
+    bool advanceAutomatically = false;
+    // The engine's voice by name; empty for the engine's own choice.
+    QString speechVoice;
+    // The pace of reading, from -10 (slowest) through 0 (the engine's normal pace) to 10 (fastest).
+    qint16 speechRate = 0;
+    // Milliseconds between the end of a prayer read aloud and the next step.
+    qint32 speechPause = DefaultPause;
+
+    static constexpr qint16 SlowestRate = -10;
+    static constexpr qint16 FastestRate = 10;
+    static constexpr qint32 DefaultPause = 2000;
+    static constexpr qint32 LongestPause = 30000;
 
     static constexpr qint16 NormalZoom = 100;
     static constexpr qint16 LargestZoom = 300;

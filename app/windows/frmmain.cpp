@@ -12,6 +12,7 @@
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
+#include "windows/frmspeech.h"
 #include "windows/frmstate.h"
 #include "windows/placement.h"
 #include "windows/rosarypicture.h"
@@ -83,6 +84,11 @@ constexpr MenuItem kPrayerItems[] = {
     {3, u"Fatima Prayer I", 0, false},
     {4, u"Fatima Prayer II", 0, false},
     {5, u"The Memorare", 0, false},
+    // Added later, after the prayers, so the items that were there keep their numbers.
+    {6, u"-", 0, false},
+    {frmMain::PrayAloudItem, u"Pray Aloud", 0, true},
+    {frmMain::AdvanceItem, u"Advance Automatically", 0, true},
+    {frmMain::SpeechSettingsItem, u"Speech Settings...", 0, false},
 };
 constexpr MenuItem kWindowItems[] = {
     {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
@@ -123,8 +129,11 @@ bool isEnter(const QKeyEvent &event)
 frmMain::frmMain()
     : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
       m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_ahead(new QTimer(this)),
-      m_session(*this, *this)
+      m_aloud(*this, *this), m_session(m_aloud, m_aloud)
 {
+    m_aloud.attach(m_session);
+    // An engine that fails while reading disables the items, saying why.
+    m_aloud.onUnavailable([this] { showSpeechItems(); });
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
@@ -135,6 +144,10 @@ frmMain::frmMain()
     m_txtMystery->setAccessibleName(tr("Mystery"));
     m_pic->setFocusPolicy(Qt::StrongFocus);
     m_pic->installEventFilter(this);
+    // A click on the prayer or the mystery takes the lead back from the reading, as one on the
+    // picture does.
+    m_txtPray->installEventFilter(this);
+    m_txtMystery->installEventFilter(this);
     // While the picture is hidden the window's own area holds the focus, so the menu bar has a
     // widget to hand the keyboard back to after keyboard use, and Enter and Esc reach the window.
     m_client->setFocusPolicy(Qt::ClickFocus);
@@ -274,6 +287,8 @@ void frmMain::createMenus()
     QMenu *prayer = bar->addMenu(tr("Prayer"));
     prayer->setObjectName(QStringLiteral("mnuPrayerRoot"));
     addItems(prayer, m_mnuPrayer, kPrayerItems, &frmMain::mnuPrayer_Click);
+    // A disabled speech item says why in its tooltip.
+    prayer->setToolTipsVisible(true);
     QMenu *window = bar->addMenu(tr("Windows"));
     window->setObjectName(QStringLiteral("mnuWindowRoot"));
     addItems(window, m_mnuWindow, kWindowItems, &frmMain::mnuWindow_Click);
@@ -345,6 +360,8 @@ void frmMain::Form_Load()
     m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
+    applySpeech();
+
     m_day = InitVars(mysterySchedule());
     engine().setScheduleChecked(Module1::Options.luminousSchedule);
     m_session.Load(m_day.whichmystery, Module1::Today());
@@ -368,6 +385,8 @@ void frmMain::Form_Activate()
 {
     if (m_activated) return;
     m_activated = true;
+    // Today's rosary of a novena may start here: with praying aloud on, the program leads it.
+    m_aloud.userStep();
     m_session.FirstActivation();
 }
 
@@ -386,6 +405,7 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress) m_aloud.takeLead();
     if (watched == m_client && event->type() == QEvent::Resize && Module1::Options.fitToWindow) relayout();
     if (watched == m_pic && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -414,6 +434,11 @@ void frmMain::mnuBegin_Click(int index)
         showMenuState(engine().menus());
         return;
     }
+    // Entering a rosary is a step the program leads on from; any other command stops the reading.
+    if (index <= 2 || index == MenuState::ResumeItem || index == MenuState::NovenaItem)
+        m_aloud.userStep();
+    else
+        m_aloud.takeLead();
     switch (index) {
     case 0:
         m_session.EnterMode(RosaryKind::Normal);
@@ -463,14 +488,30 @@ void frmMain::mnuPrayer_Click(int index)
 {
     switch (index) {
     case 0:
+        // The reading stops mid-word and a step waiting for the pause is dropped: one step only.
+        m_aloud.userStep();
         m_session.NextPrayer();
         return;
     case 1:
+        m_aloud.userStep();
         m_session.PreviousPrayer();
         return;
+    case PrayAloudItem:
+        setPrayAloud(!Module1::Options.prayAloud);
+        return;
+    case AdvanceItem:
+        setAdvanceAutomatically(!Module1::Options.advanceAutomatically);
+        return;
+    case SpeechSettingsItem:
+        SpeechSettings_Click();
+        return;
     default:
-        for (const MenuPrayer &prayer : kMenuPrayers)
-            if (prayer.index == index) SayPrayer(*this, prayer.id, QString::fromUtf16(prayer.title));
+        for (const MenuPrayer &prayer : kMenuPrayers) {
+            if (prayer.index != index) continue;
+            // Read aloud like every prayer, but the user asked for it: it stays until closed.
+            m_aloud.takeLead();
+            SayPrayer(m_aloud, prayer.id, QString::fromUtf16(prayer.title));
+        }
         return;
     }
 }
@@ -505,8 +546,69 @@ void frmMain::mnuWindow_Click(int index)
     showMenuState(engine().menus());
 }
 
+void frmMain::setSpeech(vexl::speech::Speech *speech)
+{
+    m_aloud.setSpeech(speech);
+    applySpeech();
+}
+
+void frmMain::setPrayAloud(bool on)
+{
+    Module1::Options.prayAloud = on;
+    applySpeech();
+}
+
+void frmMain::setAdvanceAutomatically(bool on)
+{
+    Module1::Options.advanceAutomatically = on;
+    applySpeech();
+}
+
+void frmMain::applySpeech()
+{
+    const Preferences &o = Module1::Options;
+    m_aloud.setChoices({o.prayAloud, o.advanceAutomatically, o.speechVoice, o.speechRate, o.speechPause});
+    showSpeechItems();
+}
+
+void frmMain::showSpeechItems()
+{
+    QAction *aloud = m_mnuPrayer[PrayAloudItem];
+    QAction *advance = m_mnuPrayer[AdvanceItem];
+    QAction *settings = m_mnuPrayer[SpeechSettingsItem];
+    const QString reason = m_aloud.unavailableReason();
+    const bool can = reason.isEmpty();
+    // The stored choices keep their marks while no engine can read; they work again once one can.
+    aloud->setChecked(Module1::Options.prayAloud);
+    advance->setChecked(Module1::Options.advanceAutomatically);
+    aloud->setEnabled(can);
+    advance->setEnabled(can && Module1::Options.prayAloud);
+    settings->setEnabled(can);
+    for (QAction *item : {aloud, advance, settings}) {
+        item->setToolTip(reason);
+        item->setStatusTip(reason);
+    }
+    if (can && !Module1::Options.prayAloud) advance->setToolTip(tr("Works while Pray Aloud is on."));
+}
+
+void frmMain::SpeechSettings_Click()
+{
+    m_aloud.takeLead();
+    Preferences &o = Module1::Options;
+    frmSpeech dialog(this);
+    const QList<vexl::speech::Voice> voices =
+        m_aloud.speech() ? m_aloud.speech()->voices() : QList<vexl::speech::Voice>();
+    const std::optional<SpeechSettings> chosen = dialog.Edit(voices, {o.speechVoice, o.speechRate, o.speechPause});
+    if (!chosen) return;
+    o.speechVoice = chosen->voice;
+    o.speechRate = chosen->rate;
+    o.speechPause = chosen->pause;
+    applySpeech();
+}
+
 void frmMain::mnuPromises_Click()
 {
+    m_aloud.takeLead();
     // A fresh window for each display, so the document always starts at its top.
     frmPromises promises(this);
     promises.exec();
@@ -514,6 +616,7 @@ void frmMain::mnuPromises_Click()
 
 void frmMain::mnuImages_Click()
 {
+    m_aloud.takeLead();
     m_frmPic->exec();
 }
 
@@ -617,6 +720,7 @@ void frmMain::showMenuState(const MenuState &menus)
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);
+    showSpeechItems();
 }
 
 bool frmMain::askYesNo(const QString &message, const QString &title)
@@ -666,6 +770,7 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     if (m_loaded && !m_unloaded) {
         m_unloaded = true;
+        m_aloud.takeLead();
         m_saving = true;
         m_timer1->stop();
         Form_Unload();

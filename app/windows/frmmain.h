@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/mysteryofday.h"
+#include "engine/prayaloud.h"
 #include "engine/session.h"
 #include "picture/contrast.h"
 #include "session/records.h"
@@ -39,7 +40,7 @@ public:
     // Sizes of the menu control arrays, by index.
     static constexpr int FileItems = 1;
     static constexpr int BeginItems = 14;
-    static constexpr int PrayerItems = 6;
+    static constexpr int PrayerItems = 10;
     static constexpr int WindowItems = 9;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
@@ -47,6 +48,10 @@ public:
     static constexpr int NormalSizeItem = 5;
     static constexpr int FitItem = 7;
     static constexpr int ContrastItem = 8;
+    // The Prayer menu's items for praying aloud, after its prayers and a separator.
+    static constexpr int PrayAloudItem = 7;
+    static constexpr int AdvanceItem = 8;
+    static constexpr int SpeechSettingsItem = 9;
 
     frmMain();
     ~frmMain() override;
@@ -66,6 +71,11 @@ public:
     QAction *mnuImages() const { return m_mnuImages; }
 
     Session &session() { return m_session; }
+    // Praying aloud: what is read and when the rosary steps on by itself.
+    PrayAloud &prayAloud() { return m_aloud; }
+    // The speech engine to read with; none (the default) leaves the speech items disabled, saying
+    // why. The engine must outlive the window.
+    void setSpeech(vexl::speech::Speech *speech);
     BeadEngine &engine() { return m_session.engine(); }
     const BeadEngine &engine() const { return m_session.engine(); }
     // The current bead and pointer.
@@ -105,6 +115,11 @@ public:
     void setHighContrast(bool high);
     // Each of the three is kept in Module1::Options. The look the window shows now:
     Contrast contrast() const;
+    // "Pray Aloud" and "Advance Automatically", kept in Module1::Options like the choices of
+    // "Speech Settings...".
+    void setPrayAloud(bool on);
+    void setAdvanceAutomatically(bool on);
+    void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
     double contentScale() const { return m_scale; }
 
@@ -141,6 +156,9 @@ private:
     // Places the controls at the zoom, or filling the window when it is to fit.
     void relayout();
     void applyContrast();
+    // Passes the speech choices of Module1::Options on, and shows the items' state.
+    void applySpeech();
+    void showSpeechItems();
     void createMenus();
     // The schedule the user chose for the mystery of the day.
     MysterySchedule mysterySchedule() const;
@@ -160,6 +178,8 @@ private:
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
 
+    // Before the session, which shows everything through it.
+    PrayAloud m_aloud;
     Session m_session;
     DayVariables m_day;
     qint16 m_textMargin = 0;

@@ -31,7 +31,8 @@ void registerOwnMessageDatabase()
 
 } // namespace
 
-int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown)
+int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown,
+              const std::function<std::unique_ptr<vexl::speech::Speech>()> &speech)
 {
     try {
         auto application = std::make_shared<vexl::Application>(programIdentity(), true);
@@ -53,7 +54,10 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
         Module1::StartLibrary(application);
         Module1::LoadSettings();
 
+        // Made before the window, which reads through it, and so released after it.
+        const std::unique_ptr<vexl::speech::Speech> engine = speech ? speech() : nullptr;
         frmMain main;
+        main.setSpeech(engine.get());
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });
         QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });

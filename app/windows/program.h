@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/speech/speech.h"
+
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -10,7 +13,10 @@ class RosaryApplication;
 
 // The whole program on `qapp`: one rosary per user, the library and the settings, the main window
 // until it is closed, the library released. `shown` runs once the main window has been shown
-// (the benchmarks close it from there). Answers the exit code.
-int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown = {});
+// (the benchmarks close it from there). `speech` makes the speech engine the window reads with,
+// once this start is known to be the one that runs; without it the speech items stay disabled.
+// Answers the exit code.
+int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown = {},
+              const std::function<std::unique_ptr<vexl::speech::Speech>()> &speech = {});
 
 } // namespace rosary

@@ -1,0 +1,303 @@
+#include "engine/prayaloud.h"
+
+#include "engine/session.h"
+
+#include <QRegularExpression>
+#include <type_traits>
+#include <utility>
+
+namespace rosary {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// The first line of a text shown in a window: a novena window's heading.
+QString firstLine(const QString &text)
+{
+    return text.section(kLineBreak, 0, 0).trimmed();
+}
+
+} // namespace
+
+PrayAloud::PrayAloud(MainView &view, NovenaWindow &novenaWindow) : m_view(view), m_novenaWindow(novenaWindow)
+{
+    // The rest of a step (the pointer, the mystery) is shown in the same call; reading starts
+    // once it is all on the screen.
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(0);
+    QObject::connect(&m_flush, &QTimer::timeout, &m_flush, [this] { flush(); });
+    m_advance.setSingleShot(true);
+    QObject::connect(&m_advance, &QTimer::timeout, &m_advance, [this] { advance(); });
+}
+
+PrayAloud::~PrayAloud()
+{
+    setSpeech(nullptr);
+}
+
+void PrayAloud::setSpeech(vexl::speech::Speech *speech)
+{
+    if (m_speech) {
+        silence();
+        m_speech->onSpoken({});
+        m_speech->onFailed({});
+    }
+    m_speech = speech;
+    if (!m_speech) return;
+    m_speech->onSpoken([this] { spoken(); });
+    m_speech->onFailed([this](const QString &) {
+        // Nothing more can be read: the user leads again, and the window says why.
+        m_current.clear();
+        takeLead();
+        if (m_unavailable) m_unavailable();
+    });
+    m_speech->setVoice(m_choices.voice);
+    m_speech->setRate(m_choices.rate / 10.0);
+}
+
+QString PrayAloud::unavailableReason() const
+{
+    if (!m_speech) return QStringLiteral("No speech engine is installed.");
+    return m_speech->unavailableReason();
+}
+
+void PrayAloud::setChoices(const Choices &choices)
+{
+    const Choices before = std::exchange(m_choices, choices);
+    if (m_speech) {
+        m_speech->setVoice(choices.voice);
+        m_speech->setRate(choices.rate / 10.0);
+    }
+    if (!active()) {
+        silence();
+        return;
+    }
+    if (!choices.advance) m_advance.stop();
+    // Nothing changes while a window is open in front: the menus cannot be reached then.
+    if (!m_inFront.isEmpty() || !m_rosaryVisible) return;
+    if (!before.aloud) {
+        m_leading = true;
+        if (!m_shownLabel.isEmpty()) read({m_shownLabel});
+    } else if (!before.advance && choices.advance && !reading()) {
+        // The prayer shown has been read already: the rosary goes on from it.
+        m_leading = true;
+        allRead();
+    }
+}
+
+void PrayAloud::userStep()
+{
+    silence();
+    m_leading = true;
+}
+
+void PrayAloud::takeLead()
+{
+    silence();
+    m_leading = false;
+}
+
+QString PrayAloud::MysteryTitle(const QString &mysteryText)
+{
+    // "1. The Annunciation (Lk 1:26-38; Is 7:10-15)": the references would be spelled out letter by
+    // letter.
+    static const QRegularExpression references(QStringLiteral("\\s*\\([^)]*\\)\\s*$"));
+    return firstLine(mysteryText).remove(references);
+}
+
+bool PrayAloud::active() const
+{
+    return m_choices.aloud && m_speech && m_speech->available();
+}
+
+void PrayAloud::setPrayerText(const QString &text)
+{
+    m_view.setPrayerText(text);
+    // A step made while the rosary is hidden (after its end) shows nothing to read.
+    if (!m_rosaryVisible) return;
+    m_shownLabel = text;
+    m_label = text;
+    scheduleFlush();
+}
+
+void PrayAloud::setMysteryText(const QString &text)
+{
+    m_view.setMysteryText(text);
+    if (text.isEmpty()) {
+        m_lastMystery.clear();
+        return;
+    }
+    // The title is read where a decade's mystery first appears, not again on its every bead.
+    if (text == m_lastMystery) return;
+    m_lastMystery = text;
+    if (!m_rosaryVisible) return;
+    m_title = MysteryTitle(text);
+    scheduleFlush();
+}
+
+void PrayAloud::setRosaryVisible(bool visible)
+{
+    m_view.setRosaryVisible(visible);
+    m_rosaryVisible = visible;
+    if (visible) return;
+    m_label.reset();
+    m_title.clear();
+    m_shownLabel.clear();
+    m_advance.stop();
+}
+
+template <typename Show> auto PrayAloud::inFront(const QStringList &texts, bool closes, Show show)
+{
+    m_flush.stop();
+    m_advance.stop();
+    // Read now: what the window in front shows, after a novena heading that opened just before it.
+    QStringList toRead = std::exchange(m_intro, {}) + texts;
+    m_inFront.append(closes);
+    if (active())
+        read(toRead);
+    else
+        silence();
+    const auto finish = [&] {
+        const bool byItself = std::exchange(m_closing, false);
+        m_inFront.removeLast();
+        m_advance.stop();
+        m_queue.clear();
+        if (!m_current.isEmpty()) {
+            m_current.clear();
+            if (m_speech) m_speech->stop();
+        }
+        // A text that closes by itself, closed by the user instead: the user leads.
+        if (closes && !byItself && advancing() && m_leading) takeLead();
+        scheduleFlush();
+    };
+    if constexpr (std::is_void_v<std::invoke_result_t<Show>>) {
+        show();
+        finish();
+    } else {
+        auto result = show();
+        finish();
+        return result;
+    }
+}
+
+void PrayAloud::showExtraPrayer(const QString &title, const QString &text)
+{
+    inFront({text}, true, [&] { m_view.showExtraPrayer(title, text); });
+}
+
+bool PrayAloud::askYesNo(const QString &message, const QString &title)
+{
+    return inFront({message}, false, [&] { return m_view.askYesNo(message, title); });
+}
+
+std::optional<RosaryKind> PrayAloud::chooseNovenaKind(RosaryKind lastMode)
+{
+    return inFront({}, false, [&] { return m_view.chooseNovenaKind(lastMode); });
+}
+
+std::optional<QString> PrayAloud::editIntention(const QString &caption, const QString &intention)
+{
+    return inFront({caption, intention}, false, [&] { return m_view.editIntention(caption, intention); });
+}
+
+void PrayAloud::showMessage(const QString &text)
+{
+    inFront({text}, false, [&] { m_view.showMessage(text); });
+}
+
+void PrayAloud::showNovena(const QString &caption, const QString &text)
+{
+    const bool opening = !m_novenaWindow.novenaShown();
+    m_novenaWindow.showNovena(caption, text);
+    // Read when it opens; every step brings it up to date, which is not read again.
+    if (!opening || !active()) return;
+    m_intro << firstLine(text);
+    scheduleFlush();
+}
+
+void PrayAloud::read(QStringList texts)
+{
+    m_advance.stop();
+    texts.removeAll(QString());
+    m_queue = texts;
+    // A text still being read is replaced by the first of these, or stopped when there is none.
+    readNext();
+}
+
+void PrayAloud::readNext()
+{
+    if (m_queue.isEmpty()) {
+        if (!m_current.isEmpty()) {
+            m_current.clear();
+            if (m_speech) m_speech->stop();
+        }
+        allRead();
+        return;
+    }
+    m_current = m_queue.takeFirst();
+    // Each text replaces the one before: the engine reads one at a time.
+    m_speech->say(m_current);
+}
+
+void PrayAloud::spoken()
+{
+    // The end of a text stopped already is no news.
+    if (m_current.isEmpty()) return;
+    m_current.clear();
+    readNext();
+}
+
+void PrayAloud::allRead()
+{
+    if (!advancing() || !m_leading || m_flush.isActive()) return;
+    if (!m_inFront.isEmpty()) {
+        if (m_inFront.last()) m_advance.start(m_choices.pause);
+        return;
+    }
+    if (m_rosaryVisible && m_session) m_advance.start(m_choices.pause);
+}
+
+void PrayAloud::advance()
+{
+    if (!advancing() || !m_leading) return;
+    if (!m_inFront.isEmpty()) {
+        if (!m_inFront.last()) return;
+        m_closing = true;
+        m_view.hideExtraPrayer();
+        return;
+    }
+    if (m_rosaryVisible && m_session) m_session->NextPrayer();
+}
+
+void PrayAloud::silence()
+{
+    m_advance.stop();
+    m_flush.stop();
+    m_queue.clear();
+    m_intro.clear();
+    m_title.clear();
+    m_label.reset();
+    if (!m_current.isEmpty()) {
+        m_current.clear();
+        if (m_speech) m_speech->stop();
+    }
+}
+
+void PrayAloud::scheduleFlush()
+{
+    // A window in front is read first; the step beneath is read once it has closed.
+    if (m_inFront.isEmpty()) m_flush.start();
+}
+
+void PrayAloud::flush()
+{
+    if (!m_inFront.isEmpty()) return;
+    QStringList texts = std::exchange(m_intro, {});
+    if (!m_title.isEmpty()) texts << std::exchange(m_title, QString());
+    if (m_label) texts << *std::exchange(m_label, std::nullopt);
+    if (texts.isEmpty() || !active()) return;
+    read(texts);
+}
+
+} // namespace rosary
