@@ -50,7 +50,7 @@ struct Preferences
     // speechPause.
     bool advanceAutomatically = false;
     // The engine's voice by name; empty for the engine's own choice.
-    QString speechVoice;
+    QString speechVoice = QString();
     // The pace of reading, from -10 (slowest) through 0 (the engine's normal pace) to 10 (fastest).
     qint16 speechRate = 0;
     // Milliseconds between the end of a prayer read aloud and the next step.

@@ -313,6 +313,98 @@ TEST_F(SettingsTest, ZoomFitAndContrastAreKeptBesideTheFiveValues)
     }
 }
 
+// Praying aloud: two Boolean words, the voice as text, the pace and the pause as numbers, each a
+// value of its own beside the five; off, the engine's voice, its pace and two seconds on a first run.
+TEST_F(SettingsTest, SpeechChoicesAreKeptBesideTheFiveValues)
+{
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options, Preferences{}) << "first run";
+    EXPECT_FALSE(Module1::Options.prayAloud);
+    EXPECT_FALSE(Module1::Options.advanceAutomatically);
+    EXPECT_EQ(Module1::Options.speechPause, 2000);
+
+    Preferences chosen;
+    chosen.prayAloud = true;
+    chosen.advanceAutomatically = true;
+    chosen.speechVoice = QStringLiteral("kal16");
+    chosen.speechRate = -3;
+    chosen.speechPause = 4500;
+    Module1::Options = chosen;
+    Module1::SaveSettings();
+    const struct
+    {
+        const char *name;
+        qint32 type;
+        QByteArray bytes;
+    } expected[] = {
+        {"prayaloud", 4, hex("ff ff ff ff")},
+        {"advanceautomatically", 4, hex("ff ff ff ff")},
+        {"speechvoice", 1, QByteArray("kal16")},
+        {"speechrate", 4, hex("fd ff ff ff")},
+        {"speechpause", 4, hex("94 11 00 00")},
+    };
+    for (const auto &e : expected) {
+        const auto value = stored(QString::fromLatin1(e.name));
+        ASSERT_TRUE(value.has_value()) << e.name;
+        EXPECT_EQ(qint32(value->type), e.type) << e.name;
+        EXPECT_EQ(value->data, e.bytes) << e.name;
+    }
+    EXPECT_EQ(stored(QStringLiteral("rosarystate"))->data.size(), kStateRecordSize);
+    Module1::Options = {};
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options, chosen);
+}
+
+// Speech values not written by the program read as off, the engine's voice, its pace and the
+// default pause; the other choices are read as stored.
+TEST_F(SettingsTest, DamagedSpeechValuesReadAsOff)
+{
+    const struct
+    {
+        const char *what;
+        const char *name;
+        qint32 type;
+        QByteArray data;
+    } cases[] = {
+        {"aloud 1 instead of -1", "prayaloud", 4, hex("01 00 00 00")},
+        {"aloud as a word", "prayaloud", 1, QByteArray("on")},
+        {"aloud as bytes", "prayaloud", 3, hex("ff ff ff ff")},
+        {"aloud as a one-byte big-endian number", "prayaloud", 5, hex("ff")},
+        {"advance 2", "advanceautomatically", 4, hex("02 00 00 00")},
+        {"advance as text", "advanceautomatically", 1, QByteArray("-1x")},
+        {"voice as a number", "speechvoice", 4, hex("05 00 00 00")},
+        {"voice as a one-byte big-endian number", "speechvoice", 5, hex("41")},
+        {"rate 11", "speechrate", 4, hex("0b 00 00 00")},
+        {"rate -11", "speechrate", 4, hex("f5 ff ff ff")},
+        {"rate as a word", "speechrate", 1, QByteArray("fast")},
+        {"pause below zero", "speechpause", 4, hex("ff ff ff ff")},
+        {"pause of an hour", "speechpause", 4, hex("80 ee 36 00")},
+        {"pause as bytes", "speechpause", 3, hex("10 27 00 00")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The other values are sound, so only the damaged one may fall back.
+        Preferences sound;
+        sound.prayAloud = true;
+        sound.advanceAutomatically = true;
+        sound.speechVoice = QStringLiteral("rms");
+        sound.speechRate = 5;
+        sound.speechPause = 1000;
+        Module1::Options = sound;
+        Module1::SaveSettings();
+        store(QString::fromLatin1(c.name), c.type, c.data);
+        ASSERT_NO_THROW(Module1::LoadSettings());
+        Preferences expected = sound;
+        const QString name = QString::fromLatin1(c.name);
+        if (name == u"prayaloud") expected.prayAloud = false;
+        if (name == u"advanceautomatically") expected.advanceAutomatically = false;
+        if (name == u"speechvoice") expected.speechVoice.clear();
+        if (name == u"speechrate") expected.speechRate = 0;
+        if (name == u"speechpause") expected.speechPause = Preferences::DefaultPause;
+        EXPECT_EQ(Module1::Options, expected);
+    }
+}
+
 TEST(Preferences, ZoomStepsRunFrom100To300By25)
 {
     EXPECT_EQ(Preferences::nextZoom(100, 1), 125);

@@ -7,6 +7,7 @@
 #include "platform/clock/clock.h"
 #include "platform/store/store.h"
 #include "session/module1.h"
+#include "support/fake_speech.h"
 #include "support/fixtures.h"
 #include "support/sequence_random.h"
 #include "texts/prayertexts.h"
@@ -17,11 +18,15 @@
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
+#include "windows/frmspeech.h"
 #include "windows/frmstate.h"
 #include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSlider>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -195,6 +200,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         const char *caption; // "-" for a separator
         const char *shortcut;
         bool checkable;
+        bool enabled = true;
     } items[] = {
         {&frmMain::mnuFile, 0, "E&xit", "Ctrl+X", false},
         {&frmMain::mnuBegin, 0, "&Normal Rosary", "F2", false},
@@ -217,6 +223,11 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuPrayer, 3, "Fatima Prayer I", "", false},
         {&frmMain::mnuPrayer, 4, "Fatima Prayer II", "", false},
         {&frmMain::mnuPrayer, 5, "The Memorare", "", false},
+        {&frmMain::mnuPrayer, 6, "-", "", false},
+        // Without a speech engine (none is given here) they cannot work.
+        {&frmMain::mnuPrayer, 7, "Pray Aloud", "", true, false},
+        {&frmMain::mnuPrayer, 8, "Advance Automatically", "", true, false},
+        {&frmMain::mnuPrayer, 9, "Speech Settings...", "", false, false},
         {&frmMain::mnuWindow, 0, "Enable Window 1", "Ctrl+F1", true},
         {&frmMain::mnuWindow, 1, "Enable Window 2", "Ctrl+F2", true},
         {&frmMain::mnuWindow, 2, "-", "", false},
@@ -241,7 +252,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
         EXPECT_EQ(action->isCheckable(), item.checkable);
-        EXPECT_TRUE(action->isEnabled());
+        EXPECT_EQ(action->isEnabled(), item.enabled);
     }
     EXPECT_EQ(window.mnuPromises()->text(), QStringLiteral("Pr&omises of the Rosary"));
     EXPECT_EQ(window.mnuImages()->text(), QStringLiteral("&Images"));
@@ -625,6 +636,125 @@ TEST_F(FrmMainMenusTest, ZoomFitAndContrastAreKeptAndDamagedOnesStartNormal)
     store(QStringLiteral("fittowindow"), 1, QByteArray("on"));
     store(QStringLiteral("highcontrast"), 4, hex("01 00 00 00"));
     nextRunStarts(100, false, Contrast::Normal);
+}
+
+// Without a speech engine that can read, the speech items are disabled and say why; a choice stored
+// in an earlier run keeps its mark and is written back unchanged, and the rosary is prayed by hand.
+TEST_F(FrmMainMenusTest, SpeechItemsWithoutAnEngineAreDisabledAndSayWhy)
+{
+    store(QStringLiteral("prayaloud"), 4, hex("ff ff ff ff"));
+    vexl::speech::FakeSpeech mute;
+    mute.reason = QStringLiteral("flite: No audio device available");
+    for (vexl::speech::Speech *engine : {static_cast<vexl::speech::Speech *>(nullptr),
+                                         static_cast<vexl::speech::Speech *>(&mute)}) {
+        SCOPED_TRACE(engine ? "an engine without sound" : "no engine");
+        frmMain window;
+        window.setSpeech(engine);
+        open(window);
+        for (int index : {frmMain::PrayAloudItem, frmMain::AdvanceItem, frmMain::SpeechSettingsItem}) {
+            QAction *item = window.mnuPrayer(index);
+            EXPECT_FALSE(item->isEnabled()) << index;
+            EXPECT_TRUE(item->toolTip().contains(engine ? mute.reason : QStringLiteral("No speech engine")))
+                << item->toolTip().toStdString();
+            EXPECT_EQ(item->statusTip(), item->toolTip());
+        }
+        EXPECT_TRUE(window.mnuPrayer(frmMain::PrayAloudItem)->isChecked());
+        key(&window, Qt::Key_F2);
+        key(window.picture(), Qt::Key_Return);
+        EXPECT_EQ(window.engine().BeadNo(), 2);
+        EXPECT_TRUE(mute.said.isEmpty());
+        window.close();
+        EXPECT_EQ(stored(QStringLiteral("prayaloud"))->data, hex("ff ff ff ff"));
+    }
+}
+
+// With an engine: Pray Aloud reads the prayer shown; Advance Automatically works only while it is
+// on; Enter during a reading stops it and steps once, a click on the picture stops it; an engine
+// that fails disables the items; both choices are kept.
+TEST_F(FrmMainMenusTest, PrayAloudReadsStepsAndIsKept)
+{
+    vexl::speech::FakeSpeech speech;
+    {
+        frmMain window;
+        window.setSpeech(&speech);
+        open(window);
+        QAction *aloud = window.mnuPrayer(frmMain::PrayAloudItem);
+        QAction *advance = window.mnuPrayer(frmMain::AdvanceItem);
+        EXPECT_TRUE(aloud->isEnabled());
+        EXPECT_FALSE(aloud->isChecked()) << "off by default";
+        EXPECT_FALSE(advance->isEnabled()) << "only while Pray Aloud is on";
+        EXPECT_TRUE(window.mnuPrayer(frmMain::SpeechSettingsItem)->isEnabled());
+
+        key(&window, Qt::Key_F2);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(speech.said.isEmpty());
+        aloud->trigger();
+        EXPECT_TRUE(aloud->isChecked());
+        EXPECT_TRUE(advance->isEnabled());
+        EXPECT_EQ(speech.reading, GetPrayerText(101));
+
+        advance->trigger();
+        EXPECT_TRUE(advance->isChecked());
+        key(window.picture(), Qt::Key_Return);
+        EXPECT_EQ(speech.stopped, QStringList{GetPrayerText(101)});
+        EXPECT_EQ(window.engine().BeadNo(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speech.reading == GetPrayerText(102); }));
+
+        QTest::mouseClick(window.picture(), Qt::LeftButton);
+        EXPECT_TRUE(speech.reading.isEmpty());
+        EXPECT_FALSE(window.prayAloud().leading());
+        EXPECT_EQ(window.engine().BeadNo(), 2);
+
+        key(window.picture(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speech.reading == GetPrayerText(103); }));
+        speech.fail(QStringLiteral("No audio device available"));
+        EXPECT_FALSE(aloud->isEnabled());
+        EXPECT_TRUE(aloud->toolTip().contains(QStringLiteral("No audio device available")));
+        EXPECT_EQ(window.engine().BeadNo(), 3);
+        window.close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("prayaloud"))->data, hex("ff ff ff ff"));
+    EXPECT_EQ(stored(QStringLiteral("advanceautomatically"))->data, hex("ff ff ff ff"));
+}
+
+// "Speech Settings...": the engine's voices to choose from, the pace and the pause; OK keeps and
+// applies them, Cancel changes nothing.
+TEST_F(FrmMainMenusTest, SpeechSettingsChooseVoicePaceAndPause)
+{
+    vexl::speech::FakeSpeech speech;
+    {
+        frmMain window;
+        window.setSpeech(&speech);
+        open(window);
+        const auto answer = [](bool ok) {
+            QTimer::singleShot(0, [ok] {
+                auto *dialog = qobject_cast<frmSpeech *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                QStringList voices;
+                for (int i = 0; i < dialog->cboVoice()->count(); ++i)
+                    voices << dialog->cboVoice()->itemData(i).toString();
+                EXPECT_EQ(voices, (QStringList{QString(), QStringLiteral("alto"), QStringLiteral("bass")}));
+                dialog->cboVoice()->setCurrentIndex(2);
+                dialog->sldRate()->setValue(-4);
+                dialog->txtPause()->setValue(1.5);
+                ok ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        window.mnuPrayer(frmMain::SpeechSettingsItem)->trigger();
+        EXPECT_EQ(Module1::Options, Preferences{});
+        answer(true);
+        window.mnuPrayer(frmMain::SpeechSettingsItem)->trigger();
+        EXPECT_EQ(Module1::Options.speechVoice, QStringLiteral("bass"));
+        EXPECT_EQ(Module1::Options.speechRate, -4);
+        EXPECT_EQ(Module1::Options.speechPause, 1500);
+        EXPECT_EQ(speech.voice(), QStringLiteral("bass"));
+        EXPECT_DOUBLE_EQ(speech.rate, -0.4);
+        window.close();
+    }
+    EXPECT_EQ(stored(QStringLiteral("speechvoice"))->data, QByteArray("bass"));
+    EXPECT_EQ(stored(QStringLiteral("speechrate"))->data, hex("fc ff ff ff"));
+    EXPECT_EQ(stored(QStringLiteral("speechpause"))->data, hex("dc 05 00 00"));
 }
 
 // While `which` is set the Rosary and Windows menus do nothing, not even flip a check mark.

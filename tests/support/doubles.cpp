@@ -1,6 +1,9 @@
+#include "support/fake_speech.h"
 #include "support/roman.h"
 #include "support/scripted_dialogs.h"
 #include "support/sequence_random.h"
+
+#include <QTimer>
 
 namespace vexl {
 
@@ -87,3 +90,48 @@ int parseRoman(const QString &numeral)
 
 } // namespace testing
 } // namespace vexl
+
+namespace vexl::speech {
+
+void FakeSpeech::setVoice(const QString &name)
+{
+    for (const Voice &v : voiceList)
+        if (v.name == name) m_voice = name;
+}
+
+void FakeSpeech::say(const QString &text)
+{
+    if (!reading.isEmpty()) stopped.append(reading);
+    said.append(text);
+    reading = text;
+    const quint64 generation = ++m_generation;
+    if (finishByItself)
+        QTimer::singleShot(0, &m_context, [this, generation] {
+            if (generation == m_generation) finish();
+        });
+}
+
+void FakeSpeech::stop()
+{
+    if (!reading.isEmpty()) stopped.append(reading);
+    reading.clear();
+    ++m_generation;
+}
+
+void FakeSpeech::finish()
+{
+    if (reading.isEmpty()) return;
+    reading.clear();
+    ++m_generation;
+    notifySpoken();
+}
+
+void FakeSpeech::fail(const QString &why)
+{
+    reason = why;
+    reading.clear();
+    ++m_generation;
+    notifyFailed(why);
+}
+
+} // namespace vexl::speech

@@ -64,11 +64,17 @@ void RecordingView::setMysteryText(const QString &text)
 void RecordingView::showExtraPrayer(const QString &title, const QString &text)
 {
     events.push_back({Event::Extra, title, text});
+    if (!modalExtras) return;
+    QEventLoop loop;
+    m_extraLoop = &loop;
+    loop.exec();
+    m_extraLoop = nullptr;
 }
 
 void RecordingView::hideExtraPrayer()
 {
     events.push_back({Event::HideExtra});
+    if (m_extraLoop) m_extraLoop->quit();
 }
 
 void RecordingView::setRosaryVisible(bool visible)
@@ -91,6 +97,7 @@ void RecordingView::showMenuState(const MenuState &state)
 
 bool RecordingView::askYesNo(const QString &message, const QString &title)
 {
+    if (whileOpen) whileOpen();
     return yesNo ? yesNo(message, title) : false;
 }
 
@@ -111,18 +118,21 @@ template <typename T> std::optional<T> nextAnswer(std::deque<std::optional<T>> &
 std::optional<RosaryKind> RecordingView::chooseNovenaKind(RosaryKind lastMode)
 {
     events.push_back({Event::KindChooser, {}, QString::number(StoredKind(lastMode))});
+    if (whileOpen) whileOpen();
     return nextAnswer(kinds);
 }
 
 std::optional<QString> RecordingView::editIntention(const QString &caption, const QString &intention)
 {
     events.push_back({Event::Intention, caption, intention});
+    if (whileOpen) whileOpen();
     return nextAnswer(intentions);
 }
 
 void RecordingView::showMessage(const QString &text)
 {
     events.push_back({Event::Message, {}, text});
+    if (whileOpen) whileOpen();
 }
 
 std::vector<Event> RecordingView::of(Event::Kind kind) const

@@ -7,6 +7,7 @@
 #include "picture/canvas.h"
 
 #include <QColor>
+#include <QEventLoop>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -112,9 +113,20 @@ public:
     bool rosaryBackdrop = false;
     MenuState menus;
 
+    // With modalExtras the extra-prayer window stays open, as the real one does, until
+    // hideExtraPrayer() closes it: showExtraPrayer runs the event loop till then.
+    bool modalExtras = false;
+    bool extraOpen() const { return m_extraLoop != nullptr; }
+
+    // Runs while a dialog (question, chooser, intention editor, message) is open, before it
+    // answers: the time the user takes over it.
+    std::function<void()> whileOpen;
     std::function<bool(const QString &message, const QString &title)> yesNo;
     std::deque<std::optional<RosaryKind>> kinds;
     std::deque<std::optional<QString>> intentions;
+
+private:
+    QEventLoop *m_extraLoop = nullptr;
 };
 
 } // namespace rosary::recorder
