@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
+# qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
+# qt6-speech-dev does not pull in on Debian 12.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils

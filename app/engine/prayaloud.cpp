@@ -46,11 +46,11 @@ void PrayAloud::setSpeech(vexl::speech::Speech *speech)
     m_speech = speech;
     if (!m_speech) return;
     m_speech->onSpoken([this] { spoken(); });
-    m_speech->onFailed([this](const QString &) {
-        // Nothing more can be read: the user leads again, and the window says why.
+    m_speech->onFailed([this](const QString &reason) {
+        // What was not read cannot be prayed along: the user leads again, and the window says why.
         m_current.clear();
         takeLead();
-        if (m_unavailable) m_unavailable();
+        if (m_failed) m_failed(reason);
     });
     m_speech->setVoice(m_choices.voice);
     m_speech->setRate(m_choices.rate / 10.0);

@@ -53,8 +53,8 @@ public:
     // Empty while the engine can read; otherwise why not.
     QString unavailableReason() const;
     bool available() const { return unavailableReason().isEmpty(); }
-    // Told when the engine fails while reading, so the window can show why.
-    void onUnavailable(std::function<void()> changed) { m_unavailable = std::move(changed); }
+    // Told when the engine fails while reading, with the reason, so the window can show it.
+    void onFailed(std::function<void(const QString &reason)> failed) { m_failed = std::move(failed); }
 
     const Choices &choices() const { return m_choices; }
     // Turning "Pray Aloud" on reads the prayer shown; turning it off stops at once. Turning
@@ -112,7 +112,7 @@ private:
     NovenaWindow &m_novenaWindow;
     Session *m_session = nullptr;
     vexl::speech::Speech *m_speech = nullptr;
-    std::function<void()> m_unavailable;
+    std::function<void(const QString &)> m_failed;
     Choices m_choices;
 
     QStringList m_queue;

@@ -132,8 +132,9 @@ frmMain::frmMain()
       m_aloud(*this, *this), m_session(m_aloud, m_aloud)
 {
     m_aloud.attach(m_session);
-    // An engine that fails while reading disables the items, saying why.
-    m_aloud.onUnavailable([this] { showSpeechItems(); });
+    // An engine that fails while reading says why in the items, and disables them once it cannot
+    // read at all.
+    m_aloud.onFailed([this](const QString &reason) { showSpeechItems(reason); });
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
@@ -571,13 +572,14 @@ void frmMain::applySpeech()
     showSpeechItems();
 }
 
-void frmMain::showSpeechItems()
+void frmMain::showSpeechItems(const QString &failure)
 {
     QAction *aloud = m_mnuPrayer[PrayAloudItem];
     QAction *advance = m_mnuPrayer[AdvanceItem];
     QAction *settings = m_mnuPrayer[SpeechSettingsItem];
-    const QString reason = m_aloud.unavailableReason();
-    const bool can = reason.isEmpty();
+    const QString unavailable = m_aloud.unavailableReason();
+    const bool can = unavailable.isEmpty();
+    const QString reason = can ? failure : unavailable;
     // The stored choices keep their marks while no engine can read; they work again once one can.
     aloud->setChecked(Module1::Options.prayAloud);
     advance->setChecked(Module1::Options.advanceAutomatically);

@@ -158,7 +158,8 @@ private:
     void applyContrast();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
-    void showSpeechItems();
+    // `failure`: why the engine stopped reading last, shown while it can still read.
+    void showSpeechItems(const QString &failure = QString());
     void createMenus();
     // The schedule the user chose for the mystery of the day.
     MysterySchedule mysterySchedule() const;

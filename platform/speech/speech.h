@@ -42,8 +42,8 @@ public:
 
     // Called when the text last given to say() has been read to its end.
     void onSpoken(std::function<void()> spoken) { m_spoken = std::move(spoken); }
-    // Called when the engine cannot go on reading; the reason in words. unavailableReason() says
-    // the same from then on.
+    // Called when the engine could not read the text to its end; the reason in words. An engine
+    // that cannot read any more says so in unavailableReason() from then on.
     void onFailed(std::function<void(const QString &reason)> failed) { m_failed = std::move(failed); }
 
 protected:

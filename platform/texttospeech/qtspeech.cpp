@@ -33,8 +33,8 @@ QtSpeech::QtSpeech(const QStringList &engines, QObject *parent) : QObject(parent
     for (const QString &name : engines.isEmpty() ? engineOrder() : engines) {
         auto *tts = new QTextToSpeech(name, this);
         // An engine reports what keeps it from reading (no service, no sound device) as soon as it
-        // is made.
-        if (tts->state() == QTextToSpeech::Error || tts->errorReason() != QTextToSpeech::ErrorReason::NoError) {
+        // is made. Its error reason alone says little: flite reports one while it reads well.
+        if (tts->state() == QTextToSpeech::Error || !tts->errorString().isEmpty()) {
             reasons << QStringLiteral("%1: %2").arg(name, failure(*tts));
         } else if (tts->availableVoices().isEmpty()) {
             reasons << QStringLiteral("%1: no voice installed").arg(name);
@@ -50,9 +50,11 @@ QtSpeech::QtSpeech(const QStringList &engines, QObject *parent) : QObject(parent
                                            .arg(reasons.join(QStringLiteral("; ")));
         return;
     }
-    connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        stateChanged(state);
-    });
+    // Queued: the engine reports its state from inside its own work, and a text said from there
+    // (the next prayer) can bring its audio down.
+    connect(
+        m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); },
+        Qt::QueuedConnection);
 }
 
 QtSpeech::~QtSpeech() = default;
@@ -92,11 +94,12 @@ void QtSpeech::setRate(double rate)
 void QtSpeech::say(const QString &text)
 {
     if (!m_tts || !m_reason.isEmpty()) return;
-    if (m_tts->state() == QTextToSpeech::Speaking || m_tts->state() == QTextToSpeech::Paused) {
-        // The engine reports the end of a stopped text later; the new one starts after it.
-        m_reading = false;
+    m_reading = false;
+    if (m_busy) {
+        // A text said while the engine still plays another breaks its audio stream: the new one
+        // waits until the engine reports the old one stopped.
         m_waiting = text;
-        m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+        halt();
         return;
     }
     start(text);
@@ -105,15 +108,23 @@ void QtSpeech::say(const QString &text)
 void QtSpeech::start(const QString &text)
 {
     m_reading = true;
+    m_busy = true;
+    m_started = false;
+    m_halting = false;
     m_tts->say(text);
+}
+
+void QtSpeech::halt()
+{
+    m_halting = true;
+    m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
 }
 
 void QtSpeech::stop()
 {
     m_waiting.clear();
     m_reading = false;
-    if (m_tts && (m_tts->state() == QTextToSpeech::Speaking || m_tts->state() == QTextToSpeech::Paused))
-        m_tts->stop(QTextToSpeech::BoundaryHint::Immediate);
+    if (m_busy) halt();
 }
 
 bool QtSpeech::speaking() const
@@ -124,7 +135,14 @@ bool QtSpeech::speaking() const
 void QtSpeech::stateChanged(int state)
 {
     switch (state) {
+    case QTextToSpeech::Speaking:
+        m_started = true;
+        break;
     case QTextToSpeech::Ready:
+        // The engine is free again; a ready state before its text began is the one it had.
+        if (!m_started && !m_halting) break;
+        m_busy = false;
+        m_halting = false;
         if (!m_waiting.isEmpty()) {
             start(std::exchange(m_waiting, QString()));
         } else if (m_reading) {
@@ -133,10 +151,16 @@ void QtSpeech::stateChanged(int state)
         }
         break;
     case QTextToSpeech::Error:
+        // An engine cut off mid-stream may complain; it is ready again right after.
+        if (m_halting) break;
         m_reading = false;
         m_waiting.clear();
-        m_reason = QStringLiteral("The speech engine stopped: %1").arg(failure(*m_tts));
-        notifyFailed(m_reason);
+        // Until the engine is ready again a new text waits, as after a stop.
+        m_busy = m_tts->state() != QTextToSpeech::Ready;
+        m_halting = m_busy;
+        // flite fails on some texts and reads the next one well, so one failure does not end
+        // reading for good: the engine is offered again for the next text.
+        notifyFailed(QStringLiteral("The speech engine could not read on: %1").arg(failure(*m_tts)));
         break;
     default:
         break;

@@ -37,13 +37,21 @@ public:
 private:
     void stateChanged(int state);
     void start(const QString &text);
+    // Asks the engine to stop; it reports when it has.
+    void halt();
 
     QTextToSpeech *m_tts = nullptr;
     QString m_reason;
-    // A text waits here while the engine is still settling a stop: the end that stop reports must
-    // not count as the end of the new text.
-    QString m_waiting;
+    // The engine has a text, from say() until it reports itself ready again.
+    bool m_busy = false;
+    // It has begun reading it.
+    bool m_started = false;
+    // A stop is on its way.
+    bool m_halting = false;
+    // The text whose end is reported as spoken.
     bool m_reading = false;
+    // A text said while the engine was still stopping another; read once it has.
+    QString m_waiting;
 };
 
 } // namespace vexl::speech

@@ -315,8 +315,8 @@ TEST(PrayAloud, WithoutAWorkingEngineTheRosaryIsPrayedByHand)
     for (Kind kind : {NoEngine, NoVoice, BreaksDown}) {
         SCOPED_TRACE(kind);
         AloudSession s(true, 0);
-        int told = 0;
-        s.aloud.onUnavailable([&told] { ++told; });
+        QStringList told;
+        s.aloud.onFailed([&told](const QString &reason) { told << reason; });
         if (kind == NoEngine) s.aloud.setSpeech(nullptr);
         if (kind == NoVoice) s.speech.reason = QStringLiteral("flite: no voice installed");
         s.enter(RosaryKind::Normal);
@@ -324,7 +324,7 @@ TEST(PrayAloud, WithoutAWorkingEngineTheRosaryIsPrayedByHand)
         if (kind == BreaksDown) {
             ASSERT_FALSE(s.speech.reading.isEmpty());
             s.speech.fail(QStringLiteral("No audio device available"));
-            EXPECT_EQ(told, 1);
+            EXPECT_EQ(told, QStringList{QStringLiteral("No audio device available")});
             AloudSession::settle();
         } else {
             EXPECT_TRUE(s.speech.said.isEmpty());
@@ -340,6 +340,30 @@ TEST(PrayAloud, WithoutAWorkingEngineTheRosaryIsPrayedByHand)
         EXPECT_EQ(s.speech.said.size(), read);
         EXPECT_EQ(s.view.prayer, GetPrayerText(102));
     }
+}
+
+// An engine that fails on one text only: the user takes over there, and the next step is read as
+// ever.
+TEST(PrayAloud, ATextTheEngineCannotReadGivesTheLeadBack)
+{
+    AloudSession s(true, 0);
+    QStringList told;
+    s.aloud.onFailed([&told](const QString &reason) { told << reason; });
+    s.enter(RosaryKind::Normal);
+    AloudSession::settle();
+    s.speech.fail(QStringLiteral("Audio streaming error."), false);
+    AloudSession::settle();
+    EXPECT_EQ(told, QStringList{QStringLiteral("Audio streaming error.")});
+    EXPECT_TRUE(s.aloud.available());
+    EXPECT_FALSE(s.aloud.leading());
+    EXPECT_FALSE(s.aloud.advancePending());
+    EXPECT_EQ(s.engine().BeadNo(), 1);
+    s.step();
+    AloudSession::settle();
+    EXPECT_EQ(s.speech.reading, GetPrayerText(102));
+    s.speech.finish();
+    AloudSession::settle();
+    EXPECT_EQ(s.engine().BeadNo(), 3);
 }
 
 // Today's rosary of a running novena, prayed hands-free from the first activation: the novena

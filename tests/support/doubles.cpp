@@ -126,9 +126,9 @@ void FakeSpeech::finish()
     notifySpoken();
 }
 
-void FakeSpeech::fail(const QString &why)
+void FakeSpeech::fail(const QString &why, bool lasting)
 {
-    reason = why;
+    if (lasting) reason = why;
     reading.clear();
     ++m_generation;
     notifyFailed(why);

@@ -24,8 +24,8 @@ public:
 
     // The text being read comes to its end.
     void finish();
-    // The engine breaks down with `why`.
-    void fail(const QString &why);
+    // The text being read fails with `why`; a `lasting` failure leaves the engine unable to read.
+    void fail(const QString &why, bool lasting = true);
 
     // Empty: the engine can read.
     QString reason;
