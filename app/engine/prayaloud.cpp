@@ -163,10 +163,7 @@ template <typename Show> auto PrayAloud::inFront(const QStringList &texts, bool 
         m_inFront.removeLast();
         m_advance.stop();
         m_queue.clear();
-        if (!m_current.isEmpty()) {
-            m_current.clear();
-            if (m_speech) m_speech->stop();
-        }
+        stopReading();
         // A text that closes by itself, closed by the user instead: the user leads.
         if (closes && !byItself && advancing() && m_leading) takeLead();
         scheduleFlush();
@@ -228,10 +225,7 @@ void PrayAloud::read(QStringList texts)
 void PrayAloud::readNext()
 {
     if (m_queue.isEmpty()) {
-        if (!m_current.isEmpty()) {
-            m_current.clear();
-            if (m_speech) m_speech->stop();
-        }
+        stopReading();
         allRead();
         return;
     }
@@ -278,10 +272,14 @@ void PrayAloud::silence()
     m_intro.clear();
     m_title.clear();
     m_label.reset();
-    if (!m_current.isEmpty()) {
-        m_current.clear();
-        if (m_speech) m_speech->stop();
-    }
+    stopReading();
+}
+
+void PrayAloud::stopReading()
+{
+    if (m_current.isEmpty()) return;
+    m_current.clear();
+    if (m_speech) m_speech->stop();
 }
 
 void PrayAloud::scheduleFlush()

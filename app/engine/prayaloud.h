@@ -102,7 +102,10 @@ private:
     // Everything read so far of the current step: close the text in front, or step on.
     void allRead();
     void advance();
+    // Stops everything: the reading, what waits to be read, a step or a close waiting for its pause.
     void silence();
+    // Stops the text being read, if any.
+    void stopReading();
     void flush();
     void scheduleFlush();
     // A window in front: what it reads while open; `closes` when it may close by itself.
