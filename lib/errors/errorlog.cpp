@@ -159,10 +159,10 @@ private:
             errno = e;
             return false;
         }
-        // The file itself too, for changes made to it through another of its names.
-        if (watch.valid() &&
-            inotify_add_watch(watch.get(), QFile::encodeName(m_name).constData(),
-                              IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_DONT_FOLLOW) < 0)
+        // The file itself too (through a symbolic link, the file it leads to), for changes made
+        // to it through another of its names.
+        if (watch.valid() && inotify_add_watch(watch.get(), QFile::encodeName(m_name).constData(),
+                                               IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) < 0)
             watch.close();
         m_fd = std::move(fd);
         m_watch = std::move(watch);

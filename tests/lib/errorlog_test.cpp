@@ -332,6 +332,28 @@ TEST_F(ErrorLogTest, EachEntryGoesToTheFileAtTheNameAfterTheFileWasMovedDeletedO
     }
 }
 
+// A log named through a symbolic link: the file it leads to made read-only is noticed like the
+// log itself made read-only.
+TEST_F(ErrorLogTest, ALogNamedThroughALinkNoticesItsFileMadeReadOnly)
+{
+    const QString target = path(QStringLiteral("real.txt")), link = path(QStringLiteral("link.txt"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    err.setLogfile(link);
+    logError(err, 53, QStringLiteral("through the link"));
+    const QByteArray before = contents(target);
+    ASSERT_FALSE(before.isEmpty());
+    WithoutFileOverride noOverride;
+    ASSERT_TRUE(noOverride.ok());
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
+    EXPECT_EQ(errorOf([&] { logError(err, 6, QStringLiteral("read-only")); }), err::PermissionDenied);
+    chmod(QFile::encodeName(target).constData(), 0644);
+    EXPECT_EQ(contents(target), before);
+}
+
 // The open file is the log's own: closing the log (an empty name, or another log) lets go of it.
 TEST_F(ErrorLogTest, ClosingTheLogClosesItsFile)
 {
