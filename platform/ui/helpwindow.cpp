@@ -111,7 +111,14 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
         connect(engine->indexModel(), &QHelpIndexModel::indexCreated, this,
                 [this] { filterIndex(m_indexFilter->text()); });
         m_tabs->addTab(indexPage, tr("Index"));
-        m_tabs->addTab(makeSearchPage(engine), tr("Search"));
+        // The search is made when first used: its full-text index is written in the background,
+        // which costs nothing to a user who never searches.
+        m_searchPage = new QWidget;
+        new QVBoxLayout(m_searchPage);
+        m_tabs->addTab(m_searchPage, tr("Search"));
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+            if (tab == 2) makeSearch();
+        });
 
         auto *split = new QSplitter;
         split->addWidget(m_tabs);
@@ -141,21 +148,26 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     bar->addAction(tr("Help on Help"), this, &HelpWindow::helpOnHelpRequested);
 }
 
-QWidget *HelpWindow::makeSearchPage(QHelpEngine *engine)
+void HelpWindow::makeSearch()
 {
-    QHelpSearchEngine *search = engine->searchEngine();
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
+    if (m_searchMade) return;
+    m_searchMade = true;
+    QHelpSearchEngine *search = m_engine->searchEngine();
     QHelpSearchQueryWidget *query = search->queryWidget();
     QHelpSearchResultWidget *results = search->resultWidget();
     query->setObjectName(QStringLiteral("searchQuery"));
     results->setObjectName(QStringLiteral("searchResults"));
-    pageLayout->addWidget(query);
-    pageLayout->addWidget(results, 1);
+    m_searchPage->layout()->addWidget(query);
+    m_searchPage->layout()->addWidget(results);
     connect(query, &QHelpSearchQueryWidget::search, search,
             [search, query] { search->search(query->searchInput()); });
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
-    return page;
+    // Whoever closes the help file waits for a running indexing (see the engine's files).
+    QHelpEngine *engine = m_engine;
+    connect(search, &QHelpSearchEngine::indexingStarted, engine, [engine] { engine->setProperty("indexing", true); });
+    connect(search, &QHelpSearchEngine::indexingFinished, engine,
+            [engine] { engine->setProperty("indexing", false); });
+    search->scheduleIndexDocumentation();
 }
 
 int HelpWindow::currentList() const
@@ -203,13 +215,8 @@ void HelpWindow::showSearch()
 {
     if (!m_tabs) return;
     m_tabs->setCurrentIndex(2);
-    // The full-text index is built the first time anyone searches this file, in the background.
-    QHelpSearchEngine *search = m_engine->searchEngine();
-    if (!property("indexed").toBool()) {
-        setProperty("indexed", true);
-        search->scheduleIndexDocumentation();
-    }
-    search->queryWidget()->setFocus();
+    makeSearch();
+    m_engine->searchEngine()->queryWidget()->setFocus();
 }
 
 // A kept place: left, top, width and height of the window's inside in pixels, then 1 when it

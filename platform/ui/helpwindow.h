@@ -56,13 +56,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *makeSearchPage(QHelpEngine *engine);
+    void makeSearch();
     void filterIndex(const QString &key);
 
     QString m_name;
     HelpBrowser *m_browser;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_indexFilter = nullptr;
+    QWidget *m_searchPage = nullptr;
+    bool m_searchMade = false;
     QHelpEngine *m_engine;
 };
 

@@ -10,10 +10,13 @@
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexModel>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cmath>
 
@@ -24,6 +27,7 @@ const QString kMain = QStringLiteral("main");
 const QUrl kHelpOnHelp(QStringLiteral("qrc:/vexl/help/helponhelp.html"));
 // What the collection file records of the help file it was made for: a changed file is read anew.
 const QString kSourceKey = QStringLiteral("vexl/source");
+const QString kFirstTopicKey = QStringLiteral("vexl/firstTopic");
 
 QString stampOf(const QFileInfo &info)
 {
@@ -83,12 +87,19 @@ struct QtHelpEngine::File
             (void)engine.release();
             return;
         }
-        // The windows hold the engine's lists, so they go first.
+        // The engine goes first: it deletes the lists and search widgets it made (which sit in
+        // the main window) itself; the windows then take what is left of theirs.
+        // Qt Help must not be torn down while it still fills its lists in the background.
+        QHelpContentModel *contents = engine->contentModel();
+        QHelpIndexModel *index = engine->indexModel();
+        if (engine->property("indexing").toBool()) engine->searchEngine()->cancelIndexing();
+        while (contents->isCreatingContents() || index->isCreatingIndex() || engine->property("indexing").toBool())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        engine.reset();
         delete popup.data();
         for (auto &[name, window] : windows)
             delete window.data();
         windows.clear();
-        engine.reset();
     }
 };
 
@@ -144,10 +155,6 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
         m_files.erase(it);
     }
 
-    // Not a compiled help file (no namespace can be read from it): refused.
-    const QString ns = QHelpEngineCore::namespaceName(path);
-    if (ns.isEmpty()) return nullptr;
-
     const QString collection = collectionFileFor(path);
     QDir().mkpath(QFileInfo(collection).absolutePath());
     const auto discard = [&collection] {
@@ -168,7 +175,18 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
         engine = makeEngine();
         if (!engine) return nullptr;
     }
-    if (engine->customValue(kSourceKey).toString() != stamp || engine->documentationFileName(ns) != path) {
+    // The collection made for this very file in an earlier run names its namespace; any other
+    // collection is made again, and a file whose namespace cannot be read is no help file.
+    const QStringList registered = engine->registeredDocumentations();
+    QString ns = registered.size() == 1 ? registered.first() : QString();
+    if (engine->customValue(kSourceKey).toString() != stamp || ns.isEmpty() ||
+        engine->documentationFileName(ns) != path) {
+        ns = QHelpEngineCore::namespaceName(path);
+        if (ns.isEmpty()) {
+            engine.reset();
+            discard();
+            return nullptr;
+        }
         for (const QString &old : engine->registeredDocumentations())
             engine->unregisterDocumentation(old);
         if (!engine->registerDocumentation(path)) {
@@ -176,6 +194,7 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
             discard();
             return nullptr;
         }
+        engine->removeCustomValue(kFirstTopicKey);
         engine->setCustomValue(kSourceKey, stamp);
         engine->setupData();
     }
@@ -183,8 +202,7 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     auto file = std::make_unique<File>();
     file->path = path;
     file->ns = ns;
-    const QString title = QHelpEngineCore::metaData(path, QStringLiteral("title")).toString();
-    file->captions = windowsOf(*engine, ns, title.isEmpty() ? info.completeBaseName() : title);
+    file->captions = windowsOf(*engine, ns, info.completeBaseName());
     file->engine = std::move(engine);
     File *out = file.get();
     m_files[path] = std::move(file);
@@ -231,12 +249,19 @@ bool QtHelpEngine::showContents(File &file, HelpWindow *window)
         window->showPage(*file.contentsTopic);
         return true;
     }
-    // The first entry of the contents; the list is made in the background, so perhaps later.
-    QHelpContentModel *model = file.engine->contentModel();
-    const auto showFirst = [model, w = QPointer<HelpWindow>(window)] {
-        if (!w || model->rowCount() == 0) return;
-        if (QHelpContentItem *item = model->contentItemAt(model->index(0, 0))) w->showPage(item->url());
+    // The first entry of the contents. The list is made in the background, so the collection
+    // file remembers that entry for the next run (it is made anew when the help file changes).
+    QHelpEngine *engine = file.engine.get();
+    QHelpContentModel *model = engine->contentModel();
+    const QUrl remembered = engine->customValue(kFirstTopicKey).toUrl();
+    const auto showFirst = [engine, model, w = QPointer<HelpWindow>(window), remembered] {
+        if (model->rowCount() == 0) return;
+        QHelpContentItem *item = model->contentItemAt(model->index(0, 0));
+        if (!item) return;
+        if (item->url() != remembered) engine->setCustomValue(kFirstTopicKey, item->url());
+        if (w && (remembered.isEmpty() || w->browser()->source().isEmpty())) w->showPage(item->url());
     };
+    if (!remembered.isEmpty()) window->showPage(remembered);
     if (!model->isCreatingContents() && model->rowCount() > 0)
         showFirst();
     else

@@ -6,6 +6,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,7 +85,8 @@ TEST_F(HelpEngineTest, ContentsOpenTheMainWindowAtTheListAndTheFirstTopic)
         EXPECT_EQ(main()->currentList(), 0);
         const auto *contents = main()->findChild<QAbstractItemView *>(QStringLiteral("contents"));
         ASSERT_TRUE(contents);
-        EXPECT_EQ(contents->model()->rowCount(), 1); // "Welcome", holding the other three
+        // "Welcome", holding the other three.
+        EXPECT_TRUE(eventually([&] { return contents->model()->rowCount() == 1; }));
         ask(HELP_QUIT);
     }
 }
@@ -232,6 +235,27 @@ TEST_F(HelpEngineTest, QuitClosesEveryWindowOfTheFile)
     // Open again afterwards, as new.
     EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
     EXPECT_EQ(shown(), page("about.html"));
+}
+
+TEST_F(HelpEngineTest, SearchFindsTheTopicsHoldingAWord)
+{
+    ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("Search()"))));
+    EXPECT_EQ(main()->currentList(), 2);
+    auto *query = main()->findChild<QHelpSearchQueryWidget *>(QStringLiteral("searchQuery"));
+    auto *results = main()->findChild<QHelpSearchResultWidget *>(QStringLiteral("searchResults"));
+    ASSERT_TRUE(query && results);
+    query->setSearchInput(QStringLiteral("mustardseed"));
+    // The index is written in the background when the search is first opened; search until it
+    // answers, as a user would press Search again.
+    const auto found = [&] {
+        Q_EMIT query->search();
+        QTest::qWait(50);
+        const QList<QTextBrowser *> shown = results->findChildren<QTextBrowser *>();
+        return !shown.isEmpty() && shown.first()->toHtml().contains(QStringLiteral("praying.html"));
+    };
+    EXPECT_TRUE(eventually(found));
+    // Closing the file while the index may still be written is safe.
+    EXPECT_TRUE(ask(HELP_QUIT));
 }
 
 TEST_F(HelpEngineTest, AFileThatIsNotAHelpFileIsRefused)
