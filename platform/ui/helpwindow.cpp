@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -89,6 +90,10 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
         contents->setObjectName(QStringLiteral("contents"));
         m_tabs->addTab(contents, tr("Contents"));
         connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+        // The chapters show at once; their topics open with a click.
+        connect(engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
+                [contents] { contents->expandToDepth(0); });
+        if (engine->contentModel()->rowCount() > 0) contents->expandToDepth(0);
 
         auto *indexPage = new QWidget;
         auto *indexLayout = new QVBoxLayout(indexPage);
@@ -296,7 +301,8 @@ void HelpPopup::popUp(const QUrl &url)
     // As wide as a short paragraph wants, never wider than a third of the screen.
     const int width = qBound(240, room.width() / 3, 420);
     document()->setTextWidth(width - 2 * frameWidth() - 8);
-    const int height = qMin(room.height() / 2, int(document()->size().height()) + 2 * frameWidth() + 8);
+    // Room for the text and the view's own margins, so a short topic needs no scroll bar.
+    const int height = qMin(room.height() / 2, int(document()->size().height()) + 2 * frameWidth() + 20);
     resize(width, height);
     QPoint at = pointer + QPoint(8, 8);
     at.setX(qBound(room.left(), at.x(), room.right() - width));

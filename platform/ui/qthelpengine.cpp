@@ -202,7 +202,7 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     auto file = std::make_unique<File>();
     file->path = path;
     file->ns = ns;
-    file->captions = windowsOf(*engine, ns, info.completeBaseName());
+    file->captions = windowsOf(*engine, ns, QObject::tr("%1 Help").arg(info.completeBaseName()));
     file->engine = std::move(engine);
     File *out = file.get();
     m_files[path] = std::move(file);
