@@ -21,6 +21,7 @@ namespace {
 
 const QString kHelpFile = QStringLiteral(VEXL_HELP_FIXTURE);
 const QUrl kContentsPage(QStringLiteral("qthelp://org.example.vexl.fixture/doc/welcome.html"));
+const QUrl kOtherPage(QStringLiteral("qthelp://org.example.vexl.fixture/doc/about.html"));
 
 // The least a viewer of a help file needs: its pages read through the engine.
 class BareBrowser : public QTextBrowser
@@ -57,6 +58,18 @@ Setting &setting()
 {
     static Setting s;
     return s;
+}
+
+// The collection file of the bare engine, with the help file registered once.
+QString bareCollection()
+{
+    const QString collection = setting().dir.filePath(QStringLiteral("bare.qhc"));
+    QHelpEngine engine(collection);
+    engine.setReadOnly(false);
+    engine.setupData();
+    if (!engine.registeredDocumentations().contains(QHelpEngineCore::namespaceName(kHelpFile)))
+        engine.registerDocumentation(kHelpFile);
+    return collection;
 }
 
 // Runs the event loop until the help window shows the contents page.
@@ -97,14 +110,7 @@ void BM_HelpContentsCold_Ours(benchmark::State &state)
 
 void BM_HelpContentsCold_Peer(benchmark::State &state)
 {
-    setting();
-    const QString collection = setting().dir.filePath(QStringLiteral("bare.qhc"));
-    {
-        QHelpEngine engine(collection);
-        engine.setReadOnly(false);
-        engine.setupData();
-        engine.registerDocumentation(kHelpFile);
-    }
+    const QString collection = bareCollection();
     for (auto _ : state) {
         auto engine = std::make_unique<QHelpEngine>(collection);
         engine->setReadOnly(false);
@@ -135,7 +141,7 @@ void BM_HelpContentsWarm_Ours(benchmark::State &state)
         for (auto _ : state) {
             // Another page first, as a user reads on before going back to the contents.
             state.PauseTiming();
-            engine->window(kHelpFile)->showPage(QUrl(QStringLiteral("qthelp://org.example.vexl.fixture/doc/about.html")));
+            engine->window(kHelpFile)->showPage(kOtherPage);
             QApplication::processEvents();
             state.ResumeTiming();
             help.ShowContents();
@@ -147,19 +153,16 @@ void BM_HelpContentsWarm_Ours(benchmark::State &state)
 
 void BM_HelpContentsWarm_Peer(benchmark::State &state)
 {
-    setting();
-    const QString collection = setting().dir.filePath(QStringLiteral("bare.qhc"));
-    QHelpEngine engine(collection);
+    QHelpEngine engine(bareCollection());
     engine.setReadOnly(false);
     engine.setupData();
-    engine.registerDocumentation(kHelpFile);
     BareBrowser browser(engine);
     browser.setSource(kContentsPage);
     browser.show();
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        browser.setSource(QUrl(QStringLiteral("qthelp://org.example.vexl.fixture/doc/about.html")));
+        browser.setSource(kOtherPage);
         QApplication::processEvents();
         state.ResumeTiming();
         browser.setSource(kContentsPage);
