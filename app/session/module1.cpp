@@ -5,8 +5,11 @@
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
 #include "platform/variant/variant.h"
+#include "vexl/capp.h"
 #include "vexl/cerr.h"
+#include "vexl/chelp.h"
 #include "vexl/creg.h"
+#include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/cvexl.h"
 
@@ -29,6 +32,9 @@ const QString kSection = QStringLiteral(".Defaults");
 std::shared_ptr<vexl::CVEXL> g_vexl;
 std::shared_ptr<vexl::CReg> g_reg;
 std::shared_ptr<vexl::CUtil> g_util;
+std::shared_ptr<vexl::CApp> g_app;
+std::shared_ptr<vexl::CHelp> g_help;
+std::shared_ptr<vexl::CShell1> g_shell;
 
 // The range of dates the calendar knows: 1 January 100 to 31 December 9999.
 constexpr double kFirstDate = -657434.0;
@@ -175,6 +181,8 @@ void StartLibrary(const std::shared_ptr<vexl::Application> &app)
 {
     vexl::Application::setCurrent(app);
     g_vexl = std::make_shared<vexl::CVEXL>();
+    g_app = std::make_shared<vexl::CApp>();
+    g_help = std::make_shared<vexl::CHelp>();
     g_vexl->Init(app);
 }
 
@@ -189,6 +197,18 @@ void InitLibrary()
     VEXL().Init(vexl::Application::current());
 }
 
+vexl::CApp &App()
+{
+    if (!g_app) vexl::raiseStandard(vexl::err::ObjectNotSet);
+    return *g_app;
+}
+
+vexl::CHelp &Help()
+{
+    if (!g_help) vexl::raiseStandard(vexl::err::ObjectNotSet);
+    return *g_help;
+}
+
 vexl::CReg &Reg()
 {
     if (!g_reg) g_reg = std::make_shared<vexl::CReg>();
@@ -201,8 +221,29 @@ vexl::CUtil &Util()
     return *g_util;
 }
 
+vexl::CShell1 &Shell()
+{
+    if (!g_shell) g_shell = std::make_shared<vexl::CShell1>();
+    return *g_shell;
+}
+
+void WireHelpFile()
+{
+    const QString file =
+        Shell().AddPath(vexl::Variant(App().Path()), vexl::Variant(QStringLiteral("rosary.hlp")));
+    const auto app = vexl::Application::current();
+    if (!app) vexl::raiseStandard(vexl::err::ObjectNotSet);
+    app->setHelpFile(file);
+    // Read back from the application object, which holds the program's help file for everyone.
+    Help().setHelpfile(app->helpFile());
+}
+
 void ReleaseLibraryObjects()
 {
+    // The help object first: letting it go closes the help windows it opened.
+    g_help.reset();
+    g_shell.reset();
+    g_app.reset();
     g_util.reset();
     g_reg.reset();
     g_vexl.reset();

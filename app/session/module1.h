@@ -9,6 +9,9 @@
 
 namespace vexl {
 class Application;
+class CApp;
+class CHelp;
+class CShell1;
 class CVEXL;
 class CReg;
 class CUtil;
@@ -100,16 +103,22 @@ extern SessionSettings StartSettings;
 // The user's choices beside the session, read by LoadSettings and written by SaveSettings.
 extern Preferences Options;
 
-// Start-up: creates the library's main object and calls Init with the program's application
-// object (also made the current one).
+// Start-up: creates the library's main object, the application object and the help object, and
+// calls Init with the program's application object (also made the current one).
 void StartLibrary(const std::shared_ptr<vexl::Application> &app);
-// The main object created at start-up; a clear error when start-up has not run.
+// The objects created at start-up; a clear error when start-up has not run.
 vexl::CVEXL &VEXL();
+vexl::CApp &App();
+vexl::CHelp &Help();
 // Init again with the current application object, as the main window does when it loads.
 void InitLibrary();
 // Library objects created on first use; they live until the program ends.
 vexl::CReg &Reg();
 vexl::CUtil &Util();
+vexl::CShell1 &Shell();
+// The help file "rosary.hlp" in the program's folder becomes the application's help file and the
+// help object's; a missing one raises the library's error 107, which ends the program's start.
+void WireHelpFile();
 // Drops every library object the module holds (at the very end, and between tests).
 void ReleaseLibraryObjects();
 

@@ -4,7 +4,10 @@
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
 #include "texts/prayertexts.h"
+#include "vexl/chelp.h"
+#include "vexl/cshell1.h"
 #include "vexl/cutil.h"
+#include "vexl/enums.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
@@ -101,6 +104,22 @@ constexpr MenuItem kWindowItems[] = {
     {frmMain::FitItem, u"Fit to Window", 0, true},
     {frmMain::ContrastItem, u"High Contrast", 0, true},
 };
+
+constexpr MenuItem kHelpItems[] = {
+    {0, u"Contents", 0, false},
+    {1, u"Index", 0, false},
+    {2, u"-", 0, false},
+    {3, u"Contact author via Email", 0, false},
+    {4, u"Visit Vuridovur on the Web", 0, false},
+    {5, u"-", 0, false},
+    {6, u"About", 0, false},
+};
+
+// The author's address and web page are the build's (see the top CMakeLists).
+const QString kMailTarget = QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0");
+const QString kWebTarget = QStringLiteral(ROSARY_WEB_PAGE);
+// The About topic's context number in the help file.
+constexpr qint32 kAboutContext = 1;
 
 // The prayers of the Prayer menu, by item index.
 struct MenuPrayer
@@ -301,6 +320,9 @@ void frmMain::createMenus()
     m_mnuImages = bar->addAction(tr("&Images"));
     m_mnuImages->setObjectName(QStringLiteral("mnuImages"));
     connect(m_mnuImages, &QAction::triggered, this, &frmMain::mnuImages_Click);
+    QMenu *help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpRoot"));
+    addItems(help, m_mnuHelp, kHelpItems, &frmMain::mnuHelp_Click);
 }
 
 namespace {
@@ -330,6 +352,11 @@ QAction *frmMain::mnuPrayer(int index) const
 QAction *frmMain::mnuWindow(int index) const
 {
     return itemOf(m_mnuWindow, index);
+}
+
+QAction *frmMain::mnuHelp(int index) const
+{
+    return itemOf(m_mnuHelp, index);
 }
 
 void frmMain::setVisible(bool visible)
@@ -365,6 +392,8 @@ void frmMain::Form_Load()
 
     m_day = InitVars(mysterySchedule());
     engine().setScheduleChecked(Module1::Options.luminousSchedule);
+    // A missing help file ends the start here, before the main window shows.
+    Module1::WireHelpFile();
     m_session.Load(m_day.whichmystery, Module1::Today());
 
     m_frmExtra = new frmExtra(this);
@@ -620,6 +649,34 @@ void frmMain::mnuImages_Click()
 {
     m_aloud.takeLead();
     m_frmPic->exec();
+}
+
+void frmMain::mnuHelp_Click(int index)
+{
+    // The help calls' answers are not used: a request the help window refuses is silent, and an
+    // error the help object raises ends the program like any other.
+    switch (index) {
+    case 0:
+        Module1::Help().ShowContents(true);
+        break;
+    case 1:
+        Module1::Help().ShowIndex(QString());
+        break;
+    case 3:
+        // Not waited for: the window stays usable while the mail program starts.
+        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kMailTarget, 1, false).toBool())
+            showMessage(QStringLiteral("Unable to launch Email application"));
+        break;
+    case 4:
+        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
+            showMessage(QStringLiteral("Unable to launch Web Browser application"));
+        break;
+    case 6:
+        Module1::Help().ShowContext(kAboutContext, false);
+        break;
+    default:
+        break;
+    }
 }
 
 void frmMain::Timer1_Timer()

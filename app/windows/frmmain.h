@@ -24,7 +24,7 @@ class frmNovena;
 class frmState;
 
 // The main window: the rosary picture on the left, the prayer and the mystery on the right, all at
-// fixed design positions, with the Rosary, Prayer and Windows menus. Showing it the first time loads
+// fixed design positions, with the Rosary, Prayer, Windows and Help menus. Showing it the first time loads
 // it (placement, the day's mysteries, prayer position, the devotional picture); closing it saves the
 // session and ends the program. It turns menu clicks, keys and timer ticks into calls of the bead
 // engine and shows what the engine tells it to.
@@ -42,6 +42,7 @@ public:
     static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 10;
     static constexpr int WindowItems = 9;
+    static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
     static constexpr int SmallerItem = 4;
@@ -67,6 +68,7 @@ public:
     QAction *mnuBegin(int index) const;
     QAction *mnuPrayer(int index) const;
     QAction *mnuWindow(int index) const;
+    QAction *mnuHelp(int index) const;
     QAction *mnuPromises() const { return m_mnuPromises; }
     QAction *mnuImages() const { return m_mnuImages; }
 
@@ -102,6 +104,7 @@ public:
     void mnuWindow_Click(int index);
     void mnuPromises_Click();
     void mnuImages_Click();
+    void mnuHelp_Click(int index);
     void Timer1_Timer();
 
     void setVisible(bool visible) override;
@@ -176,6 +179,7 @@ private:
     std::array<QAction *, BeginItems> m_mnuBegin{};
     std::array<QAction *, PrayerItems> m_mnuPrayer{};
     std::array<QAction *, WindowItems> m_mnuWindow{};
+    std::array<QAction *, HelpItems> m_mnuHelp{};
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
 

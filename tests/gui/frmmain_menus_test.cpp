@@ -22,6 +22,8 @@
 #include "windows/frmstate.h"
 #include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
+#include "vexl/creg.h"
+#include "vexl/cshell1.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -41,6 +43,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace rosary;
@@ -190,7 +194,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         bar << top->text();
     EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Rosary"), QStringLiteral("Prayer"),
                                 QStringLiteral("Windows"), QStringLiteral("Pr&omises of the Rosary"),
-                                QStringLiteral("&Images")}));
+                                QStringLiteral("&Images"), QStringLiteral("&Help")}));
 
     using Getter = QAction *(frmMain::*)(int) const;
     const struct
@@ -237,6 +241,13 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 6, "-", "", false},
         {&frmMain::mnuWindow, 7, "Fit to Window", "", true},
         {&frmMain::mnuWindow, 8, "High Contrast", "", true},
+        {&frmMain::mnuHelp, 0, "Contents", "", false},
+        {&frmMain::mnuHelp, 1, "Index", "", false},
+        {&frmMain::mnuHelp, 2, "-", "", false},
+        {&frmMain::mnuHelp, 3, "Contact author via Email", "", false},
+        {&frmMain::mnuHelp, 4, "Visit Vuridovur on the Web", "", false},
+        {&frmMain::mnuHelp, 5, "-", "", false},
+        {&frmMain::mnuHelp, 6, "About", "", false},
     };
     for (const auto &item : items) {
         SCOPED_TRACE(testing::Message() << item.caption << " " << item.index);
@@ -1318,6 +1329,70 @@ TEST_F(FrmMainMenusTest, AccessibleNames)
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(iface, nullptr);
         EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(name));
+    }
+    window.close();
+}
+
+// Email and Web start the user's own programs by association, with the build's address and page,
+// and do not wait for them; with no program to start, a message titled with the program's title
+// says so and the program goes on.
+TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
+{
+    vexl::testing::IsolatedDesktop desktop;
+    vexl::testing::ScriptedDialogsScope dialogs;
+    frmMain window;
+    open(window);
+
+    const struct
+    {
+        int index;
+        QString target;
+        const char *failure;
+    } links[] = {
+        {3, QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0"), "Unable to launch Email application"},
+        {4, QStringLiteral(ROSARY_WEB_PAGE), "Unable to launch Web Browser application"},
+    };
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.failure);
+        const std::size_t before = dialogs.dialogs().requests().size();
+        window.mnuHelp(link.index)->trigger();
+        ASSERT_EQ(dialogs.dialogs().requests().size(), before + 1);
+        const vexl::MessageBoxRequest &box = dialogs.dialogs().requests().back();
+        EXPECT_EQ(box.text, QString::fromLatin1(link.failure));
+        EXPECT_EQ(box.title, QStringLiteral("RAZIVIRI60"));
+        EXPECT_EQ(box.buttons, vexl::MsgButtons::Ok);
+        EXPECT_TRUE(window.isVisible());
+
+        // A program for the target's scheme: it gets the whole target as one argument and is still
+        // running when the command is back, so nothing waited for it.
+        const QString args = desktop.path(QStringLiteral("args"));
+        const QString handler = desktop.path(QStringLiteral("bin/handler"));
+        QFile script(handler);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) + "\"\nexec /bin/sleep 60\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(args);
+        const QString scheme = QUrl(link.target).scheme();
+        vexl::CReg reg;
+        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme, QString(), QString(),
+                             vexl::Variant(QStringLiteral("URL:") + scheme + QChar(u'\0')), 1));
+        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme + QStringLiteral("\\shell\\open\\command"), QString(),
+                             QString(), vexl::Variant(u'"' + handler + QStringLiteral("\" %1") + QChar(u'\0')), 1));
+
+        window.mnuHelp(link.index)->trigger();
+        EXPECT_EQ(dialogs.dialogs().requests().size(), before + 1) << "no message when the program starts";
+        const pid_t pid = static_cast<pid_t>(Module1::Shell().hProcess());
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(::kill(pid, 0), 0) << "the program is still running";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(args).size() > 0; }, 30000));
+        QFile recorded(args);
+        ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(recorded.readAll(), link.target.toUtf8() + '\0');
+        ::kill(pid, SIGKILL);
+        for (const QString &key : {scheme + QStringLiteral("\\shell\\open\\command"), scheme + QStringLiteral("\\shell\\open"),
+                                   scheme + QStringLiteral("\\shell"), scheme})
+            reg.Delete(vexl::HKEY_CLASSES_ROOT, key, QString());
     }
     window.close();
 }

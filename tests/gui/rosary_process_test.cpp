@@ -3,6 +3,7 @@
 #include "support/fixtures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,29 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
                         .isEmpty())
             << "the lock is given back";
     }
+}
+
+// Without its help file the program does not come up: it reports the missing file and ends. A
+// logout while the report is up ends it as the report's OK does, with the error's status and no
+// session written (the main window it would save from was never loaded).
+TEST(RosaryProcess, WithoutItsHelpFileItEndsWithTheErrorAndSavesNothing)
+{
+    vexl::testing::TempStore store;
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("rosary"));
+    ASSERT_TRUE(QFile::copy(kRosary, program));
+    QProcess rosary;
+    rosary.setProcessEnvironment(programEnvironment(store.path(), runtime.path()));
+    rosary.start(program, {});
+    ASSERT_TRUE(rosary.waitForStarted());
+    // The signal is read only once an event loop runs, which here is the error report's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), SIGTERM); }, 30000));
+    ::kill(static_cast<pid_t>(rosary.processId()), SIGTERM);
+    ASSERT_TRUE(rosary.waitForFinished(30000));
+    EXPECT_EQ(rosary.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(rosary.exitCode(), 1);
+    EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
 }
 
 // A session without a runtime folder (a console login, a service) starts without Qt's warning about

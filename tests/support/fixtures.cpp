@@ -7,6 +7,7 @@
 #include "platform/app/application.h"
 #include "platform/store/store.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace vexl::testing {
@@ -79,6 +80,29 @@ void expectStoredDefaults(const std::vector<StoredDefault> &expected)
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(value->type, e.type);
         EXPECT_EQ(value->data.toHex(' '), e.bytes.toHex(' '));
+    }
+}
+
+IsolatedDesktop::IsolatedDesktop()
+{
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
+        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    for (const char *folder : {"config", "data", "sysconfig", "sysdata", "bin"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(QStringLiteral("sysconfig"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(path(QStringLiteral("sysdata"))) + ":/usr/share");
+    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))));
+}
+
+IsolatedDesktop::~IsolatedDesktop()
+{
+    for (const auto &[name, value] : m_saved) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexl::testing {
@@ -66,6 +67,22 @@ QByteArray hex(const char *spaced);
 // True once process `pid` has a handler of its own for `signal` (the SigCgt mask of /proc): a
 // program that handles its termination signals is up far enough to end cleanly on one.
 bool handlesSignal(qint64 pid, int signal);
+
+// The desktop's association data and program search path in a temporary folder for the object's
+// lifetime: XDG folders of its own (the system's MIME database stays readable behind them) and a
+// PATH holding only its own bin/, so no program of this machine is started by association.
+class IsolatedDesktop
+{
+public:
+    IsolatedDesktop();
+    ~IsolatedDesktop();
+    // A file or folder inside it, such as "bin/handler" or "config/mimeapps.list".
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> m_saved;
+};
 
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);
