@@ -3,6 +3,7 @@
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
+#include "platform/shell/paths.h"
 #include "platform/store/store.h"
 #include "platform/variant/variant.h"
 #include "vexl/capp.h"
@@ -229,8 +230,10 @@ vexl::CShell1 &Shell()
 
 void WireHelpFile()
 {
-    const QString file =
-        Shell().AddPath(vexl::Variant(App().Path()), vexl::Variant(QStringLiteral("rosary.hlp")));
+    // The shell joins in the library's interface form ("folder\rosary.hlp"); the application object
+    // and the help window take the name in this system's own form, which every file call opens.
+    const QString file = vexl::paths::nativePath(
+        Shell().AddPath(vexl::Variant(App().Path()), vexl::Variant(QStringLiteral("rosary.hlp"))));
     const auto app = vexl::Application::current();
     if (!app) vexl::raiseStandard(vexl::err::ObjectNotSet);
     app->setHelpFile(file);

@@ -1,16 +1,20 @@
 // The main window's menus, keys, timer, load order and first activation, driven as a user would:
 // keys into the active window, menu items triggered, modal windows answered as they come up.
 
-#include "session/identity.h"
 #include "engine/beadtable.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/store/store.h"
+#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fake_speech.h"
 #include "support/fixtures.h"
+#include "support/recording_help.h"
 #include "support/sequence_random.h"
 #include "texts/prayertexts.h"
+#include "vexl/chelp.h"
+#include "vexl/creg.h"
+#include "vexl/cshell1.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
@@ -22,8 +26,6 @@
 #include "windows/frmstate.h"
 #include "windows/rosarypicture.h"
 #include "windows/vxlabel.h"
-#include "vexl/creg.h"
-#include "vexl/cshell1.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -272,14 +274,14 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
     ASSERT_NE(rosaryMenu, nullptr);
     const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{window.mnuBegin(0),  window.mnuBegin(1),  window.mnuBegin(2),
-                                    window.mnuBegin(3),  window.mnuBegin(4),  window.mnuBegin(5),
-                                    window.mnuBegin(6),  window.mnuBegin(7),  window.mnuBegin(8),
-                                    window.mnuBegin(12), window.mnuBegin(13), window.mnuBegin(9),
-                                    window.mnuBegin(10), window.mnuBegin(11)};
+    const QList<QAction *> expected{
+        window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
+        window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
+        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(window.mnuWindow(frmMain::LargerItem)->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
+    EXPECT_EQ(
+        window.mnuWindow(frmMain::LargerItem)->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
     window.close();
 }
 
@@ -472,7 +474,8 @@ TEST_F(FrmMainMenusTest, ZoomScalesTheWindowAndComesBackPixelForPixel)
         const double zoom = step.zoom / 100.0;
         EXPECT_EQ(window.picture()->geometry(),
                   QRect(Module1::TwipsToPixels(24 * zoom, dpiX), Module1::TwipsToPixels(60 * zoom, dpiY),
-                        Module1::TwipsToPixels(4296 * zoom, dpiX), Module1::TwipsToPixels(4488 * zoom, dpiY)));
+                        Module1::TwipsToPixels(4296 * zoom, dpiX),
+                        Module1::TwipsToPixels(4488 * zoom, dpiY)));
         EXPECT_EQ(window.txtMystery()->geometry().left(), Module1::TwipsToPixels(4368 * zoom, dpiX));
         EXPECT_DOUBLE_EQ(window.txtPray()->font().pointSizeF(), 8 * zoom);
         EXPECT_EQ(window.size() - size, window.centralWidget()->minimumSize() - least)
@@ -1333,6 +1336,47 @@ TEST_F(FrmMainMenusTest, AccessibleNames)
     window.close();
 }
 
+// At load the help file beside the program (here the test's own folder) becomes the application's
+// and the help object's; Contents, Index and About all go to that one file.
+TEST_F(FrmMainMenusTest, HelpCommandsOpenTheHelpFileBesideTheProgram)
+{
+    vexl::testing::RecordingHelpScope help;
+    frmMain window;
+    open(window);
+    const QString file = QStringLiteral(VEXL_TEST_BINARY_DIR "/tests/rosary.hlp");
+    EXPECT_EQ(vexl::Application::current()->helpFile(), file);
+    EXPECT_EQ(Module1::Help().Helpfile(), file);
+    EXPECT_TRUE(help.engine().requests.empty()) << "loading asks the help window for nothing";
+
+    const struct
+    {
+        int index;
+        quint32 command;
+        vexl::HelpData data;
+    } commands[] = {
+        {0, vexl::HELP_FINDER, vexl::HelpData::number(0)},
+        {1, vexl::HELP_PARTIALKEY, vexl::HelpData::text(QString())},
+        {6, vexl::HELP_CONTEXT, vexl::HelpData::number(1)},
+    };
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.index);
+        help.engine().requests.clear();
+        window.mnuHelp(c.index)->trigger();
+        ASSERT_EQ(help.engine().requests.size(), 1u);
+        const vexl::testing::HelpRequest &request = help.engine().requests.front();
+        EXPECT_EQ(request.helpFile, file);
+        EXPECT_EQ(request.command, c.command);
+        EXPECT_TRUE(request.data == c.data);
+    }
+    // A refused request is silent: no message, the window goes on.
+    vexl::testing::ScriptedDialogsScope dialogs;
+    help.engine().answer = false;
+    window.mnuHelp(0)->trigger();
+    EXPECT_TRUE(dialogs.dialogs().requests().empty());
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+}
+
 // Email and Web start the user's own programs by association, with the build's address and page,
 // and do not wait for them; with no program to start, a message titled with the program's title
 // says so and the program goes on.
@@ -1349,7 +1393,8 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         QString target;
         const char *failure;
     } links[] = {
-        {3, QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0"), "Unable to launch Email application"},
+        {3, QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0"),
+         "Unable to launch Email application"},
         {4, QStringLiteral(ROSARY_WEB_PAGE), "Unable to launch Web Browser application"},
     };
     for (const auto &link : links) {
@@ -1369,7 +1414,8 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         const QString handler = desktop.path(QStringLiteral("bin/handler"));
         QFile script(handler);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) + "\"\nexec /bin/sleep 60\n");
+        script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) +
+                     "\"\nexec /bin/sleep 60\n");
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::remove(args);
@@ -1377,8 +1423,9 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         vexl::CReg reg;
         ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme, QString(), QString(),
                              vexl::Variant(QStringLiteral("URL:") + scheme + QChar(u'\0')), 1));
-        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme + QStringLiteral("\\shell\\open\\command"), QString(),
-                             QString(), vexl::Variant(u'"' + handler + QStringLiteral("\" %1") + QChar(u'\0')), 1));
+        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme + QStringLiteral("\\shell\\open\\command"),
+                             QString(), QString(),
+                             vexl::Variant(u'"' + handler + QStringLiteral("\" %1") + QChar(u'\0')), 1));
 
         window.mnuHelp(link.index)->trigger();
         EXPECT_EQ(dialogs.dialogs().requests().size(), before + 1) << "no message when the program starts";
@@ -1390,12 +1437,12 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
         EXPECT_EQ(recorded.readAll(), link.target.toUtf8() + '\0');
         ::kill(pid, SIGKILL);
-        for (const QString &key : {scheme + QStringLiteral("\\shell\\open\\command"), scheme + QStringLiteral("\\shell\\open"),
-                                   scheme + QStringLiteral("\\shell"), scheme})
+        for (const QString &key :
+             {scheme + QStringLiteral("\\shell\\open\\command"), scheme + QStringLiteral("\\shell\\open"),
+              scheme + QStringLiteral("\\shell"), scheme})
             reg.Delete(vexl::HKEY_CLASSES_ROOT, key, QString());
     }
     window.close();
 }
 
 } // namespace
-
