@@ -114,7 +114,13 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
     // the error's status and nothing saved. The main window may be gone already, and a session
     // that failed to load must not be written back.
     if (auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance()))
-        app->setTerminationRequest([] { std::exit(1); });
+        app->setTerminationRequest([] {
+            // At once, as the program ends after a save: the windows and Qt are not torn down from
+            // inside the report's loop.
+            if (const auto current = vexl::Application::current()) current->releaseInstanceLock();
+            std::fflush(nullptr);
+            std::_Exit(1);
+        });
     vexl::MessageBoxRequest box;
     box.title = title;
     box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);

@@ -13,7 +13,6 @@
 #include "support/sequence_random.h"
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
-#include "vexl/creg.h"
 #include "vexl/cshell1.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
@@ -45,7 +44,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
-#include <QUrl>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -1407,10 +1405,10 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         EXPECT_EQ(box.buttons, vexl::MsgButtons::Ok);
         EXPECT_TRUE(window.isVisible());
 
-        // A program for the target's scheme: it gets the whole target as one argument and is still
+        // The desktop's opener in place: it gets the whole target as one argument and is still
         // running when the command is back, so nothing waited for it.
         const QString args = desktop.path(QStringLiteral("args"));
-        const QString handler = desktop.path(QStringLiteral("bin/handler"));
+        const QString handler = desktop.path(QStringLiteral("bin/xdg-open"));
         QFile script(handler);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
         script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) +
@@ -1418,13 +1416,6 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         script.close();
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::remove(args);
-        const QString scheme = QUrl(link.target).scheme();
-        vexl::CReg reg;
-        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme, QString(), QString(),
-                             vexl::Variant(QStringLiteral("URL:") + scheme + QChar(u'\0')), 1));
-        ASSERT_TRUE(reg.Save(vexl::HKEY_CLASSES_ROOT, scheme + QStringLiteral("\\shell\\open\\command"),
-                             QString(), QString(),
-                             vexl::Variant(u'"' + handler + QStringLiteral("\" %1") + QChar(u'\0')), 1));
 
         window.mnuHelp(link.index)->trigger();
         EXPECT_EQ(dialogs.dialogs().requests().size(), before + 1) << "no message when the program starts";
@@ -1436,10 +1427,7 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
         EXPECT_EQ(recorded.readAll(), link.target.toUtf8() + '\0');
         ::kill(pid, SIGKILL);
-        for (const QString &key :
-             {scheme + QStringLiteral("\\shell\\open\\command"), scheme + QStringLiteral("\\shell\\open"),
-              scheme + QStringLiteral("\\shell"), scheme})
-            reg.Delete(vexl::HKEY_CLASSES_ROOT, key, QString());
+        QFile::remove(handler);
     }
     window.close();
 }
