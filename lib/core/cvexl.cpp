@@ -21,13 +21,17 @@ bool runningInDevelopmentEnvironment()
     return false;
 }
 
+// Whether the open message database's texts were read into memory yet: on the first lookup, so a
+// program start does not pay for a table it may never ask.
+bool g_messagesRead = false;
+
 // The main objects alive now. The message database stays open while any of them lives: the release
 // of one must not leave the others answering that the database cannot be opened.
 int g_living = 0;
 
-// Every number the table answers, with its text, found by the same seek the lookup would make;
-// nothing when the table's key is not a Long field (other keys compare by rules of their own) or
-// the table cannot be read through.
+// Every number the table answers, with its text: one pass in the order of "PrimaryKey", keeping the
+// first record of each number, which is the one a seek for it finds; nothing when the table's key is
+// not a Long field (other keys compare by rules of their own) or the table cannot be read through.
 std::optional<QHash<qint32, QString>> readMessages(db::Database &database, db::Recordset &cursor)
 {
     const auto table = database.TableDefNamed(QStringLiteral("Messages"));
@@ -40,18 +44,12 @@ std::optional<QHash<qint32, QString>> readMessages(db::Database &database, db::R
     for (const auto &field : table->Fields())
         if (field->Name().compare(keyField, Qt::CaseInsensitive) == 0) longKey = field->Type() == db::dbLong;
     if (!longKey) return std::nullopt;
-    // A record the seek for a number finds has that number as its key, so the keys met on one
-    // pass through the table are every number with an answer.
-    QList<qint32> numbers;
+    QHash<qint32, QString> texts;
     for (cursor.MoveFirst(); !cursor.isEOF(); cursor.MoveNext()) {
         const Variant key = cursor.getValue(keyField);
-        if (!key.isNull()) numbers << key.toLong();
-    }
-    QHash<qint32, QString> texts;
-    for (const qint32 number : numbers) {
-        if (texts.contains(number)) continue;
-        cursor.Seek(QStringLiteral("="), Variant(number));
-        if (!cursor.NoMatch()) texts.insert(number, cursor.getValue(QStringLiteral("Value")).toString());
+        if (key.isNull()) continue;
+        const qint32 number = key.toLong();
+        if (!texts.contains(number)) texts.insert(number, cursor.getValue(QStringLiteral("Value")).toString());
     }
     return texts;
 }
@@ -69,17 +67,12 @@ void openMessageDatabase()
         auto database = db::Database::Open(location);
         auto cursor = database->OpenRecordset(QStringLiteral("Messages"));
         cursor->setIndex(QStringLiteral("PrimaryKey"));
-        std::optional<QHash<qint32, QString>> texts;
-        try {
-            texts = readMessages(*database, *cursor);
-        } catch (const Error &) {
-            clearError(); // a table that cannot be read through is still asked record by record
-        }
         if (gMsgRs()) gMsgRs()->Close();
         if (gMsgDb()) gMsgDb()->Close();
         gMsgDb() = std::move(database);
         gMsgRs() = std::move(cursor);
-        gMsgTexts() = std::move(texts);
+        gMsgTexts().reset();
+        g_messagesRead = false;
     } catch (const Error &) {
         clearError();
     }
@@ -90,6 +83,7 @@ void closeMessageDatabase()
     if (auto cursor = std::exchange(gMsgRs(), nullptr)) cursor->Close();
     if (auto database = std::exchange(gMsgDb(), nullptr)) database->Close();
     gMsgTexts().reset();
+    g_messagesRead = false;
 }
 } // namespace
 
@@ -127,6 +121,17 @@ QString CVEXL::WindowsErrorMessage(qint32 lErrNo) const
 {
     db::Recordset *messages = gMsgRs().get();
     if (!messages) return QStringLiteral("* Unable to open ZARE_Rir *");
+    if (!g_messagesRead) {
+        g_messagesRead = true;
+        // The error being described may be the current one: reading the table leaves it as it is.
+        const ErrorState kept = currentError();
+        try {
+            gMsgTexts() = readMessages(*gMsgDb(), *messages);
+        } catch (const Error &) {
+            // a table that cannot be read through is still asked record by record
+        }
+        currentError() = kept;
+    }
     if (const auto &texts = gMsgTexts())
         return texts->value(lErrNo, QStringLiteral("* Unknown Error *"));
     messages->Seek(QStringLiteral("="), Variant(lErrNo));
