@@ -1,17 +1,19 @@
 #include "errors/errorlog.h"
 
-#include "core/modmain.h"
 #include "errors/dblog.h"
 #include "platform/errors/errors.h"
-#include "platform/store/pathwatch.h"
+#include "platform/store/notequeue.h"
 #include "vexl/cshell1.h"
-#include "vexl/cutil.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QFileInfo>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
+#include <memory>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +21,7 @@
 
 namespace vexl::errorlog {
 
-using store::takeNotes;
+using store::NoteQueue;
 
 namespace {
 
@@ -80,8 +82,9 @@ Fd openLogFile(const QString &name, int flags)
 // or folder put in its place, a change of permissions. The next entry then opens the name afresh
 // and meets what a new open meets (a new file, a folder, a file no longer writable), as if each
 // entry opened the file itself. The kernel queues the note before the changing call returns, so an
-// empty queue proves the name still leads to a writable file. Without a watch (inotify missing or
-// at its limits) every entry opens the file by its name.
+// empty queue proves the name still leads to a writable file (and NoteQueue tells an empty queue
+// without a system call). Without a watch (inotify missing or at its limits) every entry opens
+// the file by its name.
 class TextLogFile
 {
 public:
@@ -129,9 +132,9 @@ private:
     // True when the file held may no longer be the writable file at the name.
     bool stale()
     {
-        if (!m_fd.valid() || !m_watch.valid()) return true;
+        if (!m_fd.valid() || !m_watch) return true;
         bool stale = false;
-        const bool read = takeNotes(m_watch.get(), [&](const inotify_event &event) {
+        const bool read = m_watch->take([&](const inotify_event &event) {
             // Notes about other files of the folder are no concern; all else is (the file itself,
             // the folder moved or gone, a lost queue).
             if (event.len == 0 || std::strcmp(event.name, m_base.constData()) == 0) stale = true;
@@ -142,28 +145,28 @@ private:
     bool reopen(int flags)
     {
         m_fd.close();
-        m_watch.close();
+        m_watch.reset();
         // The folder is watched before the name is opened, so nothing done to the name after the
         // open goes unnoticed.
-        Fd watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        auto watch = std::make_unique<NoteQueue>();
         const QFileInfo info(m_name);
-        if (watch.valid() &&
-            inotify_add_watch(watch.get(), QFile::encodeName(info.absolutePath()).constData(),
+        if (!watch->valid() ||
+            inotify_add_watch(watch->fd(), QFile::encodeName(info.absolutePath()).constData(),
                               IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0)
-            watch.close();
+            watch.reset();
         Fd fd = openLogFile(m_name, flags);
         if (!fd.valid()) {
             const int e = errno;
-            watch.close();
+            watch.reset();
             errno = e;
             return false;
         }
         // The file itself too (through a symbolic link, the file it leads to), for changes made
         // to it through another of its names.
-        if (watch.valid() && inotify_add_watch(watch.get(), QFile::encodeName(m_name).constData(),
-                                               IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) < 0)
-            watch.close();
+        if (watch && inotify_add_watch(watch->fd(), QFile::encodeName(m_name).constData(),
+                                       IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) < 0)
+            watch.reset();
         m_fd = std::move(fd);
         m_watch = std::move(watch);
         return true;
@@ -172,37 +175,127 @@ private:
     QString m_name;
     QByteArray m_base;
     Fd m_fd;
-    Fd m_watch;
+    std::unique_ptr<NoteQueue> m_watch;
 };
+
+namespace {
+
+// Writes an entry's pieces into a buffer sized for them beforehand: an entry is made at every
+// logged error, so it is put together without a heap allocation per piece.
+class EntryWriter
+{
+public:
+    explicit EntryWriter(char *at) : m_at(at) {}
+    char *end() const { return m_at; }
+
+    void put(std::string_view text)
+    {
+        std::memcpy(m_at, text.data(), text.size());
+        m_at += text.size();
+    }
+    void put(char c) { *m_at++ = c; }
+    // Text in UTF-8, each piece on its own (a lone surrogate at a piece's end is not joined to the
+    // next piece).
+    void put(QStringView text)
+    {
+        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        m_at = utf8.appendToBuffer(m_at, text);
+    }
+    // n as printed: a leading blank (a minus sign when negative) and a trailing blank.
+    void putPrintNumber(qint32 n)
+    {
+        if (n >= 0) put(' ');
+        m_at = std::to_chars(m_at, m_at + 11, n).ptr;
+        put(' ');
+    }
+    // n with at least `width` characters, zeros in front (as text padding does, minus sign included).
+    void putPadded(int n, int width)
+    {
+        char digits[12];
+        const char *end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        for (auto length = end - digits; length < width; ++length) put('0');
+        put(std::string_view(digits, size_t(end - digits)));
+    }
+    // "12 Mar 1999 14:05", with seconds "12 Mar 1999 14:05:09"; nothing for a date the clock or a
+    // log could not give (it has no month to name).
+    void putDate(const QDateTime &at, bool withSeconds)
+    {
+        static const char months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const QDate d = at.date();
+        if (!d.isValid()) return;
+        const QTime t = at.time();
+        putPadded(d.day(), 2);
+        put(' ');
+        put(std::string_view(months[d.month() - 1], 3));
+        put(' ');
+        putPadded(d.year(), 4);
+        put(' ');
+        putPadded(t.hour(), 2);
+        put(':');
+        putPadded(t.minute(), 2);
+        if (withSeconds) {
+            put(':');
+            putPadded(t.second(), 2);
+        }
+    }
+
+    static constexpr qsizetype kDateSpace = 32;
+    static constexpr qsizetype kNumberSpace = 13;
+    static qsizetype textSpace(QStringView text) { return 3 * text.size(); }
+
+private:
+    char *m_at;
+};
+
+// Bytes written by `write` into a buffer of at most `space` bytes, as Latin-1 text.
+template<typename Write>
+QString latin1Text(qsizetype space, Write write)
+{
+    QByteArray bytes(space, Qt::Uninitialized);
+    EntryWriter out(bytes.data());
+    write(out);
+    return QString::fromLatin1(bytes.constData(), out.end() - bytes.constData());
+}
+
+} // namespace
 
 QString printNumber(qint32 n)
 {
-    return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n) + u' ';
+    return latin1Text(EntryWriter::kNumberSpace, [&](EntryWriter &out) { out.putPrintNumber(n); });
 }
 
 QString dateText(const QDateTime &at, bool withSeconds)
 {
-    static const QString months[] = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                                     QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                                     QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                                     QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-    const QDate d = at.date();
-    const QTime t = at.time();
-    auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    QString text = two(d.day()) + u' ' + months[d.month() - 1] + u' ' +
-                   QString::number(d.year()).rightJustified(4, u'0') + u' ' + two(t.hour()) + u':' +
-                   two(t.minute());
-    if (withSeconds) text += u':' + two(t.second());
-    return text;
+    return latin1Text(EntryWriter::kDateSpace, [&](EntryWriter &out) { out.putDate(at, withSeconds); });
 }
 
-QString textEntry(const ErrStackEntry &e)
+QByteArray textEntry(const ErrStackEntry &e)
 {
-    CUtil &util = modMain::gUtil();
-    return dateText(e.Date, false) + QStringLiteral(" - Erl: ") + printNumber(e.Erl) +
-           QStringLiteral("; Number: ") + printNumber(e.Number) + QStringLiteral("; Description: ") +
-           util.Quote(standardMessage(e.Number)) + kCrLf + QStringLiteral("Source: ") + e.Source +
-           QStringLiteral("; Program context: ") + util.Quote(e.ProgramErrContext) + kCrLf + kCrLf;
+    static constexpr std::string_view kErl = " - Erl: ", kNumber = "; Number: ",
+                                      kDescription = "; Description: \"", kSource = "\"\r\nSource: ",
+                                      kContext = "; Program context: \"", kEnd = "\"\r\n\r\n";
+    const QString description = standardMessage(e.Number);
+    QByteArray bytes(EntryWriter::kDateSpace + 2 * EntryWriter::kNumberSpace + kErl.size() + kNumber.size() +
+                         kDescription.size() + kSource.size() + kContext.size() + kEnd.size() +
+                         EntryWriter::textSpace(description) + EntryWriter::textSpace(e.Source) +
+                         EntryWriter::textSpace(e.ProgramErrContext),
+                     Qt::Uninitialized);
+    EntryWriter out(bytes.data());
+    out.putDate(e.Date, false);
+    out.put(kErl);
+    out.putPrintNumber(e.Erl);
+    out.put(kNumber);
+    out.putPrintNumber(e.Number);
+    out.put(kDescription);
+    out.put(description);
+    out.put(kSource);
+    out.put(e.Source);
+    out.put(kContext);
+    out.put(e.ProgramErrContext);
+    out.put(kEnd);
+    bytes.truncate(out.end() - bytes.constData());
+    return bytes;
 }
 
 QString viewHeader(const QString &fileName)
@@ -260,7 +353,7 @@ void ErrorLog::write(const ErrStackEntry &entry)
 {
     if (!m_open) return;
     if (m_kind == LogKind::Text)
-        m_text->append(textEntry(entry).toUtf8());
+        m_text->append(textEntry(entry));
     else
         m_db->write(entry);
 }

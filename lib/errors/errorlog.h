@@ -2,6 +2,7 @@
 
 #include "vexl/cerr.h"
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -17,8 +18,8 @@ QString printNumber(qint32 n);
 // "12 Mar 1999 14:05", or with seconds "12 Mar 1999 14:05:09": English month abbreviations and
 // hours 00 to 23 whatever the user's locale, so every log reads the same.
 QString dateText(const QDateTime &at, bool withSeconds);
-// One entry of a text log: three lines, each ending in CR LF.
-QString textEntry(const ErrStackEntry &entry);
+// One entry of a text log in UTF-8: three lines, each ending in CR LF.
+QByteArray textEntry(const ErrStackEntry &entry);
 // The first lines of the log's view: "Log file: " and the name, then a line of "=" as long.
 QString viewHeader(const QString &fileName);
 
