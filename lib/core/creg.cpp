@@ -120,11 +120,16 @@ QString CReg::programKey(const QString &Section, const QString &SubKey)
     // values in the library's own key.
     if (!gApp())
         gErr().RaiseUDErr(VEXL_ERR_INVALID_CONTEXT, QStringLiteral("ZODO_Dirivir.RegEdit.ProgramKey"));
-    QString path = QStringLiteral("Software\\VEXL\\") + gProgramID();
+    // Put together in one buffer: every read and write of a program's setting goes through here.
+    static constexpr QStringView kSoftware = u"Software\\VEXL\\";
+    const QString &id = gProgramID();
+    QString path;
+    path.reserve(kSoftware.size() + id.size() + 2 + Section.size() + SubKey.size());
+    path.append(kSoftware).append(id);
     if (!Section.isEmpty())
-        path += u'\\' + Section;
+        path.append(u'\\').append(Section);
     if (!SubKey.isEmpty())
-        path += u'\\' + SubKey;
+        path.append(u'\\').append(SubKey);
     return path;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <mutex>
 #include <sqlite3.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -44,9 +45,13 @@ struct CacheKey
     bool operator==(const CacheKey &) const = default;
 };
 
+// The cache is asked at every read of a setting, so its keys (the program's own key paths and
+// value names) are hashed the quick way rather than with Qt's keyed string hash.
 size_t qHash(const CacheKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, quint32(key.root), key.path, key.name);
+    const auto text = [](const QString &s) { return std::u16string_view(reinterpret_cast<const char16_t *>(s.constData()), size_t(s.size())); };
+    const std::hash<std::u16string_view> hash;
+    return qHashMulti(seed, quint32(key.root), hash(text(key.path)), hash(text(key.name)));
 }
 
 const char kKeysTable[] = R"sql(
