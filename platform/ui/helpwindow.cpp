@@ -12,10 +12,10 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
-#include <QKeyEvent>
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSplitter>
@@ -33,7 +33,8 @@ const QString kPlaceKey = QStringLiteral("Software\\VEXL");
 
 QString placeValueName(const QString &window)
 {
-    return window == QStringLiteral("main") ? QStringLiteral("HelpWindow") : QStringLiteral("HelpWindow.") + window;
+    return window == QStringLiteral("main") ? QStringLiteral("HelpWindow")
+                                            : QStringLiteral("HelpWindow.") + window;
 }
 } // namespace
 
@@ -84,54 +85,16 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     layout->addWidget(bar);
 
     if (engine && name == QStringLiteral("main")) {
-        m_tabs = new QTabWidget;
-        m_tabs->setObjectName(QStringLiteral("lists"));
-        QHelpContentWidget *contents = engine->contentWidget();
-        contents->setObjectName(QStringLiteral("contents"));
-        m_tabs->addTab(contents, tr("Contents"));
-        connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
-        // The chapters show at once; their topics open with a click.
-        connect(engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
-                [contents] { contents->expandToDepth(0); });
-        if (engine->contentModel()->rowCount() > 0) contents->expandToDepth(0);
-
-        auto *indexPage = new QWidget;
-        auto *indexLayout = new QVBoxLayout(indexPage);
-        m_indexFilter = new QLineEdit;
-        m_indexFilter->setObjectName(QStringLiteral("keyword"));
-        m_indexFilter->setPlaceholderText(tr("Type the first letters of a keyword"));
-        QHelpIndexWidget *index = engine->indexWidget();
-        index->setObjectName(QStringLiteral("index"));
-        indexLayout->addWidget(m_indexFilter);
-        indexLayout->addWidget(index);
-        connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-        connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-        connect(index, &QHelpIndexWidget::documentActivated, this,
-                [this](const QHelpLink &document, const QString &) { showPage(document.url); });
-        connect(index, &QHelpIndexWidget::documentsActivated, this,
-                [this](const QList<QHelpLink> &documents, const QString &) {
-                    if (!documents.isEmpty()) showPage(documents.first().url);
-                });
-        // The model is filled in the background: a key asked for before it is ready applies then.
-        connect(engine->indexModel(), &QHelpIndexModel::indexCreated, this,
-                [this] { filterIndex(m_indexFilter->text()); });
-        m_tabs->addTab(indexPage, tr("Index"));
-        // The search is made when first used: its full-text index is written in the background,
-        // which costs nothing to a user who never searches.
-        m_searchPage = new QWidget;
-        new QVBoxLayout(m_searchPage);
-        m_tabs->addTab(m_searchPage, tr("Search"));
-        connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-            if (tab == 2) makeSearch();
-        });
-
-        auto *split = new QSplitter;
-        split->addWidget(m_tabs);
-        split->addWidget(m_browser);
-        split->setStretchFactor(1, 3);
-        split->setSizes({220, 560});
-        layout->addWidget(split);
+        m_navigation = true;
+        // The lists' room stays empty until the first page is painted; then they take it.
+        m_split = new QSplitter;
+        m_split->addWidget(new QWidget);
+        m_split->addWidget(m_browser);
+        m_split->setStretchFactor(1, 3);
+        m_split->setSizes({220, 560});
+        layout->addWidget(m_split);
         resize(800, 600);
+        m_browser->viewport()->installEventFilter(this);
     } else {
         layout->addWidget(m_browser);
         resize(560, 480);
@@ -145,12 +108,85 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     forward->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    if (m_tabs) {
-        bar->addAction(tr("Contents"), this, &HelpWindow::showContentsList);
-        bar->addAction(tr("Index"), this, [this] { showIndex(m_indexFilter->text()); });
+    if (m_navigation) {
+        bar->addAction(tr("Contents"), this, [this] {
+            makeLists();
+            showContentsList();
+        });
+        bar->addAction(tr("Index"), this, [this] { showIndex(indexFilter()); });
         bar->addAction(tr("Search"), this, &HelpWindow::showSearch);
     }
     bar->addAction(tr("Help on Help"), this, &HelpWindow::helpOnHelpRequested);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == m_browser->viewport()) {
+        m_browser->viewport()->removeEventFilter(this);
+        // Queued, so the page reaches the screen before the lists are made.
+        QMetaObject::invokeMethod(this, &HelpWindow::makeLists, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::makeLists()
+{
+    if (!m_navigation || m_tabs) return;
+    m_browser->viewport()->removeEventFilter(this);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("lists"));
+    QHelpContentWidget *contents = m_engine->contentWidget();
+    contents->setObjectName(QStringLiteral("contents"));
+    m_tabs->addTab(contents, tr("Contents"));
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // The chapters show at once; their topics open with a click.
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
+            [contents] { contents->expandToDepth(0); });
+    if (m_engine->contentModel()->rowCount() > 0) contents->expandToDepth(0);
+
+    auto *indexPage = new QWidget;
+    auto *indexLayout = new QVBoxLayout(indexPage);
+    m_indexFilter = new QLineEdit;
+    m_indexFilter->setObjectName(QStringLiteral("keyword"));
+    m_indexFilter->setPlaceholderText(tr("Type the first letters of a keyword"));
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    index->setObjectName(QStringLiteral("index"));
+    indexLayout->addWidget(m_indexFilter);
+    indexLayout->addWidget(index);
+    connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(m_indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink &document, const QString &) { showPage(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink> &documents, const QString &) {
+                if (!documents.isEmpty()) showPage(documents.first().url);
+            });
+    // The model is filled in the background: a key asked for before it is ready applies then.
+    connect(m_engine->indexModel(), &QHelpIndexModel::indexCreated, this,
+            [this] { filterIndex(m_indexFilter->text()); });
+    m_tabs->addTab(indexPage, tr("Index"));
+    // The search is made when first used: its full-text index is written in the background,
+    // which costs nothing to a user who never searches.
+    m_searchPage = new QWidget;
+    new QVBoxLayout(m_searchPage);
+    m_tabs->addTab(m_searchPage, tr("Search"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 2) makeSearch();
+    });
+    // In the empty room's place and size, so the page beside it is not laid out again.
+    delete m_split->replaceWidget(0, m_tabs);
+}
+
+QAbstractItemView *HelpWindow::contentsView()
+{
+    makeLists();
+    return m_tabs ? m_engine->contentWidget() : nullptr;
+}
+
+QAbstractItemView *HelpWindow::indexView()
+{
+    makeLists();
+    return m_tabs ? m_engine->indexWidget() : nullptr;
 }
 
 void HelpWindow::makeSearch()
@@ -169,7 +205,8 @@ void HelpWindow::makeSearch()
     connect(results, &QHelpSearchResultWidget::requestShowLink, this, &HelpWindow::showPage);
     // Whoever closes the help file waits for a running indexing (see the engine's files).
     QHelpEngine *engine = m_engine;
-    connect(search, &QHelpSearchEngine::indexingStarted, engine, [engine] { engine->setProperty("indexing", true); });
+    connect(search, &QHelpSearchEngine::indexingStarted, engine,
+            [engine] { engine->setProperty("indexing", true); });
     connect(search, &QHelpSearchEngine::indexingFinished, engine,
             [engine] { engine->setProperty("indexing", false); });
     search->scheduleIndexDocumentation();
@@ -177,7 +214,9 @@ void HelpWindow::makeSearch()
 
 int HelpWindow::currentList() const
 {
-    return m_tabs ? m_tabs->currentIndex() : -1;
+    // Lists not made yet open at the contents.
+    if (!m_navigation) return -1;
+    return m_tabs ? m_tabs->currentIndex() : 0;
 }
 
 QString HelpWindow::indexFilter() const
@@ -197,6 +236,7 @@ void HelpWindow::showContentsList()
 
 void HelpWindow::showIndex(const QString &key)
 {
+    makeLists();
     if (!m_tabs) return;
     m_tabs->setCurrentIndex(1);
     // Setting the same text again still selects: the user may have moved the selection.
@@ -218,6 +258,7 @@ void HelpWindow::filterIndex(const QString &key)
 
 void HelpWindow::showSearch()
 {
+    makeLists();
     if (!m_tabs) return;
     m_tabs->setCurrentIndex(2);
     makeSearch();
@@ -262,8 +303,8 @@ void HelpWindow::savePlace() const
     store::Store &settings = store::Store::instance();
     // A store that cannot be written costs only the place; the help goes on.
     if (settings.createKey(store::Root::CurrentUser, kPlaceKey))
-        settings.setValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name), store::ValueType::Binary,
-                          bytes);
+        settings.setValue(store::Root::CurrentUser, kPlaceKey, placeValueName(m_name),
+                          store::ValueType::Binary, bytes);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -3,8 +3,10 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+class QAbstractItemView;
 class QHelpEngine;
 class QLineEdit;
+class QSplitter;
 class QTabWidget;
 
 namespace vexl {
@@ -27,6 +29,8 @@ private:
 // A help window of one help file. The main window has the contents, the keyword index and the
 // full-text search beside its pages; a named window shows pages only. Closing it only hides it:
 // the help engine's lists live in it and go with the help file's other windows on HELP_QUIT.
+// The lists are made once the first page is painted (or when something asks for them before), so
+// the page a user asked for comes up without waiting for them.
 class HelpWindow : public QWidget
 {
     Q_OBJECT
@@ -35,10 +39,13 @@ public:
 
     const QString &name() const { return m_name; }
     HelpBrowser *browser() const { return m_browser; }
-    bool hasNavigation() const { return m_tabs != nullptr; }
+    bool hasNavigation() const { return m_navigation; }
     // Which list the main window shows: 0 contents, 1 index, 2 search.
     int currentList() const;
     QString indexFilter() const;
+    // The contents tree and the keyword index of the main window, made now if they are not yet.
+    QAbstractItemView *contentsView();
+    QAbstractItemView *indexView();
 
     void showPage(const QUrl &url);
     void showContentsList();
@@ -54,13 +61,18 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void makeLists();
     void makeSearch();
     void filterIndex(const QString &key);
 
     QString m_name;
     HelpBrowser *m_browser;
+    bool m_navigation = false;
+    int m_list = 0; // the list to show once the lists are made
+    QSplitter *m_split = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLineEdit *m_indexFilter = nullptr;
     QWidget *m_searchPage = nullptr;

@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-
 #include <gtest/gtest.h>
 
 using namespace vexl;
@@ -81,10 +80,15 @@ TEST_F(HelpEngineTest, ContentsOpenTheMainWindowAtTheListAndTheFirstTopic)
         ASSERT_TRUE(main());
         EXPECT_TRUE(main()->isVisible());
         EXPECT_EQ(main()->windowTitle(), QStringLiteral("Fixture Help"));
-        EXPECT_TRUE(eventually([&] { return shown() == page("welcome.html"); })) << shown().toString().toStdString();
+        EXPECT_TRUE(eventually([&] { return shown() == page("welcome.html"); }))
+            << shown().toString().toStdString();
         EXPECT_EQ(main()->currentList(), 0);
-        const auto *contents = main()->findChild<QAbstractItemView *>(QStringLiteral("contents"));
+        // The lists come up by themselves once the page is on the screen.
+        EXPECT_TRUE(
+            eventually([&] { return main()->findChild<QAbstractItemView *>(QStringLiteral("contents")); }));
+        const QAbstractItemView *contents = main()->contentsView();
         ASSERT_TRUE(contents);
+        EXPECT_TRUE(contents->isVisible());
         // "Welcome", holding the other three.
         EXPECT_TRUE(eventually([&] { return contents->model()->rowCount() == 1; }));
         ask(HELP_QUIT);
@@ -138,10 +142,11 @@ TEST_F(HelpEngineTest, APartialKeyOpensTheIndexAtTheFirstKeywordStartingWithIt)
         ASSERT_TRUE(main());
         EXPECT_EQ(main()->currentList(), 1);
         EXPECT_EQ(main()->indexFilter(), QString::fromUtf8(c.key));
-        const auto *index = main()->findChild<QAbstractItemView *>(QStringLiteral("index"));
+        const QAbstractItemView *index = main()->indexView();
         ASSERT_TRUE(index);
-        EXPECT_TRUE(eventually([&] { return index->currentIndex().data().toString() == QString::fromUtf8(c.selected); }))
-            << index->currentIndex().data().toString().toStdString();
+        EXPECT_TRUE(eventually([&] {
+            return index->currentIndex().data().toString() == QString::fromUtf8(c.selected);
+        })) << index->currentIndex().data().toString().toStdString();
     }
 }
 
@@ -176,8 +181,9 @@ TEST_F(HelpEngineTest, MacrosRunInTheHelpWindowAndAnythingElseIsRefused)
     EXPECT_EQ(main()->currentList(), 0);
 
     // Refused, and nothing of the command runs: not its known macros either.
-    for (const char *refused : {"ExecProgram(\"xterm\", 0)", "JumpContext(2); RegisterRoutine(\"libc\")",
-                                "JumpContext(99)", "JumpKeyword(\"nothing like it\")", "CloseWindow(\"nosuch\")", ""}) {
+    for (const char *refused :
+         {"ExecProgram(\"xterm\", 0)", "JumpContext(2); RegisterRoutine(\"libc\")", "JumpContext(99)",
+          "JumpKeyword(\"nothing like it\")", "CloseWindow(\"nosuch\")", ""}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(ask(HELP_COMMAND, HelpData::text(QString::fromUtf8(refused))));
         EXPECT_EQ(shown(), page("beads.html"));
@@ -269,7 +275,8 @@ TEST_F(HelpEngineTest, AFileThatIsNotAHelpFileIsRefused)
         {"empty.hlp", {}},
         {"text.hlp", "Not a help file at all.\n"},
         {"garbage.hlp", QByteArray(4096, '\x5a')},
-        {"cut.hlp", [] {
+        {"cut.hlp",
+         [] {
              QFile f(kFixture);
              return f.open(QIODevice::ReadOnly) ? f.read(f.size() / 3) : QByteArray();
          }()},
@@ -336,7 +343,8 @@ TEST_F(HelpEngineTest, TheMainWindowKeepsItsSizeAndPlaceBetweenRuns)
     for (int i = 0; i < 5; ++i)
         qToLittleEndian<qint32>(f[i], away.data() + 4 * i);
     ASSERT_TRUE(store::Store::instance().setValue(store::Root::CurrentUser, QStringLiteral("Software\\VEXL"),
-                                                  QStringLiteral("HelpWindow"), store::ValueType::Binary, away));
+                                                  QStringLiteral("HelpWindow"), store::ValueType::Binary,
+                                                  away));
     m_engine = std::make_unique<QtHelpEngine>();
     ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
     EXPECT_EQ(main()->size(), QSize(500, 300));
