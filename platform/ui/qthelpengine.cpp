@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
-
 #include <cmath>
 
 namespace vexl {
@@ -28,6 +27,7 @@ const QUrl kHelpOnHelp(QStringLiteral("qrc:/vexl/help/helponhelp.html"));
 // What the collection file records of the help file it was made for: a changed file is read anew.
 const QString kSourceKey = QStringLiteral("vexl/source");
 const QString kFirstTopicKey = QStringLiteral("vexl/firstTopic");
+const QString kWindowsKey = QStringLiteral("vexl/windows");
 
 QString stampOf(const QFileInfo &info)
 {
@@ -37,23 +37,27 @@ QString stampOf(const QFileInfo &info)
         .arg(info.lastModified().toMSecsSinceEpoch());
 }
 
-// The named windows a help file defines in its "windows" file (see the header), by lower-case
-// name, with their captions; "main" is always there.
-std::map<QString, QString> windowsOf(QHelpEngine &engine, const QString &ns, const QString &title)
+// The text of the help file's "windows" file; empty when it has none.
+QString windowsFileOf(QHelpEngine &engine, const QString &ns)
+{
+    for (const QUrl &url : engine.files(ns, QString())) {
+        if (url.fileName() == QStringLiteral("windows")) return QString::fromUtf8(engine.fileData(url));
+    }
+    return {};
+}
+
+// The named windows a "windows" file defines (see the header), by lower-case name, with their
+// captions; "main" is always there.
+std::map<QString, QString> windowsOf(const QString &text, const QString &title)
 {
     std::map<QString, QString> out{{kMain, title}};
-    for (const QUrl &url : engine.files(ns, QString())) {
-        if (url.fileName() != QStringLiteral("windows")) continue;
-        static const QRegularExpression line(QStringLiteral("^\\s*([A-Za-z0-9_]{1,8})(?:\\s+(.*\\S))?\\s*$"));
-        const QStringList lines = QString::fromUtf8(engine.fileData(url)).split(u'\n');
-        for (const QString &text : lines) {
-            if (text.trimmed().isEmpty() || text.trimmed().startsWith(u'#')) continue;
-            const QRegularExpressionMatch m = line.match(text);
-            if (!m.hasMatch()) continue; // a line of another form defines nothing
-            const QString caption = m.captured(2);
-            out[m.captured(1).toLower()] = caption.isEmpty() ? title : caption;
-        }
-        break;
+    static const QRegularExpression line(QStringLiteral("^\\s*([A-Za-z0-9_]{1,8})(?:\\s+(.*\\S))?\\s*$"));
+    for (const QString &entry : text.split(u'\n')) {
+        if (entry.trimmed().isEmpty() || entry.trimmed().startsWith(u'#')) continue;
+        const QRegularExpressionMatch m = line.match(entry);
+        if (!m.hasMatch()) continue; // a line of another form defines nothing
+        const QString caption = m.captured(2);
+        out[m.captured(1).toLower()] = caption.isEmpty() ? title : caption;
     }
     return out;
 }
@@ -93,7 +97,8 @@ struct QtHelpEngine::File
         QHelpContentModel *contents = engine->contentModel();
         QHelpIndexModel *index = engine->indexModel();
         if (engine->property("indexing").toBool()) engine->searchEngine()->cancelIndexing();
-        while (contents->isCreatingContents() || index->isCreatingIndex() || engine->property("indexing").toBool())
+        while (contents->isCreatingContents() || index->isCreatingIndex() ||
+               engine->property("indexing").toBool())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
         engine.reset();
         delete popup.data();
@@ -126,7 +131,8 @@ QString QtHelpEngine::collectionFileFor(const QString &helpFile)
 {
     QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/vexl");
+        base =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/vexl");
     const QByteArray key = QFileInfo(helpFile).absoluteFilePath().toUtf8();
     return base + QStringLiteral("/help/") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(20)) +
@@ -195,14 +201,21 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
             return nullptr;
         }
         engine->removeCustomValue(kFirstTopicKey);
+        engine->removeCustomValue(kWindowsKey);
         engine->setCustomValue(kSourceKey, stamp);
         engine->setupData();
+    }
+    // The named windows are kept in the collection too: a later run need not read the help file for them.
+    QVariant windows = engine->customValue(kWindowsKey);
+    if (windows.typeId() != QMetaType::QString) {
+        windows = windowsFileOf(*engine, ns);
+        engine->setCustomValue(kWindowsKey, windows);
     }
 
     auto file = std::make_unique<File>();
     file->path = path;
     file->ns = ns;
-    file->captions = windowsOf(*engine, ns, QObject::tr("%1 Help").arg(info.completeBaseName()));
+    file->captions = windowsOf(windows.toString(), QObject::tr("%1 Help").arg(info.completeBaseName()));
     file->engine = std::move(engine);
     File *out = file.get();
     m_files[path] = std::move(file);
@@ -373,9 +386,12 @@ bool QtHelpEngine::placeWindow(File &file, const WindowPosRecord &record)
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         // Help coordinates: 1024 units across the screen each way.
         const QRect s = screen->geometry();
-        const auto across = [](qint32 units, int pixels) { return int(std::lround(units * pixels / 1024.0)); };
+        const auto across = [](qint32 units, int pixels) {
+            return int(std::lround(units * pixels / 1024.0));
+        };
         w->move(s.x() + across(record.x, s.width()), s.y() + across(record.y, s.height()));
-        if (record.dx > 0 && record.dy > 0) w->resize(across(record.dx, s.width()), across(record.dy, s.height()));
+        if (record.dx > 0 && record.dy > 0)
+            w->resize(across(record.dx, s.width()), across(record.dy, s.height()));
     }
     switch (record.showCmd) {
     case 0: // hide
