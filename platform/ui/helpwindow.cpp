@@ -3,6 +3,7 @@
 #include "platform/store/store.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
@@ -21,8 +22,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QToolBar>
-#include <QVBoxLayout>
+#include <QToolButton>
 #include <QtEndian>
 
 namespace vexl {
@@ -79,9 +79,25 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     setWindowTitle(caption);
     m_browser->setObjectName(QStringLiteral("topic"));
 
-    auto *bar = new QToolBar;
+    // A row of flat buttons: what a tool bar shows, without its moving and overflow machinery,
+    // which would cost the window's first show more than the page does.
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("buttons"));
+    auto *buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    buttons->setSpacing(0);
+    const auto addButton = [bar, buttons](const QString &text) {
+        auto *action = new QAction(text, bar);
+        auto *button = new QToolButton;
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setDefaultAction(action);
+        buttons->addWidget(button);
+        return action;
+    };
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(bar);
 
     if (engine && name == QStringLiteral("main")) {
@@ -100,8 +116,10 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
         resize(560, 480);
     }
 
-    QAction *back = bar->addAction(tr("Back"), m_browser, &QTextBrowser::backward);
-    QAction *forward = bar->addAction(tr("Forward"), m_browser, &QTextBrowser::forward);
+    QAction *back = addButton(tr("Back"));
+    QAction *forward = addButton(tr("Forward"));
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     back->setShortcut(QKeySequence::Back);
     forward->setShortcut(QKeySequence::Forward);
     back->setEnabled(false);
@@ -109,14 +127,15 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     if (m_navigation) {
-        bar->addAction(tr("Contents"), this, [this] {
+        connect(addButton(tr("Contents")), &QAction::triggered, this, [this] {
             makeLists();
             showContentsList();
         });
-        bar->addAction(tr("Index"), this, [this] { showIndex(indexFilter()); });
-        bar->addAction(tr("Search"), this, &HelpWindow::showSearch);
+        connect(addButton(tr("Index")), &QAction::triggered, this, [this] { showIndex(indexFilter()); });
+        connect(addButton(tr("Search")), &QAction::triggered, this, &HelpWindow::showSearch);
     }
-    bar->addAction(tr("Help on Help"), this, &HelpWindow::helpOnHelpRequested);
+    connect(addButton(tr("Help on Help")), &QAction::triggered, this, &HelpWindow::helpOnHelpRequested);
+    buttons->addStretch(1);
 }
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
