@@ -83,6 +83,7 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     // which would cost the window's first show more than the page does.
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("buttons"));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(2, 2, 2, 2);
     buttons->setSpacing(0);

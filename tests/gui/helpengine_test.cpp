@@ -89,6 +89,8 @@ TEST_F(HelpEngineTest, ContentsOpenTheMainWindowAtTheListAndTheFirstTopic)
         const QAbstractItemView *contents = main()->contentsView();
         ASSERT_TRUE(contents);
         EXPECT_TRUE(contents->isVisible());
+        // The page takes the window's room, the buttons above it only their own.
+        EXPECT_GT(main()->browser()->height(), main()->height() * 3 / 4);
         // "Welcome", holding the other three.
         EXPECT_TRUE(eventually([&] { return contents->model()->rowCount() == 1; }));
         ask(HELP_QUIT);
@@ -213,13 +215,19 @@ TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
     EXPECT_EQ(main()->pos(), screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 2));
     EXPECT_EQ(main()->size(), QSize(screen.width() / 2, screen.height() * 3 / 8));
 
-    // A window the help file defines, with its own caption; hidden again by HW_HIDE.
-    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("Picture", 0, 0, 1024, 1024, 5).encode())));
+    // A window the help file defines, with its own caption, in this run and in the next one, which
+    // finds the help file's windows in its collection file; hidden again by HW_HIDE.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("Picture", 0, 0, 1024, 1024, 5).encode())));
+        HelpWindow *shownPicture = m_engine->window(kFixture, QStringLiteral("picture"));
+        ASSERT_TRUE(shownPicture);
+        EXPECT_EQ(shownPicture->windowTitle(), QStringLiteral("Pictures"));
+        EXPECT_FALSE(shownPicture->hasNavigation());
+        EXPECT_TRUE(shownPicture->isVisible());
+    }
     HelpWindow *picture = m_engine->window(kFixture, QStringLiteral("picture"));
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->windowTitle(), QStringLiteral("Pictures"));
-    EXPECT_FALSE(picture->hasNavigation());
-    EXPECT_TRUE(picture->isVisible());
     ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("picture", 0, 0, 0, 0, 0).encode())));
     EXPECT_FALSE(picture->isVisible());
 
