@@ -13,6 +13,8 @@
 #include <QHelpIndexModel>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -24,10 +26,27 @@ namespace vexl {
 namespace {
 const QString kMain = QStringLiteral("main");
 const QUrl kHelpOnHelp(QStringLiteral("qrc:/vexl/help/helponhelp.html"));
-// What the collection file records of the help file it was made for: a changed file is read anew.
-const QString kSourceKey = QStringLiteral("vexl/source");
-const QString kFirstTopicKey = QStringLiteral("vexl/firstTopic");
-const QString kWindowsKey = QStringLiteral("vexl/windows");
+// What the collection file records of the help file it was made for, in one value read at once:
+// the file's stamp (a changed file is read anew), its namespace, its "windows" file and the first
+// entry of its contents.
+const QString kKeptKey = QStringLiteral("vexl/kept");
+const QString kStamp = QStringLiteral("stamp");
+const QString kNamespace = QStringLiteral("namespace");
+const QString kWindows = QStringLiteral("windows");
+const QString kFirstTopic = QStringLiteral("firstTopic");
+
+// Kept as JSON text: the collection file stores a custom value as a plain SQL value.
+QVariantMap keptIn(const QHelpEngineCore &engine)
+{
+    return QJsonDocument::fromJson(engine.customValue(kKeptKey).toString().toUtf8()).object().toVariantMap();
+}
+
+void keep(QHelpEngineCore &engine, const QVariantMap &kept)
+{
+    engine.setCustomValue(
+        kKeptKey,
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(kept)).toJson(QJsonDocument::Compact)));
+}
 
 QString stampOf(const QFileInfo &info)
 {
@@ -77,6 +96,8 @@ struct QtHelpEngine::File
 {
     QString path;
     QString ns;
+    QString stamp;
+    QVariantMap kept; // as in the collection file
     std::unique_ptr<QHelpEngine> engine;
     std::map<QString, QString> captions;
     std::map<QString, QPointer<HelpWindow>> windows;
@@ -156,7 +177,7 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     const QString path = info.absoluteFilePath();
     const QString stamp = stampOf(info);
     if (auto it = m_files.find(path); it != m_files.end()) {
-        if (it->second->engine->customValue(kSourceKey).toString() == stamp) return it->second.get();
+        if (it->second->stamp == stamp) return it->second.get();
         // Replaced since it was opened: its windows close and it is read anew.
         m_files.erase(it);
     }
@@ -183,10 +204,10 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     }
     // The collection made for this very file in an earlier run names its namespace; any other
     // collection is made again, and a file whose namespace cannot be read is no help file.
-    const QStringList registered = engine->registeredDocumentations();
-    QString ns = registered.size() == 1 ? registered.first() : QString();
-    if (engine->customValue(kSourceKey).toString() != stamp || ns.isEmpty() ||
-        engine->documentationFileName(ns) != path) {
+    QVariantMap kept = keptIn(*engine);
+    QString ns = kept.value(kNamespace).toString();
+    if (kept.value(kStamp).toString() != stamp || ns.isEmpty() ||
+        engine->registeredDocumentations() != QStringList{ns}) {
         ns = QHelpEngineCore::namespaceName(path);
         if (ns.isEmpty()) {
             engine.reset();
@@ -200,22 +221,19 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
             discard();
             return nullptr;
         }
-        engine->removeCustomValue(kFirstTopicKey);
-        engine->removeCustomValue(kWindowsKey);
-        engine->setCustomValue(kSourceKey, stamp);
         engine->setupData();
-    }
-    // The named windows are kept in the collection too: a later run need not read the help file for them.
-    QVariant windows = engine->customValue(kWindowsKey);
-    if (windows.typeId() != QMetaType::QString) {
-        windows = windowsFileOf(*engine, ns);
-        engine->setCustomValue(kWindowsKey, windows);
+        // A later run finds all it needs to open the window here, without reading the help file.
+        kept = {{kStamp, stamp}, {kNamespace, ns}, {kWindows, windowsFileOf(*engine, ns)}};
+        keep(*engine, kept);
     }
 
     auto file = std::make_unique<File>();
     file->path = path;
     file->ns = ns;
-    file->captions = windowsOf(windows.toString(), QObject::tr("%1 Help").arg(info.completeBaseName()));
+    file->stamp = stamp;
+    file->captions =
+        windowsOf(kept.value(kWindows).toString(), QObject::tr("%1 Help").arg(info.completeBaseName()));
+    file->kept = kept;
     file->engine = std::move(engine);
     File *out = file.get();
     m_files[path] = std::move(file);
@@ -266,12 +284,15 @@ bool QtHelpEngine::showContents(File &file, HelpWindow *window)
     // file remembers that entry for the next run (it is made anew when the help file changes).
     QHelpEngine *engine = file.engine.get();
     QHelpContentModel *model = engine->contentModel();
-    const QUrl remembered = engine->customValue(kFirstTopicKey).toUrl();
-    const auto showFirst = [engine, model, w = QPointer<HelpWindow>(window), remembered] {
+    const QUrl remembered = file.kept.value(kFirstTopic).toUrl();
+    const auto showFirst = [engine, model, kept = &file.kept, w = QPointer<HelpWindow>(window), remembered] {
         if (model->rowCount() == 0) return;
         QHelpContentItem *item = model->contentItemAt(model->index(0, 0));
         if (!item) return;
-        if (item->url() != remembered) engine->setCustomValue(kFirstTopicKey, item->url());
+        if (item->url() != kept->value(kFirstTopic).toUrl()) {
+            kept->insert(kFirstTopic, item->url());
+            keep(*engine, *kept);
+        }
         if (w && (remembered.isEmpty() || w->browser()->source().isEmpty())) w->showPage(item->url());
     };
     if (!remembered.isEmpty()) window->showPage(remembered);

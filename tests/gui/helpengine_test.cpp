@@ -331,6 +331,30 @@ TEST_F(HelpEngineTest, TheCollectionFileLivesInTheCacheAndIsMadeAgainWhenDamaged
     EXPECT_EQ(m_engine->window(helpFile)->browser()->source(), page("praying.html"));
 }
 
+TEST_F(HelpEngineTest, ALaterRunOpensTheHelpFileFromItsCollectionFileWithoutWritingIt)
+{
+    const QString collection = QtHelpEngine::collectionFileFor(kFixture);
+    const auto bytes = [&collection] {
+        QFile f(collection);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QByteArray before;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(ask(HELP_FINDER));
+        EXPECT_TRUE(eventually([&] { return shown() == page("welcome.html"); }));
+        EXPECT_TRUE(eventually([&] { return main()->contentsView()->model()->rowCount() == 1; }));
+        ASSERT_TRUE(ask(HELP_QUIT));
+        // The first run makes it; the next ones find all they need in it as it is.
+        if (run == 1) before = bytes();
+        if (run == 2) {
+            EXPECT_TRUE(bytes() == before);
+        }
+    }
+    EXPECT_FALSE(before.isEmpty());
+}
+
 TEST_F(HelpEngineTest, TheMainWindowKeepsItsSizeAndPlaceBetweenRuns)
 {
     ASSERT_TRUE(ask(HELP_FINDER));
