@@ -83,10 +83,14 @@ std::map<QString, QString> windowsOf(const QString &text, const QString &title)
 
 void present(QWidget *window)
 {
+    // A window that comes up anew is put on top and given the focus by the desktop, as any new
+    // window; one already up may be behind the program's own and is brought forward.
+    const bool anew = !window->isVisible();
     if (window->isMinimized())
         window->showNormal();
     else
         window->show();
+    if (anew) return;
     window->raise();
     window->activateWindow();
 }
