@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLocalServer>
+#include <QFontDatabase>
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <csignal>
@@ -17,9 +18,15 @@
 
 namespace rosary {
 
-RosaryApplication::RosaryApplication(int &argc, char **argv) : QApplication(argc, argv)
+RosaryApplication::RosaryApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_fontDatabaseReader([] { QFontDatabase::families(); })
 {
     vexl::useQtDialogs();
+}
+
+void RosaryApplication::awaitFontDatabase()
+{
+    if (m_fontDatabaseReader.joinable()) m_fontDatabaseReader.join();
 }
 
 namespace {

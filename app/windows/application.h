@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <thread>
 
 namespace vexl {
 class Application;
@@ -29,9 +30,18 @@ public:
     // each later start that finds it there asks it to come to the front (`onShow`).
     void listenForLaterStarts(const QString &socketPath, std::function<void()> onShow);
 
+    // Waits until the system's font database has been read (see below). The first window waits
+    // here: fontconfig reads its configuration once per caller that finds none yet, so text
+    // measured before the reader is done would read it all a second time.
+    void awaitFontDatabase();
+
 private:
     std::function<void()> m_onTermination;
     std::function<void()> m_onLaterStart;
+    // Reads the system's font database while the settings, the message database and the windows
+    // are opened: reading it is the longest single step of start-up. Joined before the application
+    // object goes.
+    std::jthread m_fontDatabaseReader;
 };
 
 // Asks the instance listening at `socketPath` to come to the front; true when it took the request,

@@ -57,6 +57,7 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
 
         // Declared before the window, which reads through it, and so released after it.
         std::unique_ptr<vexl::speech::Speech> engine;
+        qapp.awaitFontDatabase();
         frmMain main;
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });

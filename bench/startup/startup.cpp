@@ -57,6 +57,7 @@ int childRosary(int argc, char **argv, qint64 spawnedAt)
     rosary::RosaryApplication app(argc, argv);
     rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity(), false));
     rosary::Module1::LoadSettings();
+    app.awaitFontDatabase();
     rosary::frmMain window;
     QTimer::singleShot(0, &window, [] {
         if (QWidget *modal = QApplication::activeModalWidget()) modal->close();

@@ -24,10 +24,7 @@ qint32 widened(bool flag)
 }
 } // namespace
 
-CApp::CApp()
-{
-    ensureLoaded();
-}
+CApp::CApp() = default;
 
 CApp::~CApp() = default;
 

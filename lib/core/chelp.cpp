@@ -29,10 +29,7 @@ QSizeF screenInTwips()
 }
 } // namespace
 
-CHelp::CHelp()
-{
-    modMain::ensureLoaded();
-}
+CHelp::CHelp() = default;
 
 CHelp::~CHelp()
 {

@@ -109,10 +109,7 @@ Saved saveValue(qint32 hKey, const QString &ItemKey, const QString &lpClass, con
 
 } // namespace
 
-CReg::CReg()
-{
-    ensureLoaded();
-}
+CReg::CReg() = default;
 
 QString CReg::programKey(const QString &Section, const QString &SubKey)
 {

@@ -89,7 +89,6 @@ void closeMessageDatabase()
 
 CVEXL::CVEXL()
 {
-    ensureLoaded();
     releaseSharedInstances();
     ++g_living;
     try {

@@ -25,9 +25,13 @@ struct LoadState
     double twipsPerDlgUnitY = 30;
 };
 
-LoadState &loadState()
+LoadState measure();
+
+// Measured at the first use rather than when the library starts: the measure waits for the
+// font database, which start-up has better things to do than wait for.
+const LoadState &loadState()
 {
-    static LoadState s;
+    static const LoadState s = measure();
     return s;
 }
 
@@ -57,27 +61,25 @@ qint32 dialogBaseUnits()
     }
     return (y << 16) | (x & 0xFFFF);
 }
-} // namespace
 
-void ensureLoaded()
+LoadState measure()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        LoadState &s = loadState();
-        const qint32 units = dialogBaseUnits();
-        s.dlgBaseX = units & 0xFFFF;
-        s.dlgBaseY = (units >> 16) & 0xFFFF;
-        double dpiX = 96, dpiY = 96;
-        if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            if (QScreen *screen = gui->primaryScreen()) {
-                dpiX = screen->logicalDotsPerInchX();
-                dpiY = screen->logicalDotsPerInchY();
-            }
+    LoadState s;
+    const qint32 units = dialogBaseUnits();
+    s.dlgBaseX = units & 0xFFFF;
+    s.dlgBaseY = (units >> 16) & 0xFFFF;
+    double dpiX = 96, dpiY = 96;
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        if (QScreen *screen = gui->primaryScreen()) {
+            dpiX = screen->logicalDotsPerInchX();
+            dpiY = screen->logicalDotsPerInchY();
         }
-        s.twipsPerDlgUnitX = (1440.0 / dpiX) * (s.dlgBaseX / 4.0);
-        s.twipsPerDlgUnitY = (1440.0 / dpiY) * (s.dlgBaseY / 8.0);
-    });
+    }
+    s.twipsPerDlgUnitX = (1440.0 / dpiX) * (s.dlgBaseX / 4.0);
+    s.twipsPerDlgUnitY = (1440.0 / dpiY) * (s.dlgBaseY / 8.0);
+    return s;
 }
+} // namespace
 
 std::shared_ptr<Application> &gApp()
 {

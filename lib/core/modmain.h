@@ -28,9 +28,6 @@ namespace vexl::modMain {
 // The library's own title, used where the original shows its application title.
 inline const QString kLibraryTitle = QStringLiteral("ZODO_Dirivir");
 
-// Runs the one-time library load steps (dialog units); every class's constructor calls it.
-void ensureLoaded();
-
 // The calling program's application object and what Init works out from it.
 std::shared_ptr<Application> &gApp();
 QString &gProgramID();

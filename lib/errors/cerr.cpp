@@ -13,7 +13,6 @@ using namespace modMain;
 
 CErr::CErr() : m_aErrStack(1)
 {
-    ensureLoaded();
 }
 
 CErr::~CErr() = default;

@@ -14,7 +14,6 @@ LaunchState &launchState()
 
 CShell1::CShell1()
 {
-    ensureLoaded();
     launchState().launched = false;
 }
 

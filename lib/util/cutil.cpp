@@ -9,10 +9,7 @@ namespace vexl {
 
 using namespace modMain;
 
-CUtil::CUtil()
-{
-    ensureLoaded();
-}
+CUtil::CUtil() = default;
 
 void CUtil::GetNewFont(std::shared_ptr<Object> &x, Variant &sColor)
 {
