@@ -11,6 +11,7 @@
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpFilterEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 #include <QHelpSearchEngine>
@@ -195,6 +196,14 @@ void HelpWindow::makeLists()
     });
     // In the empty room's place and size, so the page beside it is not laid out again.
     delete m_split->replaceWidget(0, m_tabs);
+
+    // The lists are filled now, in the background, unless that has begun already.
+    const QString filter =
+        m_engine->usesFilterEngine() ? m_engine->filterEngine()->activeFilter() : m_engine->currentFilter();
+    if (!m_engine->contentModel()->isCreatingContents() && m_engine->contentModel()->rowCount() == 0)
+        m_engine->contentModel()->createContents(filter);
+    if (!m_engine->indexModel()->isCreatingIndex() && m_engine->indexModel()->rowCount() == 0)
+        m_engine->indexModel()->createIndex(filter);
 }
 
 QAbstractItemView *HelpWindow::contentsView()

@@ -195,6 +195,10 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     };
     const auto makeEngine = [&collection] {
         auto engine = std::make_unique<QHelpEngine>(collection);
+        // Qt Help starts filling its contents and index in the background as soon as it is set
+        // up; here the help window asks for them once its first page is painted, so that work
+        // does not hold the page up (and a pop-up topic alone never pays for it).
+        QObject::disconnect(engine.get(), &QHelpEngineCore::setupFinished, nullptr, nullptr);
         engine->setReadOnly(false);
         if (!engine->setupData()) engine.reset();
         return engine;
