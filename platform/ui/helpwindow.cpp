@@ -196,8 +196,12 @@ void HelpWindow::makeLists()
     });
     // In the empty room's place and size, so the page beside it is not laid out again.
     delete m_split->replaceWidget(0, m_tabs);
+    fillLists();
+}
 
-    // The lists are filled now, in the background, unless that has begun already.
+void HelpWindow::fillLists()
+{
+    if (!m_engine) return;
     const QString filter =
         m_engine->usesFilterEngine() ? m_engine->filterEngine()->activeFilter() : m_engine->currentFilter();
     if (!m_engine->contentModel()->isCreatingContents() && m_engine->contentModel()->rowCount() == 0)

@@ -46,6 +46,9 @@ public:
     // The contents tree and the keyword index of the main window, made now if they are not yet.
     QAbstractItemView *contentsView();
     QAbstractItemView *indexView();
+    // Starts filling the contents and the index in the background, unless they are filled or being
+    // filled already.
+    void fillLists();
 
     void showPage(const QUrl &url);
     void showContentsList();

@@ -309,6 +309,8 @@ bool QtHelpEngine::showContents(File &file, HelpWindow *window)
     else
         QObject::connect(model, &QHelpContentModel::contentsCreated, window, showFirst,
                          Qt::SingleShotConnection);
+    // With no first entry kept (the help file's first run) the page waits for the contents.
+    if (remembered.isEmpty()) window->fillLists();
     return true;
 }
 

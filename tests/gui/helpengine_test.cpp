@@ -237,6 +237,21 @@ TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
     EXPECT_FALSE(ask(HELP_SETWINPOS, HelpData::record(record("main", 0, 0, 512, 512, 1).encode().left(32))));
 }
 
+TEST_F(HelpEngineTest, ANamedWindowOpenedFirstShowsTheFirstTopic)
+{
+    // The first run of the help file, with no first topic kept yet, and a later one.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("picture", 0, 0, 512, 512, 1).encode())));
+        HelpWindow *picture = m_engine->window(kFixture, QStringLiteral("picture"));
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(eventually([&] { return picture->browser()->source() == page("welcome.html"); }))
+            << picture->browser()->source().toString().toStdString();
+        ASSERT_TRUE(ask(HELP_QUIT));
+    }
+}
+
 TEST_F(HelpEngineTest, QuitClosesEveryWindowOfTheFile)
 {
     ASSERT_TRUE(ask(HELP_FINDER));
