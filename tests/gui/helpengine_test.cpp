@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -192,6 +193,37 @@ TEST_F(HelpEngineTest, MacrosRunInTheHelpWindowAndAnythingElseIsRefused)
     }
     ASSERT_TRUE(ask(HELP_COMMAND, HelpData::text(QStringLiteral("CloseWindow(\"main\")"))));
     EXPECT_FALSE(main()->isVisible());
+}
+
+TEST_F(HelpEngineTest, TheBackAndForwardKeysAndButtonsWalkThePagesShown)
+{
+    ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+    ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(2)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    const struct
+    {
+        QKeySequence::StandardKey key;
+        const char *button;
+        const char *topic;
+    } steps[] = {{QKeySequence::Back, nullptr, "about.html"},
+                 {QKeySequence::Forward, nullptr, "praying.html"},
+                 {QKeySequence::UnknownKey, "Back", "about.html"},
+                 {QKeySequence::UnknownKey, "Forward", "praying.html"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.topic);
+        if (step.button) {
+            QToolButton *button = nullptr;
+            for (QToolButton *b : main()->findChildren<QToolButton *>()) {
+                if (b->text() == QString::fromLatin1(step.button)) button = b;
+            }
+            ASSERT_TRUE(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            const QKeyCombination keys = QKeySequence(step.key)[0];
+            QTest::keyClick(main(), keys.key(), keys.keyboardModifiers());
+        }
+        EXPECT_EQ(shown(), page(step.topic));
+    }
 }
 
 WindowPosRecord record(const char *name, qint32 x, qint32 y, qint32 dx, qint32 dy, qint32 show)
