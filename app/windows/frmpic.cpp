@@ -6,6 +6,7 @@
 #include "windows/vxlabel.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,6 +34,15 @@ const char16_t *const Captions[frmPic::PictureCount] = {
 // The order in which a random draw picks the first picture.
 constexpr qint32 FirstPictureOrder[frmPic::PictureCount] = {0, 1, 4, 2, 3, 5, 6, 7};
 
+// Only the JPEG reader is asked: letting the reader guess the format would load and ask every
+// image plug-in on the way.
+QImage readPicture(qint32 number)
+{
+    QImageReader reader(QStringLiteral(":/pictures/picture%1.jpg").arg(number), "jpg");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 qint16 RandomInRange(qint16 low, qint16 high)
@@ -55,6 +65,10 @@ frmPic::frmPic(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
     setModal(true);
+
+    // The first picture is decoded on another thread meanwhile: it greets the user at every start.
+    m_picNo = firstPicture(RandomInRange(0, 7));
+    m_firstPicture = std::async(std::launch::async, readPicture, m_picNo);
 
     for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);
@@ -83,7 +97,6 @@ frmPic::frmPic(QWidget *parent)
     // Hidden, not discarded: "Images" shows the same picture again.
     connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_picNo = firstPicture(RandomInRange(0, 7));
     applyZoom();
     showPicture();
 }
@@ -120,11 +133,14 @@ void frmPic::cmdNext_Click()
 
 void frmPic::showPicture()
 {
-    // Decoded when first shown: start-up pays for one picture, not all eight.
-    if (m_wmf[m_picNo].isNull())
-        m_wmf[m_picNo] = QPixmap(QStringLiteral(":/pictures/picture%1.jpg").arg(m_picNo), "JPG");
-    m_pic->setPixmap(m_wmf[m_picNo]);
     m_lblCaption->setText(m_picCaption[m_picNo]);
+    // Decoded when first shown: start-up pays for one picture, not all eight.
+    if (m_wmf[m_picNo].isNull()) {
+        // The caption is laid out (its font loaded) while the first picture may still be decoding.
+        layoutPicture();
+        m_wmf[m_picNo] = QPixmap::fromImage(m_firstPicture.valid() ? m_firstPicture.get() : readPicture(m_picNo));
+    }
+    m_pic->setPixmap(m_wmf[m_picNo]);
     layoutPicture();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <future>
 
 class QLabel;
 class QPushButton;
@@ -42,6 +44,8 @@ private:
     void layoutPicture();
 
     std::array<QPixmap, PictureCount> m_wmf;
+    // The first picture, read on another thread while the dialog is put together.
+    std::future<QImage> m_firstPicture;
     std::array<QString, PictureCount> m_picCaption;
     qint32 m_picNo = 0;
     QLabel *m_pic;
