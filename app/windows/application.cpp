@@ -9,6 +9,7 @@
 #include <QLocalServer>
 #include <QFontDatabase>
 #include <QLocalSocket>
+#include <QStyle>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,9 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
 
 void RosaryApplication::awaitFontDatabase()
 {
+    // Meanwhile what the first window needs and that needs no font: the menu bar's icon, which
+    // loads the image plug-ins.
+    style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     if (m_fontDatabaseReader.joinable()) m_fontDatabaseReader.join();
 }
 
