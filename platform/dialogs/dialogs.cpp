@@ -1,6 +1,6 @@
 #include "platform/dialogs/dialogs.h"
+#include "platform/app/windowedservice.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -54,16 +54,10 @@ MsgAnswer defaultAnswer(const MessageBoxRequest &r)
 }
 
 namespace {
-std::shared_ptr<Dialogs> &slot()
+WindowedService<Dialogs, ConsoleDialogs> &service()
 {
-    static std::shared_ptr<Dialogs> d;
-    return d;
-}
-
-std::function<std::shared_ptr<Dialogs>()> &windowDialogs()
-{
-    static std::function<std::shared_ptr<Dialogs>()> make;
-    return make;
+    static WindowedService<Dialogs, ConsoleDialogs> s;
+    return s;
 }
 
 QString answerName(MsgAnswer a)
@@ -92,25 +86,17 @@ Dialogs::~Dialogs() = default;
 
 Dialogs &Dialogs::instance()
 {
-    if (!slot()) {
-        // A QApplication, not a bare QCoreApplication: only then can a window be shown.
-        const QCoreApplication *app = QCoreApplication::instance();
-        if (windowDialogs() && app && app->inherits("QApplication"))
-            slot() = windowDialogs()();
-        else
-            slot() = std::make_shared<ConsoleDialogs>();
-    }
-    return *slot();
+    return service().current();
 }
 
 void Dialogs::set(std::shared_ptr<Dialogs> dialogs)
 {
-    slot() = std::move(dialogs);
+    service().set(std::move(dialogs));
 }
 
 void Dialogs::setWindowDialogs(std::function<std::shared_ptr<Dialogs>()> make)
 {
-    windowDialogs() = std::move(make);
+    service().setWindowed(std::move(make));
 }
 
 MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)

@@ -1,21 +1,15 @@
 #include "platform/help/helpengine.h"
+#include "platform/app/windowedservice.h"
 
-#include <QCoreApplication>
 #include <QtEndian>
 
 namespace vexl {
 
 namespace {
-std::shared_ptr<HelpEngine> &slot()
+WindowedService<HelpEngine, NoDisplayHelpEngine> &service()
 {
-    static std::shared_ptr<HelpEngine> engine;
-    return engine;
-}
-
-std::function<std::shared_ptr<HelpEngine>()> &windowEngine()
-{
-    static std::function<std::shared_ptr<HelpEngine>()> make;
-    return make;
+    static WindowedService<HelpEngine, NoDisplayHelpEngine> s;
+    return s;
 }
 
 constexpr int kFields = 6;
@@ -54,25 +48,17 @@ HelpEngine::~HelpEngine() = default;
 
 HelpEngine &HelpEngine::instance()
 {
-    if (!slot()) {
-        // A QApplication, not a bare QCoreApplication: only then can a help window be shown.
-        const QCoreApplication *app = QCoreApplication::instance();
-        if (windowEngine() && app && app->inherits("QApplication"))
-            slot() = windowEngine()();
-        else
-            slot() = std::make_shared<NoDisplayHelpEngine>();
-    }
-    return *slot();
+    return service().current();
 }
 
 void HelpEngine::set(std::shared_ptr<HelpEngine> engine)
 {
-    slot() = std::move(engine);
+    service().set(std::move(engine));
 }
 
 void HelpEngine::setWindowEngine(std::function<std::shared_ptr<HelpEngine>()> make)
 {
-    windowEngine() = std::move(make);
+    service().setWindowed(std::move(make));
 }
 
 bool NoDisplayHelpEngine::winHelp(quintptr, const QString &, quint32, const HelpData &)
