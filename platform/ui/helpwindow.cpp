@@ -50,7 +50,18 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
     if (name.scheme() == QStringLiteral("qthelp")) {
         if (!m_engine) return {};
-        return m_engine->fileData(name);
+        // What was read once is kept: going back to a page, or to the contents again, need not
+        // unpack it from the help file again. A lot read starts the keeping afresh.
+        if (const auto kept = m_read.constFind(name); kept != m_read.cend()) return *kept;
+        const QByteArray data = m_engine->fileData(name);
+        if (data.isEmpty()) return data;
+        if (m_readBytes + data.size() > kReadLimit) {
+            m_read.clear();
+            m_readBytes = 0;
+        }
+        m_read.insert(name, data);
+        m_readBytes += data.size();
+        return data;
     }
     if (name.scheme() == QStringLiteral("qrc")) return QTextBrowser::loadResource(type, name);
     // Nothing outside the help file and the run-time's own pages is read into a page.

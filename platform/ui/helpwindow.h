@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
 class QAbstractItemView;
@@ -24,6 +26,9 @@ public:
 private:
     void follow(const QUrl &link);
     QHelpEngine *m_engine;
+    static constexpr qsizetype kReadLimit = 4 << 20;
+    QHash<QUrl, QByteArray> m_read; // what this browser read from the help file
+    qsizetype m_readBytes = 0;
 };
 
 // A help window of one help file. The main window has the contents, the keyword index and the

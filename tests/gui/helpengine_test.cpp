@@ -205,10 +205,11 @@ TEST_F(HelpEngineTest, TheBackAndForwardKeysAndButtonsWalkThePagesShown)
         QKeySequence::StandardKey key;
         const char *button;
         const char *topic;
-    } steps[] = {{QKeySequence::Back, nullptr, "about.html"},
-                 {QKeySequence::Forward, nullptr, "praying.html"},
-                 {QKeySequence::UnknownKey, "Back", "about.html"},
-                 {QKeySequence::UnknownKey, "Forward", "praying.html"}};
+        const char *text;
+    } steps[] = {{QKeySequence::Back, nullptr, "about.html", "Fixture help, version 1."},
+                 {QKeySequence::Forward, nullptr, "praying.html", "Step through the beads"},
+                 {QKeySequence::UnknownKey, "Back", "about.html", "Fixture help, version 1."},
+                 {QKeySequence::UnknownKey, "Forward", "praying.html", "Step through the beads"}};
     for (const auto &step : steps) {
         SCOPED_TRACE(step.topic);
         if (step.button) {
@@ -223,6 +224,9 @@ TEST_F(HelpEngineTest, TheBackAndForwardKeysAndButtonsWalkThePagesShown)
             QTest::keyClick(main(), keys.key(), keys.keyboardModifiers());
         }
         EXPECT_EQ(shown(), page(step.topic));
+        // A page shown again is that page, whether read anew or kept from before.
+        EXPECT_TRUE(main()->browser()->toPlainText().contains(QString::fromLatin1(step.text)))
+            << main()->browser()->toPlainText().toStdString();
     }
 }
 
