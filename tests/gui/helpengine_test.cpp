@@ -398,8 +398,9 @@ TEST_F(HelpEngineTest, ALaterRunOpensTheHelpFileFromItsCollectionFileWithoutWrit
         EXPECT_TRUE(eventually([&] { return main()->contentsView()->model()->rowCount() == 1; }));
         ASSERT_TRUE(ask(HELP_QUIT));
         // The first run makes it; the next ones find all they need in it as it is.
-        if (run == 1) before = bytes();
-        if (run == 2) {
+        if (run == 0) {
+            before = bytes();
+        } else {
             EXPECT_TRUE(bytes() == before);
         }
     }
