@@ -124,7 +124,9 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
     // Logging out or a kill while the report is up ends the program as the report's OK does: with
     // the error's status and nothing saved. The main window may be gone already, and a session
     // that failed to load must not be written back.
-    if (auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance()))
+    if (auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance())) {
+        // The report's text needs the fonts, and the end below must not find the reader running.
+        app->awaitFontDatabase();
         app->setTerminationRequest([] {
             // At once, as the program ends after a save: the windows and Qt are not torn down from
             // inside the report's loop.
@@ -132,6 +134,7 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
             std::fflush(nullptr);
             std::_Exit(1);
         });
+    }
     vexl::MessageBoxRequest box;
     box.title = title;
     box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
