@@ -74,7 +74,10 @@ void RetainedImageCanvas::pointerLine(QPointF from, QPointF to, const QColor &co
     } else {
         m_pointer.append(Line{from, to, colour});
     }
-    changed();
+    // The pixels the segment runs through, end points included: a step repaints only the pointer's
+    // old and new segments, not the whole picture.
+    changed(QRectF(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                   QPointF(std::max(from.x(), to.x()) + 1, std::max(from.y(), to.y()) + 1)));
 }
 
 void RetainedImageCanvas::setContrast(Contrast contrast)
@@ -102,9 +105,9 @@ void RetainedImageCanvas::add(Item item)
     changed();
 }
 
-void RetainedImageCanvas::changed()
+void RetainedImageCanvas::changed(const std::optional<QRectF> &area)
 {
-    if (m_changed) m_changed();
+    if (m_changed) m_changed(area);
 }
 
 const QImage &RetainedImageCanvas::drawingAt(double devicePixelsPerPixel) const

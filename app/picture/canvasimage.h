@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <functional>
+#include <optional>
 #include <variant>
 
 class QPainter;
@@ -39,8 +41,10 @@ public:
     Contrast contrast() const { return m_contrast; }
     // The background as it is shown.
     QColor shownBackColor() const;
-    // Called after every change, so a widget showing the canvas knows to repaint.
-    void setChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
+    // Called after every change, so a widget showing the canvas knows to repaint: with the part of
+    // the picture that changed, in picture pixels, or with no area when all of it may have.
+    using ChangedHandler = std::function<void(const std::optional<QRectF> &area)>;
+    void setChangedHandler(ChangedHandler handler) { m_changed = std::move(handler); }
 
     // Paints the picture with its top-left corner at the painter's origin, `scale` painter units
     // per picture pixel; the painter's device pixel ratio is taken into account.
@@ -70,7 +74,7 @@ private:
 
     void add(Item item);
     const QImage &drawingAt(double devicePixelsPerPixel) const;
-    void changed();
+    void changed(const std::optional<QRectF> &area = std::nullopt);
     QColor shown(const QColor &colour) const;
 
     QSizeF m_logicalSize;
@@ -80,7 +84,7 @@ private:
     QList<Line> m_pointer;
     mutable QImage m_cache;
     mutable double m_cacheScale = 0;
-    std::function<void()> m_changed;
+    ChangedHandler m_changed;
 };
 
 } // namespace rosary

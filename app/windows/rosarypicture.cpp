@@ -20,7 +20,17 @@ RosaryPicture::RosaryPicture(QWidget *parent) : QWidget(parent)
 {
     // Every paint covers the whole box: the background first, then the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_canvas.setChangedHandler([this] { update(); });
+    m_canvas.setChangedHandler([this](const std::optional<QRectF> &area) {
+        if (!area) {
+            update();
+            return;
+        }
+        // Antialiasing and a pen of one device pixel at small scales reach a little past the
+        // segment's own pixels.
+        const double s = scale();
+        m_dirty |= QRectF(area->topLeft() * s, area->size() * s).toAlignedRect().adjusted(-2, -2, 2, 2);
+        update(m_dirty);
+    });
 }
 
 double RosaryPicture::scale() const
@@ -37,6 +47,7 @@ QSize RosaryPicture::sizeHint() const
 
 void RosaryPicture::paintEvent(QPaintEvent *)
 {
+    m_dirty = QRect();
     QPainter painter(this);
     painter.fillRect(rect(), m_canvas.shownBackColor());
     m_canvas.paint(painter, scale());

@@ -2,6 +2,7 @@
 
 #include "picture/canvasimage.h"
 
+#include <QRect>
 #include <QWidget>
 
 namespace rosary {
@@ -28,6 +29,9 @@ protected:
 
 private:
     RetainedImageCanvas m_canvas;
+    // What changed since the last paint, as one rectangle: a clip of one rectangle paints faster
+    // than one of many thin ones.
+    QRect m_dirty;
 };
 
 } // namespace rosary

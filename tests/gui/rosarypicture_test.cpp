@@ -4,9 +4,13 @@
 #include "picture/rosarydrawing.h"
 #include "windows/rosarypicture.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace rosary {
@@ -225,6 +229,38 @@ INSTANTIATE_TEST_SUITE_P(Rosary, PointerErase,
                                            PointerCase{Shape::Top, 30, 1}, PointerCase{Shape::Left, 45, 1},
                                            PointerCase{Shape::Left, 55, 2}),
                          pointerCaseName);
+
+// A step repaints only the part of the picture its pointer covered and covers now: what is on the
+// screen afterwards must be what a paint of the whole picture shows, with no trace of an old pointer
+// and no part of the new one missing, at every scale.
+TEST(RosaryPicture, RepaintingWhatAStepChangedShowsWhatAWholePaintShows)
+{
+    const PointerCase walk[] = {{Shape::Right, 3, 0},  {Shape::Right, 25, 0}, {Shape::Top, 35, 0},
+                                {Shape::Left, 45, 0},  {Shape::Left, 55, 0},  {Shape::Right, 64, 0},
+                                {Shape::Top, 30, 0},   {Shape::Right, 3, 0}};
+    for (const QSize size : {QSize(358, 374), QSize(537, 561), QSize(251, 262)}) {
+        RosaryPicture picture;
+        picture.resize(size);
+        picture.show();
+        RosaryDrawing drawing;
+        const RosaryGeometry &g = drawing.DrawRosary(picture.canvas(), RosaryKind::Normal);
+        QCoreApplication::processEvents();
+        std::optional<std::pair<BeadRecord, qint16>> shown;
+        for (const PointerCase &c : walk) {
+            if (shown) ErasePointer(picture.canvas(), shown->first, shown->second, g.PicBackColor);
+            qint16 numPoints = 0;
+            BeadRecord bead = pointerTo(g, c.shape, c.beadIndex, numPoints);
+            DrawPointer(picture.canvas(), bead, numPoints);
+            bead.Drawn = kTrue;
+            shown.emplace(bead, numPoints);
+            QCoreApplication::processEvents();
+            const QImage onScreen =
+                picture.screen()->grabWindow(picture.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(onScreen.size(), picture.size());
+            EXPECT_EQ(onScreen, shot(picture)) << "bead " << c.beadIndex << " at width " << size.width();
+        }
+    }
+}
 
 TEST(RosaryPicture, ANewDrawingTakesTheOldPointerAway)
 {
