@@ -3,7 +3,8 @@
 // bare window's close. Each measured run is a fresh process of this same binary (a child mode selected by
 // the first argument), so dynamic loading, resources and the settings store all count. The time
 // runs from just before the child is spawned until its main window has been shown and the first
-// events after it processed; the child reports it, with its peak resident memory, on stdout.
+// events after it processed; the child reports it, with its peak resident memory, on stdout. The
+// program's runs and its peer's are taken in turns.
 #include "platform/app/application.h"
 #include "session/identity.h"
 #include "session/module1.h"
@@ -21,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <array>
 #include <ctime>
+#include <deque>
+#include <optional>
 
 namespace {
 
@@ -148,39 +152,81 @@ ChildResult runChild(const char *mode, const QString &registry)
     return {fields[0].toLongLong() / 1e9, fields[1].toLongLong() / 1024.0, true};
 }
 
-void runStartup(benchmark::State &state, const char *mode)
+// Start-ups of the program and of its peer taken in turns, so whatever drifts on the machine while
+// they run (other load, caches, clock speed) weighs on both alike. Each side takes its runs from a
+// queue of its own; when one is empty, a new round of pairs fills both.
+class TakenInTurns
 {
-    QTemporaryDir dir;
-    const QString registry = dir.filePath(QStringLiteral("registry.sqlite3"));
+public:
+    enum Side { Ours = 0, Peer = 1 };
+    TakenInTurns(const char *ours, const char *peer) : m_modes{ours, peer} {}
+
+    std::optional<ChildResult> next(Side side, benchmark::IterationCount pairs)
+    {
+        if (m_queues[side].empty()) {
+            for (benchmark::IterationCount i = 0; i < pairs; ++i) {
+                // Who goes first changes from pair to pair as well.
+                for (const int s : i % 2 ? std::array{Peer, Ours} : std::array{Ours, Peer}) {
+                    const ChildResult r = runChild(m_modes[s], m_dir.filePath(QString::number(s)));
+                    if (!r.ok) return std::nullopt;
+                    m_queues[s].push_back(r);
+                }
+            }
+        }
+        const ChildResult r = m_queues[side].front();
+        m_queues[side].pop_front();
+        return r;
+    }
+
+private:
+    std::array<const char *, 2> m_modes;
+    QTemporaryDir m_dir; // a settings store for each side
+    std::array<std::deque<ChildResult>, 2> m_queues;
+};
+
+void runStartup(benchmark::State &state, TakenInTurns &turns, TakenInTurns::Side side)
+{
     double peak = 0;
     for (auto _ : state) {
-        const ChildResult r = runChild(mode, registry);
-        if (!r.ok) {
+        const std::optional<ChildResult> r = turns.next(side, state.max_iterations);
+        if (!r) {
             state.SkipWithError("the child process failed");
             break;
         }
-        state.SetIterationTime(r.seconds);
-        peak = std::max(peak, r.peakMb);
+        state.SetIterationTime(r->seconds);
+        peak = std::max(peak, r->peakMb);
     }
     state.counters["peak_MB"] = peak;
 }
 
+TakenInTurns &againstBare()
+{
+    static TakenInTurns turns("--child-rosary", "--child-bare");
+    return turns;
+}
+
+TakenInTurns &againstMenuLabel()
+{
+    static TakenInTurns turns("--child-rosary", "--child-menu-label");
+    return turns;
+}
+
 void BM_Startup_Ours(benchmark::State &state)
 {
-    runStartup(state, "--child-rosary");
+    runStartup(state, againstBare(), TakenInTurns::Ours);
 }
 void BM_Startup_Peer(benchmark::State &state)
 {
-    runStartup(state, "--child-bare");
+    runStartup(state, againstBare(), TakenInTurns::Peer);
 }
 // The program again, paired with the window that shows a menu bar and a label.
 void BM_StartupMenuLabel_Ours(benchmark::State &state)
 {
-    runStartup(state, "--child-rosary");
+    runStartup(state, againstMenuLabel(), TakenInTurns::Ours);
 }
 void BM_StartupMenuLabel_Peer(benchmark::State &state)
 {
-    runStartup(state, "--child-menu-label");
+    runStartup(state, againstMenuLabel(), TakenInTurns::Peer);
 }
 // From the close request to the end of the process, in seconds; 0 when the child failed.
 double runClosingChild(const char *mode, const QString &registry, const QString &runtime)
