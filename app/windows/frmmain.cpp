@@ -185,6 +185,12 @@ frmMain::frmMain()
 
 frmMain::~frmMain() = default;
 
+qint16 frmMain::textMargin() const
+{
+    if (!m_textMargin && m_frmExtra) m_textMargin = TextMargin(*m_frmExtra);
+    return m_textMargin.value_or(0);
+}
+
 void frmMain::relayout()
 {
     const double dpiX = logicalDpiX();
@@ -231,7 +237,7 @@ void frmMain::setZoom(qint16 percent)
     if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
     if (m_frmExtra) {
         m_frmExtra->applyZoom();
-        m_textMargin = TextMargin(*m_frmExtra);
+        m_textMargin.reset();
     }
     if (m_frmPic) m_frmPic->applyZoom();
     if (m_frmNovena) m_frmNovena->applyZoom();
@@ -397,7 +403,6 @@ void frmMain::Form_Load()
     m_session.Load(m_day.whichmystery, Module1::Today());
 
     m_frmExtra = new frmExtra(this);
-    m_textMargin = TextMargin(*m_frmExtra);
 
     // The devotional picture greets the user before the main window appears; loading goes on when
     // it is closed.

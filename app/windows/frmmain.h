@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -87,7 +88,7 @@ public:
     const DayVariables &dayVariables() const { return m_day; }
     // Twice the height of "TEST" in frmExtra's font, in twips: the allowance the extra-prayer
     // window's layout keeps free.
-    qint16 textMargin() const { return m_textMargin; }
+    qint16 textMargin() const;
     // The companion windows the main window loads; null until it has loaded.
     frmExtra *extraWindow() const { return m_frmExtra; }
     frmPic *pictureWindow() const { return m_frmPic; }
@@ -187,7 +188,7 @@ private:
     PrayAloud m_aloud;
     Session m_session;
     DayVariables m_day;
-    qint16 m_textMargin = 0;
+    mutable std::optional<qint16> m_textMargin;
     frmExtra *m_frmExtra = nullptr;
     frmPic *m_frmPic = nullptr;
     frmNovena *m_frmNovena = nullptr;
