@@ -6,11 +6,11 @@
 #include "session/module1.h"
 
 #include <QDir>
-#include <QLocalServer>
 #include <QFontDatabase>
+#include <QLocalServer>
 #include <QLocalSocket>
-#include <QStyle>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>

@@ -138,7 +138,8 @@ void frmPic::showPicture()
     if (m_wmf[m_picNo].isNull()) {
         // The caption is laid out (its font loaded) while the first picture may still be decoding.
         layoutPicture();
-        m_wmf[m_picNo] = QPixmap::fromImage(m_firstPicture.valid() ? m_firstPicture.get() : readPicture(m_picNo));
+        m_wmf[m_picNo] =
+            QPixmap::fromImage(m_firstPicture.valid() ? m_firstPicture.get() : readPicture(m_picNo));
     }
     m_pic->setPixmap(m_wmf[m_picNo]);
     layoutPicture();

@@ -123,10 +123,8 @@ QString CReg::programKey(const QString &Section, const QString &SubKey)
     QString path;
     path.reserve(kSoftware.size() + id.size() + 2 + Section.size() + SubKey.size());
     path.append(kSoftware).append(id);
-    if (!Section.isEmpty())
-        path.append(u'\\').append(Section);
-    if (!SubKey.isEmpty())
-        path.append(u'\\').append(SubKey);
+    if (!Section.isEmpty()) path.append(u'\\').append(Section);
+    if (!SubKey.isEmpty()) path.append(u'\\').append(SubKey);
     return path;
 }
 

@@ -12,8 +12,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <mutex>
-
 namespace vexl::modMain {
 
 namespace {

@@ -11,9 +11,7 @@ namespace vexl {
 
 using namespace modMain;
 
-CErr::CErr() : m_aErrStack(1)
-{
-}
+CErr::CErr() : m_aErrStack(1) {}
 
 CErr::~CErr() = default;
 

@@ -6,14 +6,14 @@
 #include "vexl/cshell1.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QFileInfo>
-#include <charconv>
+#include <QStringEncoder>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <string_view>
 #include <fcntl.h>
 #include <memory>
+#include <string_view>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,7 +213,8 @@ public:
     {
         char digits[12];
         const char *end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        for (auto length = end - digits; length < width; ++length) put('0');
+        for (auto length = end - digits; length < width; ++length)
+            put('0');
         put(std::string_view(digits, size_t(end - digits)));
     }
     // "12 Mar 1999 14:05", with seconds "12 Mar 1999 14:05:09"; nothing for a date the clock or a
@@ -249,8 +250,7 @@ private:
 };
 
 // Bytes written by `write` into a buffer of at most `space` bytes, as Latin-1 text.
-template<typename Write>
-QString latin1Text(qsizetype space, Write write)
+template <typename Write> QString latin1Text(qsizetype space, Write write)
 {
     QByteArray bytes(space, Qt::Uninitialized);
     EntryWriter out(bytes.data());
@@ -273,8 +273,9 @@ QString dateText(const QDateTime &at, bool withSeconds)
 QByteArray textEntry(const ErrStackEntry &e)
 {
     static constexpr std::string_view kErl = " - Erl: ", kNumber = "; Number: ",
-                                      kDescription = "; Description: \"", kSource = "\"\r\nSource: ",
-                                      kContext = "; Program context: \"", kEnd = "\"\r\n\r\n";
+                                      kDescription = "; Description: \"",
+                                      kSource = "\"\r\nSource: ", kContext = "; Program context: \"",
+                                      kEnd = "\"\r\n\r\n";
     const QString description = standardMessage(e.Number);
     QByteArray bytes(EntryWriter::kDateSpace + 2 * EntryWriter::kNumberSpace + kErl.size() + kNumber.size() +
                          kDescription.size() + kSource.size() + kContext.size() + kEnd.size() +

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCoreApplication>
-
 #include <functional>
 #include <memory>
 
@@ -10,8 +9,7 @@ namespace vexl {
 // The current instance of a service that uses windows when the program can show them: the one a
 // caller set (a test's double, say), otherwise the windowed one once a QApplication runs and a
 // maker for it was given, otherwise the Fallback, which needs no window.
-template<typename Service, typename Fallback>
-class WindowedService
+template <typename Service, typename Fallback> class WindowedService
 {
 public:
     Service &current()

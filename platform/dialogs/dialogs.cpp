@@ -1,9 +1,9 @@
 #include "platform/dialogs/dialogs.h"
+
 #include "platform/app/windowedservice.h"
 
 #include <QStringList>
 #include <QTextStream>
-
 #include <cstdio>
 #include <unistd.h>
 

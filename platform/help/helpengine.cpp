@@ -1,4 +1,5 @@
 #include "platform/help/helpengine.h"
+
 #include "platform/app/windowedservice.h"
 
 #include <QtEndian>

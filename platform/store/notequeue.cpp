@@ -97,8 +97,7 @@ struct NoteQueue::Ring
         if (fd >= 0) ::close(fd);
     }
 
-    template<typename T>
-    T *at(unsigned offset) const
+    template <typename T> T *at(unsigned offset) const
     {
         return reinterpret_cast<T *>(static_cast<char *>(rings) + offset);
     }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstring>
 #include <sys/inotify.h>
 
@@ -14,8 +13,9 @@ PathWatch::PathWatch(const QString &file)
     m_name = QFile::encodeName(info.fileName());
     const uint32_t mask = IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                           IN_MOVE_SELF | IN_ONLYDIR;
-    m_watching = m_queue.valid() &&
-                 inotify_add_watch(m_queue.fd(), QFile::encodeName(info.absolutePath()).constData(), mask) >= 0;
+    m_watching =
+        m_queue.valid() &&
+        inotify_add_watch(m_queue.fd(), QFile::encodeName(info.absolutePath()).constData(), mask) >= 0;
 }
 
 PathWatch::~PathWatch() = default;

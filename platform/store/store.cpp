@@ -49,7 +49,9 @@ struct CacheKey
 // value names) are hashed the quick way rather than with Qt's keyed string hash.
 size_t qHash(const CacheKey &key, size_t seed = 0)
 {
-    const auto text = [](const QString &s) { return std::u16string_view(reinterpret_cast<const char16_t *>(s.constData()), size_t(s.size())); };
+    const auto text = [](const QString &s) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(s.constData()), size_t(s.size()));
+    };
     const std::hash<std::u16string_view> hash;
     return qHashMulti(seed, quint32(key.root), hash(text(key.path)), hash(text(key.name)));
 }

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 #include <utility>
-#include <gtest/gtest.h>
 
 namespace rosary {
 namespace {
@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Rosary, PointerErase,
 // and no part of the new one missing, at every scale.
 TEST(RosaryPicture, RepaintingWhatAStepChangedShowsWhatAWholePaintShows)
 {
-    const PointerCase walk[] = {{Shape::Right, 3, 0},  {Shape::Right, 25, 0}, {Shape::Top, 35, 0},
-                                {Shape::Left, 45, 0},  {Shape::Left, 55, 0},  {Shape::Right, 64, 0},
-                                {Shape::Top, 30, 0},   {Shape::Right, 3, 0}};
+    const PointerCase walk[] = {{Shape::Right, 3, 0}, {Shape::Right, 25, 0}, {Shape::Top, 35, 0},
+                                {Shape::Left, 45, 0}, {Shape::Left, 55, 0},  {Shape::Right, 64, 0},
+                                {Shape::Top, 30, 0},  {Shape::Right, 3, 0}};
     for (const QSize size : {QSize(358, 374), QSize(537, 561), QSize(251, 262)}) {
         RosaryPicture picture;
         picture.resize(size);

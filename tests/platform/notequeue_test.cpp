@@ -76,7 +76,8 @@ TEST_P(NoteQueueTest, EveryNoteIsTakenOnceAndOnlyAfterItWasQueued)
     make(QStringLiteral("b"));
     make(QStringLiteral("c"));
     EXPECT_EQ(take(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(take(), QStringList());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(take(), QStringList());
     make(QStringLiteral("d"));
     EXPECT_EQ(take(), QStringList{QStringLiteral("d")});
 }
@@ -130,7 +131,8 @@ TEST_P(NoteQueueTest, AQuietQueueIsKnownWithoutReadingItOnlyThroughTheRing)
     EXPECT_EQ(take(), QStringList());
     const long before = readCalls();
     ASSERT_GE(before, 0);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(take(), QStringList());
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(take(), QStringList());
     const long reads = readCalls() - before;
     if (queue->ringed())
         EXPECT_LT(reads, 10);
