@@ -28,10 +28,16 @@ void countFork()
     g_forks.fetch_add(1, std::memory_order_relaxed);
 }
 
-unsigned forks()
+// False when forks cannot be counted: then no ring is used at all.
+bool forksCounted()
 {
     static const bool registered = pthread_atfork(nullptr, nullptr, &countFork) == 0;
-    return registered ? g_forks.load(std::memory_order_relaxed) : ~0u;
+    return registered;
+}
+
+unsigned forks()
+{
+    return g_forks.load(std::memory_order_relaxed);
 }
 
 int ringSetup(unsigned entries, io_uring_params *params)
@@ -104,6 +110,7 @@ struct NoteQueue::Ring
 
     bool setUp()
     {
+        if (!forksCounted()) return false;
         io_uring_params params{};
         params.flags = IORING_SETUP_TASKRUN_FLAG | IORING_SETUP_COOP_TASKRUN;
         fd = ringSetup(2, &params);
