@@ -35,17 +35,23 @@ public:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
-        int d = 90;
-        while (d < 140 && (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(d)) ||
-                           QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(d))))
-            ++d;
-        m_display = QStringLiteral(":%1").arg(d);
-        m_server.start(xvfb, {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!m_server.waitForStarted() || !waitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(d)); })) {
-            m_display.clear();
+        // The server picks a free display itself and writes its number once it takes connections:
+        // test programs running side by side cannot pick the same one (looking for a free number
+        // first and starting a server on it after was a race between them).
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        QByteArray number;
+        if (!m_server.waitForStarted() || !waitFor([&] {
+                number += m_server.readAllStandardOutput();
+                return number.contains('\n') || m_server.state() == QProcess::NotRunning;
+            }))
             return;
-        }
+        bool ok = false;
+        const int d = number.trimmed().toInt(&ok);
+        if (!ok)
+            return;
+        m_display = QStringLiteral(":%1").arg(d);
         qputenv("DISPLAY", m_display.toLatin1());
         qputenv("QT_QPA_PLATFORM", "xcb");
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
