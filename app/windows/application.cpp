@@ -27,10 +27,11 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
 
 void RosaryApplication::awaitFontDatabase()
 {
+    if (!m_fontDatabaseReader.joinable()) return;
     // Meanwhile what the first window needs and that needs no font: the menu bar's icon, which
     // loads the image plug-ins.
     style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    if (m_fontDatabaseReader.joinable()) m_fontDatabaseReader.join();
+    m_fontDatabaseReader.join();
 }
 
 namespace {

@@ -249,25 +249,14 @@ private:
     char *m_at;
 };
 
-// Bytes written by `write` into a buffer of at most `space` bytes, as Latin-1 text.
-template <typename Write> QString latin1Text(qsizetype space, Write write)
-{
-    QByteArray bytes(space, Qt::Uninitialized);
-    EntryWriter out(bytes.data());
-    write(out);
-    return QString::fromLatin1(bytes.constData(), out.end() - bytes.constData());
-}
-
 } // namespace
-
-QString printNumber(qint32 n)
-{
-    return latin1Text(EntryWriter::kNumberSpace, [&](EntryWriter &out) { out.putPrintNumber(n); });
-}
 
 QString dateText(const QDateTime &at, bool withSeconds)
 {
-    return latin1Text(EntryWriter::kDateSpace, [&](EntryWriter &out) { out.putDate(at, withSeconds); });
+    QByteArray bytes(EntryWriter::kDateSpace, Qt::Uninitialized);
+    EntryWriter out(bytes.data());
+    out.putDate(at, withSeconds);
+    return QString::fromLatin1(bytes.constData(), out.end() - bytes.constData());
 }
 
 QByteArray textEntry(const ErrStackEntry &e)

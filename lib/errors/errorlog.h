@@ -12,9 +12,6 @@ namespace vexl::errorlog {
 
 enum class LogKind : quint8 { Text = 0, Database = 1 };
 
-// A number as the text log prints it: a leading blank (a minus sign when negative) and a trailing
-// blank.
-QString printNumber(qint32 n);
 // "12 Mar 1999 14:05", or with seconds "12 Mar 1999 14:05:09": English month abbreviations and
 // hours 00 to 23 whatever the user's locale, so every log reads the same.
 QString dateText(const QDateTime &at, bool withSeconds);

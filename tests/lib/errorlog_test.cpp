@@ -106,7 +106,15 @@ protected:
         e.ViewLog(purge, &box);
         return box.toPlainText();
     }
-
+    // With `file` made read-only, the next entry raises the permission error.
+    void expectRefusedWhileReadOnly(const QString &file)
+    {
+        WithoutFileOverride noOverride;
+        ASSERT_TRUE(noOverride.ok());
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
+        EXPECT_EQ(errorOf([&] { logError(err, 6, QStringLiteral("read-only")); }), err::PermissionDenied);
+        chmod(QFile::encodeName(file).constData(), 0644);
+    }
 };
 
 TEST_F(ErrorLogTest, TextEntriesHaveTheirExactBytesInAnyLocale)
@@ -346,11 +354,7 @@ TEST_F(ErrorLogTest, ALogNamedThroughALinkNoticesItsFileMadeReadOnly)
     logError(err, 53, QStringLiteral("through the link"));
     const QByteArray before = contents(target);
     ASSERT_FALSE(before.isEmpty());
-    WithoutFileOverride noOverride;
-    ASSERT_TRUE(noOverride.ok());
-    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
-    EXPECT_EQ(errorOf([&] { logError(err, 6, QStringLiteral("read-only")); }), err::PermissionDenied);
-    chmod(QFile::encodeName(target).constData(), 0644);
+    expectRefusedWhileReadOnly(target);
     EXPECT_EQ(contents(target), before);
 }
 
@@ -394,13 +398,7 @@ TEST_F(ErrorLogTest, WriteFailuresRaiseTheFileErrorAndKeepEarlierEntriesIntact)
     }
     EXPECT_EQ(contents(file), before);
 
-    {
-        WithoutFileOverride noOverride;
-        ASSERT_TRUE(noOverride.ok());
-        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0444), 0);
-        EXPECT_EQ(errorOf([&] { logError(err, 6, QStringLiteral("read-only")); }), err::PermissionDenied);
-        chmod(QFile::encodeName(file).constData(), 0644);
-    }
+    expectRefusedWhileReadOnly(file);
     EXPECT_EQ(contents(file), before);
 
     // With AutoLog on, Push fails the same way after the entry is saved and counted.

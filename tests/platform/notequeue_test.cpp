@@ -51,6 +51,14 @@ protected:
         return names;
     }
 
+    // Nothing is left to take, and a file made now is the next note.
+    void expectStillWatching(const QString &name)
+    {
+        EXPECT_EQ(take(), QStringList());
+        make(name);
+        EXPECT_EQ(take(), QStringList{name});
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<NoteQueue> queue;
 };
@@ -99,9 +107,7 @@ TEST_P(NoteQueueTest, ATakeOnAnotherThreadReadsTheQueueAndLeavesTheWatchWhole)
     std::thread([&] { there = take(); }).join();
     EXPECT_EQ(there, QStringList{QStringLiteral("a")});
     // The note was taken there; here it is not seen again, and the next one is.
-    EXPECT_EQ(take(), QStringList());
-    make(QStringLiteral("b"));
-    EXPECT_EQ(take(), QStringList{QStringLiteral("b")});
+    expectStillWatching(QStringLiteral("b"));
 }
 
 TEST_P(NoteQueueTest, AChildProcessAfterForkTakesItsNotesTheOrdinaryWay)
@@ -121,9 +127,7 @@ TEST_P(NoteQueueTest, AChildProcessAfterForkTakesItsNotesTheOrdinaryWay)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The parent shares the queue: the child took the note, and the parent's watch still works.
-    EXPECT_EQ(take(), QStringList());
-    make(QStringLiteral("parent"));
-    EXPECT_EQ(take(), QStringList{QStringLiteral("parent")});
+    expectStillWatching(QStringLiteral("parent"));
 }
 
 TEST_P(NoteQueueTest, AQuietQueueIsKnownWithoutReadingItOnlyThroughTheRing)
