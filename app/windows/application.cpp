@@ -4,13 +4,13 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
 #include "session/module1.h"
+#include "windows/programstyle.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSocketNotifier>
-#include <QStyle>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,16 +22,13 @@ namespace rosary {
 RosaryApplication::RosaryApplication(int &argc, char **argv)
     : QApplication(argc, argv), m_fontDatabaseReader([] { QFontDatabase::families(); })
 {
+    ProgramStyle::useWhereFusion();
     vexl::useQtDialogs();
 }
 
 void RosaryApplication::awaitFontDatabase()
 {
-    if (!m_fontDatabaseReader.joinable()) return;
-    // Meanwhile what the first window needs and that needs no font: the menu bar's icon, which
-    // loads the image plug-ins.
-    style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    m_fontDatabaseReader.join();
+    if (m_fontDatabaseReader.joinable()) m_fontDatabaseReader.join();
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace rosary {
 
@@ -43,7 +45,17 @@ QImage readPicture(qint32 number)
     return reader.read();
 }
 
+// The picture drawn and decoded ahead for the next picture window, with its number.
+std::optional<std::pair<qint32, QImage>> g_preparedPicture;
+
 } // namespace
+
+qint32 frmPic::prepareFirstPicture()
+{
+    const qint32 number = firstPicture(RandomInRange(0, 7));
+    g_preparedPicture.emplace(number, readPicture(number));
+    return number;
+}
 
 qint16 RandomInRange(qint16 low, qint16 high)
 {
@@ -66,9 +78,15 @@ frmPic::frmPic(QWidget *parent)
     setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
     setModal(true);
 
-    // The first picture is decoded on another thread meanwhile: it greets the user at every start.
-    m_picNo = firstPicture(RandomInRange(0, 7));
-    m_firstPicture = std::async(std::launch::async, readPicture, m_picNo);
+    if (g_preparedPicture) {
+        m_picNo = g_preparedPicture->first;
+        m_wmf[m_picNo] = QPixmap::fromImage(std::move(g_preparedPicture->second));
+        g_preparedPicture.reset();
+    } else {
+        // The first picture is decoded on another thread meanwhile: it greets the user at every start.
+        m_picNo = firstPicture(RandomInRange(0, 7));
+        m_firstPicture = std::async(std::launch::async, readPicture, m_picNo);
+    }
 
     for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);

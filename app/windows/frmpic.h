@@ -22,8 +22,14 @@ class frmPic : public QDialog
 public:
     static constexpr int PictureCount = 8;
 
-    // Loads the pictures and captions and picks the first picture at random.
+    // Loads the pictures and captions and picks the first picture at random, or takes the one
+    // prepared for it.
     explicit frmPic(QWidget *parent = nullptr);
+
+    // Draws the picture the next picture window greets with and decodes it now; answers its
+    // number. The program does this while the system's fonts are still being read, when its
+    // window could not be made yet.
+    static qint32 prepareFirstPicture();
 
     qint32 PicNo() const { return m_picNo; }
     QString PicCaption(int index) const;
@@ -44,7 +50,8 @@ private:
     void layoutPicture();
 
     std::array<QPixmap, PictureCount> m_wmf;
-    // The first picture, read on another thread while the dialog is put together.
+    // The first picture, read on another thread while the dialog is put together (when none was
+    // prepared).
     std::future<QImage> m_firstPicture;
     std::array<QString, PictureCount> m_picCaption;
     qint32 m_picNo = 0;

@@ -7,6 +7,7 @@
 #include "vexl/messages.h"
 #include "windows/application.h"
 #include "windows/frmmain.h"
+#include "windows/frmpic.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -57,6 +58,8 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
 
         // Declared before the window, which reads through it, and so released after it.
         std::unique_ptr<vexl::speech::Speech> engine;
+        // The greeting picture is decoded here, while the font database is still being read.
+        frmPic::prepareFirstPicture();
         qapp.awaitFontDatabase();
         frmMain main;
         // Logging out or a kill ends the program as closing its window does: the session is saved.

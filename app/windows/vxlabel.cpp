@@ -176,10 +176,13 @@ QFont VXLabel::labelFont(Weight weight)
     // sans-serif for the name, which is much wider (the Creed would no longer fit its label). So
     // take the first face of the list that is really installed, Arial's metric twin before the
     // default.
+    // Looked up in the list of installed families as it stands: hasFamily() would first have
+    // fontconfig work out each name's aliases, about a millisecond a name before the first window.
     static const QString installed = [] {
+        const QStringList families = QFontDatabase::families();
         for (const QString &face : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
-            if (QFontDatabase::hasFamily(face))
+            if (families.contains(face, Qt::CaseInsensitive))
                 return face;
         }
         return QString();

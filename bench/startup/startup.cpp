@@ -10,6 +10,7 @@
 #include "session/module1.h"
 #include "windows/application.h"
 #include "windows/frmmain.h"
+#include "windows/frmpic.h"
 #include "windows/program.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int childRosary(int argc, char **argv, qint64 spawnedAt)
     rosary::RosaryApplication app(argc, argv);
     rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity(), false));
     rosary::Module1::LoadSettings();
+    rosary::frmPic::prepareFirstPicture();
     app.awaitFontDatabase();
     rosary::frmMain window;
     QTimer::singleShot(0, &window, [] {

@@ -98,6 +98,18 @@ TEST(PictureWindow, FirstPictureFollowsTheRandomDraw)
     }
 }
 
+// The picture decoded ahead greets from the next picture window only: the window after it draws
+// its own.
+TEST(PictureWindow, PreparedPictureGreetsOnce)
+{
+    RandomScope random({2 / 7.0, 5 / 7.0});
+    EXPECT_EQ(frmPic::prepareFirstPicture(), 4);
+    frmPic first;
+    expectShowing(first, 4);
+    frmPic second;
+    expectShowing(second, 5);
+}
+
 TEST(PictureWindow, EndsOfTheRangeComeUpHalfAsOften)
 {
     // Evenly spread draws: 0 and 7 take 1/14 of them each, 1 to 6 take 1/7 each.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+#include <QProxyStyle>
+
+namespace rosary {
+
+// Qt's Fusion style as it stands, but for the arrow of the menu bar's extension button, which every
+// menu bar makes when it is created. Fusion takes it from Qt's own PNG files by file name, and Qt
+// then asks every image plug-in installed (SVG, GIF, ICO and any other) whether it reads the file
+// before it takes its own PNG reader: loading them all was a fifth of the program's start. Here
+// the same files are read as PNG straight away.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    ProgramStyle();
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+
+    // Puts the style in place when the application's style is Fusion; any other style (chosen by
+    // the desktop or with -style) is left as it is.
+    static void useWhereFusion();
+
+private:
+    mutable QIcon m_extensionArrow[2]; // left to right, right to left
+};
+
+} // namespace rosary
