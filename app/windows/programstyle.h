@@ -8,7 +8,7 @@ namespace rosary {
 // Qt's Fusion style as it stands, but for the arrow of the menu bar's extension button, which every
 // menu bar makes when it is created. Fusion takes it from Qt's own PNG files by file name, and Qt
 // then asks every image plug-in installed (SVG, GIF, ICO and any other) whether it reads the file
-// before it takes its own PNG reader: loading them all was a fifth of the program's start. Here
+// before it takes its own PNG reader: loading them all took 4 to 6 ms of every start. Here
 // the same files are read as PNG straight away.
 class ProgramStyle : public QProxyStyle
 {
