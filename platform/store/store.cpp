@@ -314,6 +314,12 @@ Opened Store::Impl::connect(QString &reason)
         return Opened::Unavailable;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Watching starts before a connection takes the file's identity, so nothing after it goes
+    // unseen. One watch serves the look at the file and the connection that follows: replacing it
+    // in between (closing one inotify queue and its ring, making another) took 0.3 ms of most
+    // starts and 4 to 9 ms of some.
+    watch = std::make_unique<PathWatch>(path);
+    if (!watch->active()) watch.reset();
     // A file that is there is looked at without writing first: what is kept aside must be byte
     // for byte what was found.
     if (exists && QFileInfo(path).size() > 0) {
@@ -358,9 +364,6 @@ Opened Store::Impl::connectReadOnly(QString &reason, bool inspect)
 Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason, bool inspectOnly)
 {
     close();
-    // Watching starts before the file's identity is taken, so nothing after it goes unseen.
-    watch = std::make_unique<PathWatch>(path);
-    if (!watch->active()) watch.reset();
     const auto before = fileIdOf(path);
     int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
