@@ -182,8 +182,7 @@ QFont VXLabel::labelFont(Weight weight)
         const QStringList families = QFontDatabase::families();
         for (const QString &face : {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
-            if (families.contains(face, Qt::CaseInsensitive))
-                return face;
+            if (families.contains(face, Qt::CaseInsensitive)) return face;
         }
         return QString();
     }();
