@@ -16,7 +16,12 @@ TEST(ProgramStyle, ExtensionArrowIsFusionsOwn)
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     ASSERT_TRUE(fusion);
     ProgramStyle program;
-    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    // The application's direction is put back however the loop ends.
+    struct DirectionKept
+    {
+        Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        ~DirectionKept() { QGuiApplication::setLayoutDirection(before); }
+    } kept;
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(direction);
         QGuiApplication::setLayoutDirection(direction);
@@ -29,7 +34,7 @@ TEST(ProgramStyle, ExtensionArrowIsFusionsOwn)
             EXPECT_EQ(shown.pixmap(size).toImage(), expected.pixmap(size).toImage());
         }
     }
-    QGuiApplication::setLayoutDirection(before);
+    QGuiApplication::setLayoutDirection(kept.before);
     for (const QStyle::StandardPixmap other :
          {QStyle::SP_ToolBarVerticalExtensionButton, QStyle::SP_DialogOkButton}) {
         EXPECT_EQ(program.standardIcon(other).pixmap(16).toImage(),
