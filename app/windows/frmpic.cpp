@@ -78,15 +78,12 @@ frmPic::frmPic(QWidget *parent)
     setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
     setModal(true);
 
-    if (g_preparedPicture) {
-        m_picNo = g_preparedPicture->first;
-        m_wmf[m_picNo] = QPixmap::fromImage(std::move(g_preparedPicture->second));
-        g_preparedPicture.reset();
-    } else {
-        // The first picture is decoded on another thread meanwhile: it greets the user at every start.
-        m_picNo = firstPicture(RandomInRange(0, 7));
-        m_firstPicture = std::async(std::launch::async, readPicture, m_picNo);
-    }
+    // The program prepares the greeting picture while it starts; a window made without that draws
+    // and decodes its own here.
+    if (!g_preparedPicture) prepareFirstPicture();
+    m_picNo = g_preparedPicture->first;
+    m_wmf[m_picNo] = QPixmap::fromImage(std::move(g_preparedPicture->second));
+    g_preparedPicture.reset();
 
     for (int i = 0; i < PictureCount; ++i)
         m_picCaption[i] = QString::fromUtf16(Captions[i]);
@@ -153,12 +150,7 @@ void frmPic::showPicture()
 {
     m_lblCaption->setText(m_picCaption[m_picNo]);
     // Decoded when first shown: start-up pays for one picture, not all eight.
-    if (m_wmf[m_picNo].isNull()) {
-        // The caption is laid out (its font loaded) while the first picture may still be decoding.
-        layoutPicture();
-        m_wmf[m_picNo] =
-            QPixmap::fromImage(m_firstPicture.valid() ? m_firstPicture.get() : readPicture(m_picNo));
-    }
+    if (m_wmf[m_picNo].isNull()) m_wmf[m_picNo] = QPixmap::fromImage(readPicture(m_picNo));
     m_pic->setPixmap(m_wmf[m_picNo]);
     layoutPicture();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
-#include <future>
 
 class QLabel;
 class QPushButton;
@@ -22,8 +20,8 @@ class frmPic : public QDialog
 public:
     static constexpr int PictureCount = 8;
 
-    // Loads the pictures and captions and picks the first picture at random, or takes the one
-    // prepared for it.
+    // Loads the captions and greets with the picture prepared for it, or with one it picks at
+    // random itself.
     explicit frmPic(QWidget *parent = nullptr);
 
     // Draws the picture the next picture window greets with and decodes it now; answers its
@@ -50,9 +48,6 @@ private:
     void layoutPicture();
 
     std::array<QPixmap, PictureCount> m_wmf;
-    // The first picture, read on another thread while the dialog is put together (when none was
-    // prepared).
-    std::future<QImage> m_firstPicture;
     std::array<QString, PictureCount> m_picCaption;
     qint32 m_picNo = 0;
     QLabel *m_pic;
