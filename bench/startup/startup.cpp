@@ -5,12 +5,7 @@
 // runs from just before the child is spawned until its main window has been shown and the first
 // events after it processed; the child reports it, with its peak resident memory, on stdout. The
 // program's runs and its peer's are taken in turns.
-#include "platform/app/application.h"
-#include "session/identity.h"
-#include "session/module1.h"
 #include "windows/application.h"
-#include "windows/frmmain.h"
-#include "windows/frmpic.h"
 #include "windows/program.h"
 
 #include <QApplication>
@@ -24,6 +19,8 @@
 #include <QTimer>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <optional>
@@ -56,20 +53,25 @@ int report(qint64 spawnedAt)
     return 0;
 }
 
-// The program's own start-up path, with the devotional picture answered as soon as it is up.
+// The devotional picture that greets the user is answered as soon as it is up.
+void answerPictureAtOnce(QApplication &app)
+{
+    QTimer::singleShot(0, &app, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+// The program's own start-up, as main runs it (the instance lock, the message database, the
+// settings, the first windows); the child reports once the main window is up and ends there.
 int childRosary(int argc, char **argv, qint64 spawnedAt)
 {
     rosary::RosaryApplication app(argc, argv);
-    rosary::Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity(), false));
-    rosary::Module1::LoadSettings();
-    rosary::frmPic::prepareFirstPicture();
-    app.awaitFontDatabase();
-    rosary::frmMain window;
-    QTimer::singleShot(0, &window, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+    answerPictureAtOnce(app);
+    return rosary::runRosary(app, [spawnedAt](QWidget &) {
+        report(spawnedAt);
+        std::fflush(nullptr);
+        std::_Exit(0);
     });
-    window.show();
-    return report(spawnedAt);
 }
 
 int childBare(int argc, char **argv, qint64 spawnedAt)
@@ -107,9 +109,7 @@ void printNow()
 int childRosaryClose(int argc, char **argv)
 {
     rosary::RosaryApplication app(argc, argv);
-    QTimer::singleShot(0, &app, [] {
-        if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-    });
+    answerPictureAtOnce(app);
     return rosary::runRosary(app, [](QWidget &window) {
         QTimer::singleShot(0, &window, [&window] {
             printNow();
@@ -139,12 +139,15 @@ struct ChildResult
     bool ok = false;
 };
 
-ChildResult runChild(const char *mode, const QString &registry)
+// The settings store and the runtime folder (where the program's instance lock is) are the
+// benchmark's own, so a rosary the user is running is neither asked to come to the front nor read.
+ChildResult runChild(const char *mode, const QString &registry, const QString &runtime)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("VEXL_REGISTRY"), registry);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     child.setProcessEnvironment(env);
     const qint64 start = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode), QString::number(start)});
@@ -169,7 +172,8 @@ public:
             for (benchmark::IterationCount i = 0; i < pairs; ++i) {
                 // Who goes first changes from pair to pair as well.
                 for (const int s : i % 2 ? std::array{Peer, Ours} : std::array{Ours, Peer}) {
-                    const ChildResult r = runChild(m_modes[s], m_dir.filePath(QString::number(s)));
+                    const ChildResult r =
+                        runChild(m_modes[s], m_dir.filePath(QString::number(s)), m_dir.path());
                     if (!r.ok) return std::nullopt;
                     m_queues[s].push_back(r);
                 }
@@ -182,7 +186,7 @@ public:
 
 private:
     std::array<const char *, 2> m_modes;
-    QTemporaryDir m_dir; // a settings store for each side
+    QTemporaryDir m_dir; // a settings store for each side, and the runtime folder
     std::array<std::deque<ChildResult>, 2> m_queues;
 };
 
