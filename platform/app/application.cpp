@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -48,6 +49,50 @@ const char *eventName(qint32 type)
 }
 } // namespace
 
+// The per-user instance lock: an advisory lock on a file in the runtime folder. The kernel lets go
+// of it when the process ends, however it ends, so a lock left by a crash is never in the way, and
+// taking it writes nothing to disk (a lock file synced to disk cost 1-3 ms of every start where the
+// runtime folder is on a disk).
+class Application::InstanceLock
+{
+public:
+    explicit InstanceLock(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        // The holder may remove the file between our opening and our locking it: a lock on a file
+        // nobody else can find would be no lock, so the file at the path is taken again.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) return;
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                m_heldElsewhere = errno == EWOULDBLOCK;
+                ::close(fd);
+                return;
+            }
+            struct stat locked, atPath;
+            if (::fstat(fd, &locked) == 0 && ::stat(m_path.constData(), &atPath) == 0 &&
+                locked.st_dev == atPath.st_dev && locked.st_ino == atPath.st_ino) {
+                m_fd = fd;
+                return;
+            }
+            ::close(fd);
+        }
+    }
+    ~InstanceLock()
+    {
+        if (m_fd < 0) return;
+        // Removed while still held, so that whoever comes next makes a new one.
+        ::unlink(m_path.constData());
+        ::close(m_fd);
+    }
+    // Another live process holds it.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_heldElsewhere = false;
+};
+
 Application::Application(Identity identity, bool detectPrevInstance) : m_id(std::move(identity))
 {
     const QFileInfo exe(executablePath());
@@ -57,12 +102,10 @@ Application::Application(Identity identity, bool detectPrevInstance) : m_id(std:
         QString runtime = runtimeFolder();
         if (runtime.isEmpty())
             runtime = QDir::tempPath();
-        m_instanceLock = std::make_unique<QLockFile>(runtime + QStringLiteral("/%1-%2.instance")
-                                                                   .arg(m_exeName, QString::number(getuid())));
-        m_instanceLock->setStaleLockTime(0);
-        // A lock held by a live process means another instance runs; a stale one is taken over.
-        m_prevInstance = !m_instanceLock->tryLock(0) &&
-                         m_instanceLock->error() == QLockFile::LockFailedError;
+        m_instanceLock = std::make_unique<InstanceLock>(
+            runtime + QStringLiteral("/%1-%2.instance").arg(m_exeName, QString::number(getuid())));
+        // A lock held by a live process means another instance runs.
+        m_prevInstance = m_instanceLock->heldElsewhere();
     }
 }
 

@@ -6,8 +6,6 @@
 
 #include <memory>
 
-class QLockFile;
-
 namespace vexl {
 
 // The version-resource texts a binary carries.
@@ -113,7 +111,8 @@ private:
     bool m_taskVisible = true;
     QString m_logPath;
     qint32 m_logMode = logmode::Auto;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    class InstanceLock;
+    std::unique_ptr<InstanceLock> m_instanceLock;
 };
 
 } // namespace vexl

@@ -34,6 +34,21 @@ TEST(ApplicationObject, ReportsItsIdentityAndTheRunningExecutable)
     EXPECT_FALSE(app.prevInstance());
 }
 
+// What a child started from this test binary says of the lock in `runtime`.
+QByteArray childReport(const QString &runtime)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QStringLiteral("--gtest_filter=ApplicationObject.ReportPrevInstanceForParent")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VEXL_REPORT_PREV_INSTANCE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    child.setProcessEnvironment(env);
+    child.start();
+    if (!child.waitForFinished(30000)) return {};
+    return child.readAllStandardOutput();
+}
+
 TEST(ApplicationObject, ASecondInstanceOfTheSameProgramSeesTheFirst)
 {
     QTemporaryDir runtime;
@@ -41,24 +56,37 @@ TEST(ApplicationObject, ASecondInstanceOfTheSameProgramSeesTheFirst)
     auto first = std::make_unique<Application>(identity(QStringLiteral("A")), true);
     EXPECT_FALSE(first->prevInstance());
     // Another process of the same executable sees the lock held by this one.
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_filter=ApplicationObject.ReportPrevInstanceForParent")});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VEXL_REPORT_PREV_INSTANCE"), QStringLiteral("1"));
-    child.setProcessEnvironment(env);
-    child.start();
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_TRUE(child.readAllStandardOutput().contains("prev=1"));
+    EXPECT_TRUE(childReport(runtime.path()).contains("prev=1"));
     // Once the first instance ends, a new one is alone again.
     first.reset();
-    child.start();
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_TRUE(child.readAllStandardOutput().contains("prev=0"));
+    EXPECT_TRUE(childReport(runtime.path()).contains("prev=0"));
     qunsetenv("XDG_RUNTIME_DIR");
 }
 
-// Runs only as the child of the test above.
+// A lock file left behind by an instance that ended without letting it go (a crash, a power cut)
+// keeps nobody out: the next instance is alone, holds the lock from then on, and gives the file
+// back when it ends.
+TEST(ApplicationObject, ALockFileLeftBehindIsTakenOver)
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString lock =
+        runtime.filePath(QStringLiteral("platform_application_test-%1.instance").arg(getuid()));
+    QFile left(lock);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("999999\nplatform_application_test\nsomewhere\n");
+    left.close();
+
+    auto app = std::make_unique<Application>(identity(QStringLiteral("A")), true);
+    EXPECT_FALSE(app->prevInstance());
+    EXPECT_TRUE(childReport(runtime.path()).contains("prev=1"));
+    app->releaseInstanceLock();
+    EXPECT_FALSE(QFile::exists(lock));
+    EXPECT_TRUE(childReport(runtime.path()).contains("prev=0"));
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+// Runs only as the child of the tests above.
 TEST(ApplicationObject, ReportPrevInstanceForParent)
 {
     if (qEnvironmentVariableIsEmpty("VEXL_REPORT_PREV_INSTANCE"))
