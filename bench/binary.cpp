@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CUtil hex conversions against Qt's own hex codec, on the same bytes.
 //
 // Pairs follow the naming rule bench/compare reads: BM_<name>_Ours and BM_<name>_Peer. Our side

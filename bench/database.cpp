@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The database engine against raw prepared SQLite statements doing the same work on the same
 // table in the same run: 10,000 records added in one transaction, and 10,000 seeks on a unique
 // index; and the message lookup of the main object with its database open.

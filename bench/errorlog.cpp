@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error log against the plainest way to keep the same records: WriteLog to a text log against
 // appending the entry's three lines with QFile (each entry handed to the system by a flush, as
 // WriteLog does), and WriteLog to a database log against raw prepared SQLite inserts of the same

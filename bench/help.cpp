@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Help > Contents: from CHelp ShowContents to the contents page shown in the help window, against
 // a bare QHelpEngine and QTextBrowser showing the same page of the same help file (offscreen).
 // Cold: a program's first Help > Contents of a run (the collection file already in the cache from

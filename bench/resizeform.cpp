@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Line breaking of the extra-prayer window on the longest prayer text, against a QTextLayout line
 // layout of the same text at the same width in the same font.
 

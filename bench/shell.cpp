@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell object against the nearest equivalent run in the same process.
 //
 // Execute: starting /bin/true by command line and waiting for it, against posix_spawn and waitpid

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the rosary in the real main window (offscreen): NextPrayer with its pointer erased and
 // drawn, the prayer and mystery labels set, and what the step changed repainted, against one update
 // and repaint of a plain widget of the same size. Each runs 1,000 times, the window's idle work done

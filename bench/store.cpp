@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings store against QSettings (INI file) doing the same work in the same run:
 // one read, one write, and a save of the program's five session values.
 #include "vexl/creg.h"

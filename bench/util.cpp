@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CUtil text operations against the nearest Qt equivalent run in the same process.
 //
 // Pairs follow the naming rule bench/compare reads: BM_<name>_Ours and BM_<name>_Peer, with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for CUtil's packing and hex operations. The first byte picks the operation,
 // the rest is its input. Besides "no crash", each operation checks a property that holds for
 // every input, and only the errors its operation documents may escape.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (fuzz preset) and runs each one briefly over its seed corpus.
 #
 #   fuzz/run.sh            every *_fuzz target, FUZZ_SECONDS (default 5) seconds each

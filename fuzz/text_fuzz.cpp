@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for CUtil's text operations (replacement, tokens, padding).
 //
 // Input layout: byte 0 picks the operation, byte 1 repeats the main text (1 + b*b copies, so texts

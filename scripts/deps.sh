@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which

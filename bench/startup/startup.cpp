@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and peak memory of the program against a bare Qt Widgets program that shows one
 // QMainWindow, and the time from Esc to the end of the process (the session saved) against the
 // bare window's close. Each measured run is a fresh process of this same binary (a child mode selected by

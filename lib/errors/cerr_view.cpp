@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // CErr's log viewer: the part of the error object that shows windows, so it lives in the library
 // beside frmDummy rather than in its widget-free core.
 #include "errors/errorlog.h"

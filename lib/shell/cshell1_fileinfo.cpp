@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // The shell's information about a file, the recent-documents list and icons on picture controls.
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"

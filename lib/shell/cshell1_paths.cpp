@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Paths, existence, sizes, volume labels and long and short names.
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // Packing numbers into byte strings and back, unsigned views, byte arrays, hex text and Roman
 // numerals. A byte string is a QString whose characters carry one byte each (codes 0-255).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 // CUtil text operations: in-place replacement, the delimited-token family, quoting, padding and
 // the yes/no confirmation prompt.
 //

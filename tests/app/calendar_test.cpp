@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calendar helpers: the day-number convention, date texts, weekday names, month lengths, the
 // n-th last weekday of a month, Easter, Advent and whole days.
 

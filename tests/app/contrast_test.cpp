@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-contrast look of the rosary picture: every colour the drawing uses stays readable on the
 // look's ground and apart from the others (the Prolife decades are told by colour), and the retained
 // picture shows it without changing what was drawn.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bead engine without a window: whole rosaries prayed step by step in every mode through a
 // recording view and canvas, the wrap rules, Resume, the session copied into the settings and the
 // novena day marked, and damaged settings that must not stop the program.

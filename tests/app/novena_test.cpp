@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The novena without a window: day numbers, marking and the texts as plain functions, and whole
 // novenas prayed over several program runs at fixed dates, each run loading the settings from a
 // temporary store and saving them when it ends, as the program does.

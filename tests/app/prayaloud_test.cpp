@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Praying aloud without a window or a sound device: a speech engine that records what it was asked
 // to read drives whole rosaries that step on by themselves, a step or a click during a reading, a
 // novena day prayed hands-free, and engines that cannot read.

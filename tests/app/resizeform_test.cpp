@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Line breaking and sizing of the extra-prayer window, with a measure of 100 twips per character so
 // that every break can be worked out by hand.
 

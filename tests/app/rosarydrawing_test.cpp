@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rosary picture: its coordinate table, margins and anchor, the colours of each mode, and the
 // sequence of drawing calls, checked against a canvas that records them.
 

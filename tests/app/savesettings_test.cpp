@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exit save of the session: the five values reach the store together or not at all.
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"

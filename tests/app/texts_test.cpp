@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/fixtures.h"
 // The prayer texts: the catalogue of text resources, line-break replacement, the mystery of a set and
 // decade, and what reaches the mystery label and the extra-prayer window.

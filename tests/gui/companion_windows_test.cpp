@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The companion windows: the picture window's pictures, captions and random first picture, the
 // extra-prayer window sized to its text, the promises document, and the novena window.
 

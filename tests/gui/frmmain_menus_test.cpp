@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's menus, keys, timer, load order and first activation, driven as a user would:
 // keys into the active window, menu items triggered, modal windows answered as they come up.
 

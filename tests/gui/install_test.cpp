@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installation a desktop gets: `cmake --install` into a prefix, the prefix then moved elsewhere,
 // and from its new place the program still starts with its own libraries, help file and message
 // database, and its desktop files pass the desktop's own validators.

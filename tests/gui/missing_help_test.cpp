@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's folder without its help file (this test runs from a folder of its own): loading the
 // main window raises the library's error 107 before anything of it shows, and nothing of the
 // session is written.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The novena's windows offscreen: the type chooser and its remembered options, the intention editor
 // with its greyed Apply, and the novena window beside the main window that never takes its keyboard.
 #include "windows/frmextra.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program as a child process: logging out, `kill -TERM` and `kill -HUP` end it as closing
 // its window does, with the session saved and the per-user lock given back.
 #include "support/fixtures.h"

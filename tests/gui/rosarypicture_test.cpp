@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture box on screen: the whole rosary scaled to fill it, lines crisp at whole scales, and a
 // pointer that leaves no trace once erased.
 

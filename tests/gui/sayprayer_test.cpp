@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The titled prayers in the real extra-prayer window: caption, the whole text broken into lines,
 // shown modally until the user presses Ok.
 

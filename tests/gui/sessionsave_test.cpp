@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exit save as the user meets it: a wait shown while another program holds the store, and
 // a message with Retry and Cancel when the session cannot be saved.
 #include "platform/app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CUtil text operations: replacement, the token family, quoting, padding and the confirmation prompt.
 
 #include "platform/errors/errors.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock seam: a fixed instant from VEXL_CLOCK for manual runs, the system clock otherwise, and a
 // clear error for a value that is no date.
 #include "platform/clock/clock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The speech engine on Qt TextToSpeech where none can read: whatever the machine has, engines that
 // do not exist leave it unavailable with their reasons, and nothing said is ever reported as read.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point of every test program: a QApplication (offscreen unless a platform is set) so
 // that widget and dialog code can run, then the tests.
 #include "platform/ui/qtdialogs.h"

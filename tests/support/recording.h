@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A main window and a picture surface that keep what the engine asked of them, in order, so a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small program the shell tests start:
 //   shell_helper record FILE ARGS...   writes every argument it received to FILE, NUL-separated
 //   shell_helper sleep MS CODE          sleeps MS milliseconds, then exits with CODE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's scalable icon at the sizes the desktop's icon theme wants:
 // make_icon ICON.svg OUT.png SIZE
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the message database: table "Messages" with the system's error numbers and their texts
 // (this platform's errno catalogue, in the program's language, English), keyed by the index
 // "PrimaryKey". With --register it records a database's location in the settings store of the

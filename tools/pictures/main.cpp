@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paints the eight devotional pictures of the picture window and writes them as JPEG files
 // (picture0.jpg to picture7.jpg) into the folder given on the command line.
 

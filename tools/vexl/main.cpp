@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vexl CLASS MEMBER [ARG...]: one call of a library member by name, from the shell;
 // vexl --script FILE: many such calls, one a line, on the same objects.
 #include "command.h"

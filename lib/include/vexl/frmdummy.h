@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: LGPL-2.1-or-later
+
 #pragma once
 
 #include "vexl/commondialog.h"
