@@ -6,13 +6,12 @@
 // Cold: a program's first Help > Contents of a run (the collection file already in the cache from
 // an earlier run, as after the first run ever). Warm: Help > Contents again with the window open.
 
+#include "platform/app/application.h"
 #include "platform/help/helpengine.h"
 #include "platform/ui/helpwindow.h"
 #include "platform/ui/qthelpengine.h"
 #include "vexl/chelp.h"
 #include "vexl/cvexl.h"
-
-#include "platform/app/application.h"
 
 #include <QApplication>
 #include <QHelpEngine>

@@ -18,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -49,7 +48,8 @@ void BM_Execute_Ours(benchmark::State &state)
 {
     vexl::CShell1 shell;
     for (auto _ : state) {
-        if (!shell.Execute(vexl::EXECUTE_BY_COMMAND_LINE, QString(), QStringLiteral("/bin/true"), QString(), 0))
+        if (!shell.Execute(vexl::EXECUTE_BY_COMMAND_LINE, QString(), QStringLiteral("/bin/true"), QString(),
+                           0))
             state.SkipWithError("could not start /bin/true");
         shell.WaitUntilAppCloses();
     }
@@ -71,7 +71,8 @@ void BM_WaitCpu_Ours(benchmark::State &state)
 {
     vexl::CShell1 shell;
     for (auto _ : state) {
-        if (!shell.Execute(vexl::EXECUTE_BY_COMMAND_LINE, QString(), QStringLiteral("/bin/sleep 2"), QString(), 0))
+        if (!shell.Execute(vexl::EXECUTE_BY_COMMAND_LINE, QString(), QStringLiteral("/bin/sleep 2"),
+                           QString(), 0))
             state.SkipWithError("could not start /bin/sleep");
         const double before = processorSeconds();
         shell.WaitUntilAppCloses();
@@ -90,8 +91,7 @@ void BM_WaitCpu_Peer(benchmark::State &state)
         const double before = processorSeconds();
         for (;;) {
             int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) != 0)
-                break;
+            if (::waitpid(pid, &status, WNOHANG) != 0) break;
             QCoreApplication::processEvents();
         }
         const double used = processorSeconds() - before;

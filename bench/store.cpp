@@ -3,16 +3,15 @@
 
 // The settings store against QSettings (INI file) doing the same work in the same run:
 // one read, one write, and a save of the program's five session values.
-#include "vexl/creg.h"
-#include "vexl/cvexl.h"
+#include "platform/store/store.h"
 
 #include "platform/app/application.h"
-#include "platform/store/store.h"
+#include "vexl/creg.h"
+#include "vexl/cvexl.h"
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,7 +29,8 @@ struct Fixture
     {
         qputenv("VEXL_REGISTRY", dir.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
         store::Store::reset();
-        auto app = std::make_shared<Application>(Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}});
+        auto app = std::make_shared<Application>(
+            Application::Identity{QStringLiteral("RAZIVIRI60"), 6, 0, 25, {}, {}});
         CVEXL main;
         main.Init(app);
         ini = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);

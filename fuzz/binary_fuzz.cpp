@@ -6,8 +6,8 @@
 // every input, and only the errors its operation documents may escape.
 
 #include "platform/errors/errors.h"
-#include "support/scripted_dialogs.h"
 #include "support/roman.h"
+#include "support/scripted_dialogs.h"
 #include "vexl/cutil.h"
 
 #include <bit>

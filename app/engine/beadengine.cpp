@@ -4,7 +4,6 @@
 #include "engine/beadengine.h"
 
 #include "engine/novena.h"
-
 #include "platform/errors/errors.h"
 
 namespace rosary {
@@ -15,7 +14,6 @@ const QString kClosingTitle = QStringLiteral("Rosary prayer");
 constexpr qint16 kChapletEnd = 110; // "Holy God, ..." after the Chaplet's closing prayers
 constexpr qint16 kHailHolyQueen = 105;
 constexpr qint16 kConcludingPrayer = 106;
-
 
 bool validMystery(qint16 which)
 {
@@ -206,7 +204,7 @@ void BeadEngine::LoadExtra(qint16 n)
 {
     if (!isTrue(m_settings.State.Window1Enabled)) return;
     const QString caption = m_rosaryMode == RosaryKind::Chaplet ? QStringLiteral("Chaplet of Divine Mercy")
-                                                     : QStringLiteral("Prolife Rosary");
+                                                                : QStringLiteral("Prolife Rosary");
     m_view.showExtraPrayer(caption, GetPrayerText(n));
 }
 

@@ -17,7 +17,7 @@ namespace rosary {
 // them as they are. Indices are those of the menu control arrays.
 struct MenuState
 {
-    static constexpr int ResumeItem = 4;   // mnuBegin 4 "Resume"
+    static constexpr int ResumeItem = 4;    // mnuBegin 4 "Resume"
     static constexpr int FirstMystery = 6;  // mnuBegin 6-8: Joyful, Sorrowful, Glorious Mysteries
     static constexpr int NovenaItem = 10;   // mnuBegin 10 "Novena"
     static constexpr int LuminousItem = 12; // mnuBegin 12 "Luminous Mysteries", shown after 8

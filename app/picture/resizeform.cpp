@@ -191,8 +191,8 @@ ExtraWindowLayout extraWindowWidth(qsizetype textLength, double lineHeight, doub
     const double tallest = std::min(screenHeight, kWidestTwips - kWindowRoom) - textMargin;
     const qint16 lines = round16(std::max(0.0, tallest) / layout.lineHeight);
     layout.lineLimit = lines < 1 ? qint16(1) : lines;
-    const double widest = screenWidth > 0 ? std::clamp(screenWidth, kNarrowestWindow, kWidestTwips)
-                                          : kWidestTwips;
+    const double widest =
+        screenWidth > 0 ? std::clamp(screenWidth, kNarrowestWindow, kWidestTwips) : kWidestTwips;
     layout.windowWidth =
         std::min(static_cast<double>(textLength) / 1000.0 * 2500.0 + kNarrowestWindow, widest);
     layout.widthLimit = round16(layout.windowWidth - 100);

@@ -278,8 +278,8 @@ void LoadSettings()
     Options.speechVoice = readText(QStringLiteral("speechvoice"));
     Options.speechRate = static_cast<qint16>(
         readNumber(QStringLiteral("speechrate"), Preferences::SlowestRate, Preferences::FastestRate, 0));
-    Options.speechPause = readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause,
-                                     Preferences::DefaultPause);
+    Options.speechPause =
+        readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause, Preferences::DefaultPause);
 }
 
 void SaveSettings()

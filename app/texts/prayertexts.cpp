@@ -3,10 +3,9 @@
 
 #include "texts/prayertexts.h"
 
-#include "session/module1.h"
-
 #include "platform/errors/errors.h"
 #include "platform/resources/strings.h"
+#include "session/module1.h"
 #include "vexl/cutil.h"
 
 #include <memory>
@@ -52,7 +51,8 @@ QString GetMysteryText(qint16 whichSet, qint16 decade)
     // Outside these ranges the arithmetic would pick a novena prayer or another set's mystery.
     if (whichSet < 1 || whichSet > 4 || decade < 1 || decade > 5) vexl::raiseStandard(vexl::err::InvalidCall);
     // The fourth set came later than the texts that follow the first three, so its texts stand apart.
-    const qint16 first = whichSet == 4 ? prayer::FirstLuminous : qint16(prayer::FirstMystery + 5 * (whichSet - 1));
+    const qint16 first =
+        whichSet == 4 ? prayer::FirstLuminous : qint16(prayer::FirstMystery + 5 * (whichSet - 1));
     return GetPrayerText(static_cast<qint16>(first + (decade - 1)));
 }
 

@@ -637,7 +637,8 @@ void frmMain::SpeechSettings_Click()
     frmSpeech dialog(this);
     const QList<vexl::speech::Voice> voices =
         m_aloud.speech() ? m_aloud.speech()->voices() : QList<vexl::speech::Voice>();
-    const std::optional<SpeechSettings> chosen = dialog.Edit(voices, {o.speechVoice, o.speechRate, o.speechPause});
+    const std::optional<SpeechSettings> chosen =
+        dialog.Edit(voices, {o.speechVoice, o.speechRate, o.speechPause});
     if (!chosen) return;
     o.speechVoice = chosen->voice;
     o.speechRate = chosen->rate;

@@ -46,7 +46,7 @@ frmSpeech::frmSpeech(QWidget *parent)
 }
 
 std::optional<SpeechSettings> frmSpeech::Edit(const QList<vexl::speech::Voice> &voices,
-                                             const SpeechSettings &current)
+                                              const SpeechSettings &current)
 {
     fill(voices, current);
     if (exec() != QDialog::Accepted) return std::nullopt;
@@ -58,7 +58,8 @@ void frmSpeech::fill(const QList<vexl::speech::Voice> &voices, const SpeechSetti
     m_voice->clear();
     m_voice->addItem(tr("The engine's own voice"), QString());
     for (const vexl::speech::Voice &v : voices) {
-        const QString shown = v.language.isEmpty() ? v.name : QStringLiteral("%1 (%2)").arg(v.name, v.language);
+        const QString shown =
+            v.language.isEmpty() ? v.name : QStringLiteral("%1 (%2)").arg(v.name, v.language);
         m_voice->addItem(shown, v.name);
     }
     m_voice->setCurrentIndex(std::max(0, m_voice->findData(current.voice)));

@@ -19,7 +19,7 @@ namespace rosary {
 // pause before the next prayer when the rosary advances by itself.
 struct SpeechSettings
 {
-    QString voice; // empty: the engine's own choice
+    QString voice;       // empty: the engine's own choice
     qint16 rate = 0;     // -10 to 10
     qint32 pause = 2000; // ms
 
@@ -39,7 +39,8 @@ public:
     // Shows the dialog modally with `voices` to choose from and `current` selected; the choices
     // after OK, nothing after Cancel. A stored voice the engine no longer offers shows as the
     // engine's own choice.
-    std::optional<SpeechSettings> Edit(const QList<vexl::speech::Voice> &voices, const SpeechSettings &current);
+    std::optional<SpeechSettings> Edit(const QList<vexl::speech::Voice> &voices,
+                                       const SpeechSettings &current);
 
 private:
     void fill(const QList<vexl::speech::Voice> &voices, const SpeechSettings &current);

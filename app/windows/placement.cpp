@@ -66,7 +66,8 @@ private:
     {
         // A maximized or minimized window takes the size the window manager gives it; the margins it
         // has then are not the ones of its normal state.
-        if (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        if (m_window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+            return;
         m_margins = frameMargins(m_window);
         const QSize inner(m_outer.width() - m_margins.left() - m_margins.right(),
                           m_outer.height() - m_margins.top() - m_margins.bottom());
@@ -86,7 +87,8 @@ private:
 
 void SetFrameSize(QWidget &window, const QSize &outer, bool fixed)
 {
-    auto *keeper = window.findChild<FrameSizeKeeper *>(QStringLiteral("FrameSizeKeeper"), Qt::FindDirectChildrenOnly);
+    auto *keeper =
+        window.findChild<FrameSizeKeeper *>(QStringLiteral("FrameSizeKeeper"), Qt::FindDirectChildrenOnly);
     if (!keeper) keeper = new FrameSizeKeeper(window);
     keeper->apply(outer, fixed);
 }

@@ -44,8 +44,7 @@ void setLayoutText(QTextLayout &layout, const QString &shown)
 
 void VXLabel::setText(const QString &text)
 {
-    if (text == m_text)
-        return;
+    if (text == m_text) return;
     m_text = text;
     m_shown = withLineBreaks(text);
     setLayoutText(m_layout, m_shown);
@@ -56,8 +55,7 @@ void VXLabel::setText(const QString &text)
 void VXLabel::prepare(const QString &text)
 {
     const QString shown = withLineBreaks(text);
-    if (shown == m_shown || m_drawn.contains(shown) || size().isEmpty())
-        return;
+    if (shown == m_shown || m_drawn.contains(shown) || size().isEmpty()) return;
     QTextLayout layout;
     setLayoutText(layout, shown);
     fit(layout);
@@ -66,12 +64,10 @@ void VXLabel::prepare(const QString &text)
 
 void VXLabel::setZoom(double zoom)
 {
-    if (zoom == m_zoom)
-        return;
+    if (zoom == m_zoom) return;
     m_zoom = zoom;
     QFont face = labelFont(m_weight);
-    if (zoom != 1.0)
-        face.setPointSizeF(face.pointSizeF() * zoom);
+    if (zoom != 1.0) face.setPointSizeF(face.pointSizeF() * zoom);
     setFont(face);
     update();
 }
@@ -91,8 +87,7 @@ qreal VXLabel::shownPointSize() const
 void VXLabel::ensureLayout() const
 {
     // Compared here rather than in resize events, which a hidden label only gets when shown.
-    if (m_layoutSize == size() && m_layoutFont == font())
-        return;
+    if (m_layoutSize == size() && m_layoutFont == font()) return;
     fit(m_layout);
     m_layoutSize = size();
     m_layoutFont = font();
@@ -107,8 +102,7 @@ void VXLabel::fit(QTextLayout &layout) const
     const qreal designSize = shrunk.pointSizeF();
     for (qreal points = designSize; points >= kSmallestPointSize * m_zoom; points -= 0.5 * m_zoom) {
         shrunk.setPointSizeF(points);
-        if (layoutAt(layout, shrunk) <= height())
-            break;
+        if (layoutAt(layout, shrunk) <= height()) break;
     }
 }
 
@@ -191,8 +185,7 @@ QFont VXLabel::labelFont(Weight weight)
     }();
     QFont font;
     font.setStyleHint(QFont::SansSerif);
-    if (!installed.isEmpty())
-        font.setFamily(installed);
+    if (!installed.isEmpty()) font.setFamily(installed);
     font.setPointSize(8);
     font.setBold(weight == Weight::Bold);
     return font;

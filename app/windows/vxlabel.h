@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QTextLayout>
 #include <QWidget>
-
 #include <memory>
 
 namespace rosary {

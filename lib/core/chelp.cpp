@@ -4,12 +4,11 @@
 #include "vexl/chelp.h"
 
 #include "core/modmain.h"
+#include "platform/errors/errors.h"
+#include "platform/help/helpengine.h"
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
-
-#include "platform/errors/errors.h"
-#include "platform/help/helpengine.h"
 
 #include <cmath>
 

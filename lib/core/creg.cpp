@@ -4,11 +4,10 @@
 #include "vexl/creg.h"
 
 #include "core/modmain.h"
-#include "vexl/cerr.h"
-#include "vexl/cutil.h"
-
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
+#include "vexl/cerr.h"
+#include "vexl/cutil.h"
 
 namespace vexl {
 
@@ -52,8 +51,7 @@ bool encodeData(const QString &text, ValueType type, QByteArray &out)
     out.resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c > 255)
-            return false;
+        if (c > 255) return false;
         out[i] = static_cast<char>(c);
     }
     return true;
@@ -138,18 +136,18 @@ Variant CReg::ReadReg(const QString &Section, const QString &SubKey, const QStri
     Variant value;
     qint32 type = 0;
     QString cls;
-    if (Read(HKEY_CURRENT_USER, path, ValueKey, value, type, cls))
-        return value;
+    if (Read(HKEY_CURRENT_USER, path, ValueKey, value, type, cls)) return value;
     return Variant(vDefault);
 }
 
-void CReg::WriteReg(const QString &Section, const QString &SubKey, const QString &ValueKey, const Variant &sValue,
-                    qint32 sValueType)
+void CReg::WriteReg(const QString &Section, const QString &SubKey, const QString &ValueKey,
+                    const Variant &sValue, qint32 sValueType)
 {
     // A value that does not reach the store is an error here, never a silent success: the
     // caller's settings would be lost without a word.
     const QString source = QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg");
-    switch (saveValue(HKEY_CURRENT_USER, programKey(Section, SubKey), QString(), ValueKey, sValue, sValueType)) {
+    switch (
+        saveValue(HKEY_CURRENT_USER, programKey(Section, SubKey), QString(), ValueKey, sValue, sValueType)) {
     case Saved::Written:
         return;
     case Saved::NotStorable:
@@ -163,23 +161,19 @@ void CReg::WriteReg(const QString &Section, const QString &SubKey, const QString
     }
 }
 
-bool CReg::Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Variant &sValue, qint32 &sValueType,
-                QString &sClass)
+bool CReg::Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Variant &sValue,
+                qint32 &sValueType, QString &sClass)
 {
     const auto root = rootOf(hKey);
-    if (!root)
-        return false;
+    if (!root) return false;
     const store::Lookup found = store::Store::instance().lookup(*root, ItemKey, ValueKey);
-    if (!found.keyFound)
-        return false;
+    if (!found.keyFound) return false;
     sClass = found.keyClass.left(kClassRoom);
-    if (!found.value)
-        return false;
+    if (!found.value) return false;
     const ValueType type = found.value->type;
     sValueType = static_cast<qint32>(type);
     const QByteArray &data = found.value->data;
-    if (data.isEmpty())
-        return true;
+    if (data.isEmpty()) return true;
     switch (type) {
     case ValueType::Binary:
     case ValueType::TextList:
@@ -207,12 +201,10 @@ bool CReg::Save(qint32 hKey, const QString &ItemKey, const QString &lpClass, con
 bool CReg::Delete(qint32 hKey, const QString &ItemKey, const QString &ValueName)
 {
     const auto root = rootOf(hKey);
-    if (ItemKey.isEmpty() || !root)
-        return false;
+    if (ItemKey.isEmpty() || !root) return false;
     store::Store &store = store::Store::instance();
     if (!ValueName.isEmpty()) {
-        if (!store.keyExists(*root, ItemKey))
-            return false;
+        if (!store.keyExists(*root, ItemKey)) return false;
         return store.deleteValue(*root, ItemKey, ValueName);
     }
     return store.deleteKey(*root, ItemKey);
@@ -221,11 +213,9 @@ bool CReg::Delete(qint32 hKey, const QString &ItemKey, const QString &ValueName)
 Variant CReg::Value(qint32 hKey, const QString &ItemKey, const QString &ValueKey, const Variant &vDefault)
 {
     const auto root = rootOf(hKey);
-    if (!root)
-        return vDefault;
+    if (!root) return vDefault;
     const store::Lookup found = store::Store::instance().lookup(*root, ItemKey, ValueKey);
-    if (!found.keyFound || !found.value)
-        return vDefault;
+    if (!found.keyFound || !found.value) return vDefault;
     const QByteArray &data = found.value->data;
     const ValueType type = found.value->type;
     if (isNumberType(type)) {
@@ -237,10 +227,8 @@ Variant CReg::Value(qint32 hKey, const QString &ItemKey, const QString &ValueKey
     }
     // The data less its last character, where a stored text keeps its terminating zero. Text
     // types are cut after decoding so a UTF-8 sequence is never split.
-    if (data.isEmpty())
-        return Variant(QString());
-    if (isTextType(type))
-        return Variant(decodeData(data, type).chopped(1));
+    if (data.isEmpty()) return Variant(QString());
+    if (isTextType(type)) return Variant(decodeData(data, type).chopped(1));
     return Variant(decodeData(data.left(data.size() - 1), type));
 }
 

@@ -52,7 +52,8 @@ std::optional<QHash<qint32, QString>> readMessages(db::Database &database, db::R
         const Variant key = cursor.getValue(keyField);
         if (key.isNull()) continue;
         const qint32 number = key.toLong();
-        if (!texts.contains(number)) texts.insert(number, cursor.getValue(QStringLiteral("Value")).toString());
+        if (!texts.contains(number))
+            texts.insert(number, cursor.getValue(QStringLiteral("Value")).toString());
     }
     return texts;
 }
@@ -134,8 +135,7 @@ QString CVEXL::WindowsErrorMessage(qint32 lErrNo) const
         }
         currentError() = kept;
     }
-    if (const auto &texts = gMsgTexts())
-        return texts->value(lErrNo, QStringLiteral("* Unknown Error *"));
+    if (const auto &texts = gMsgTexts()) return texts->value(lErrNo, QStringLiteral("* Unknown Error *"));
     messages->Seek(QStringLiteral("="), Variant(lErrNo));
     if (messages->NoMatch()) return QStringLiteral("* Unknown Error *");
     return messages->getValue(QStringLiteral("Value")).toString();

@@ -7,7 +7,6 @@
 #include "platform/ui/qthelpengine.h"
 
 #include <QApplication>
-
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -61,8 +60,7 @@ void frmDummy::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Not while minimized: then the inner area is empty.
-    if (width() != 0 && height() != 0 && !isMinimized())
-        m_text1->setGeometry(0, 0, width(), height());
+    if (width() != 0 && height() != 0 && !isMinimized()) m_text1->setGeometry(0, 0, width(), height());
 }
 
 namespace {

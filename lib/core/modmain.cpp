@@ -3,13 +3,12 @@
 
 #include "core/modmain.h"
 
+#include "platform/database/database.h"
+#include "platform/errors/errors.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
-
-#include "platform/database/database.h"
-#include "platform/errors/errors.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -102,29 +101,25 @@ bool &gInDesign()
 
 CUtil &gUtil()
 {
-    if (!shared().util)
-        shared().util = std::make_shared<CUtil>();
+    if (!shared().util) shared().util = std::make_shared<CUtil>();
     return *shared().util;
 }
 
 CErr &gErr()
 {
-    if (!shared().err)
-        shared().err = std::make_shared<CErr>();
+    if (!shared().err) shared().err = std::make_shared<CErr>();
     return *shared().err;
 }
 
 CReg &gReg()
 {
-    if (!shared().reg)
-        shared().reg = std::make_shared<CReg>();
+    if (!shared().reg) shared().reg = std::make_shared<CReg>();
     return *shared().reg;
 }
 
 CShell1 &gShell()
 {
-    if (!shared().shell)
-        shared().shell = std::make_shared<CShell1>();
+    if (!shared().shell) shared().shell = std::make_shared<CShell1>();
     return *shared().shell;
 }
 

@@ -9,7 +9,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <memory>
 #include <new>
 #include <optional>
@@ -81,8 +80,7 @@ const StringTable &strings();
 [[noreturn]] void fail(qint32 number);
 // Runs a step whose memory the caller's arguments decide; running out there is the platform's
 // error 7, raised like any other, and the process goes on.
-template <typename F>
-auto withMemory(F &&step) -> decltype(step())
+template <typename F> auto withMemory(F &&step) -> decltype(step())
 {
     try {
         return step();

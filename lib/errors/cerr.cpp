@@ -5,9 +5,8 @@
 
 #include "core/modmain.h"
 #include "errors/errorlog.h"
-
-#include "platform/errors/errors.h"
 #include "platform/clock/clock.h"
+#include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 
 namespace vexl {

@@ -43,7 +43,8 @@ const DispatchTable &CShell1::dispatchTable() const
             .method("SetTitle", &S::SetTitle, {ref("newtitle")})
             .method("Sleep", &S::Sleep, {ref("dwMilliseconds")})
             .method("HwndFromShell", &S::HwndFromShell, {ref("ProcessX")})
-            .method("GetSpecialFolder", &S::GetSpecialFolder, {ref("hWnd"), ref("dwFolder"), opt("vItemIDList")})
+            .method("GetSpecialFolder", &S::GetSpecialFolder,
+                    {ref("hWnd"), ref("dwFolder"), opt("vItemIDList")})
             .method("Exists", &S::Exists, {ref("File")})
             .method("AddPath", &S::AddPath, {ref("Path"), ref("File")})
             .method("Ext", &S::Ext, {ref("filename")})
@@ -63,8 +64,8 @@ const DispatchTable &CShell1::dispatchTable() const
                     {ref("Title"), ref(opt("Filter", QString())), ref(opt("DefaultExt", QString())),
                      opt("initDir", QString()), ref(opt("initFile", QString()))})
             .method("SaveFileName", &S::SaveFileName,
-                    {ref("Title"), ref("Filter"), ref(opt("DefaultExt", QString())), opt("DefaultDir", QString()),
-                     ref(opt("InitFileName", QString()))})
+                    {ref("Title"), ref("Filter"), ref(opt("DefaultExt", QString())),
+                     opt("DefaultDir", QString()), ref(opt("InitFileName", QString()))})
             .method("LongFilename", &S::LongFilename, {"sDOSfilename", opt("sDir", QString())})
             .method("LongFilespec", &S::LongFilespec, {"sDOSfilename", opt("vLvl")})
             .method("ShortFilename", &S::ShortFilename, {ref("filename")})
@@ -79,7 +80,8 @@ const DispatchTable &CShell1::dispatchTable() const
             .get("FileDate", &S::FileDate, {ref("szFilename")}, VarType::Date)
             .get("FileIconName", &S::FileIconName, {ref("szFilename")})
             .get("FileIconIndex", &S::FileIconIndex, {ref("szFilename")})
-            .method("DrawIcon", &S::DrawIcon, {ref("PicControl"), ref("x"), ref("y"), ref("hIcon"), ref(opt("Center", false))})
+            .method("DrawIcon", &S::DrawIcon,
+                    {ref("PicControl"), ref("x"), ref("y"), ref("hIcon"), ref(opt("Center", false))})
             .table();
     return table;
 }

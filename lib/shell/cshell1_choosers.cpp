@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // File and folder choosers and special folders.
-#include "vexl/commondialog.h"
-#include "vexl/cshell1.h"
-
 #include "core/modmain.h"
-#include "shell/shellshared.h"
-
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
+#include "shell/shellshared.h"
+#include "vexl/commondialog.h"
+#include "vexl/cshell1.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +48,7 @@ void CommonDialog::show(bool save)
     request.maxFileNameLength = MaxFileSize;
     const std::optional<FileDialogAnswer> answer = Dialogs::instance().fileDialog(request);
     if (!answer) {
-        if (CancelError)
-            raise(32755, kLibraryTitle, QStringLiteral("Cancel was selected."));
+        if (CancelError) raise(32755, kLibraryTitle, QStringLiteral("Cancel was selected."));
         FileName.clear();
         return;
     }
@@ -66,8 +63,7 @@ enum class Kind { Open, Save };
 // The folder part of a chosen path; for several files, the folder that comes first.
 QString folderOf(CShell1 &shell, const QString &path)
 {
-    if (path.contains(QChar(u'\0')))
-        return path.section(QChar(u'\0'), 0, 0);
+    if (path.contains(QChar(u'\0'))) return path.section(QChar(u'\0'), 0, 0);
     QString folder, name;
     shell.ParsePath(path, folder, name);
     return folder;
@@ -77,8 +73,8 @@ QString folderOf(CShell1 &shell, const QString &path)
 // a folder argument that was not empty then names the folder of the choice. nullopt for Cancel and
 // every other failure, which leave the folder argument as it was.
 std::optional<QString> choose(CShell1 &shell, Kind kind, const QString &title, const QString &filter,
-                              const QString &defaultExt, QString &initDir, const QString &initFile, qint32 flags,
-                              bool manyFiles)
+                              const QString &defaultExt, QString &initDir, const QString &initFile,
+                              qint32 flags, bool manyFiles)
 {
     CommonDialog &dialog = commonDialog();
     try {
@@ -90,15 +86,13 @@ std::optional<QString> choose(CShell1 &shell, Kind kind, const QString &title, c
         dialog.DefaultExt = defaultExt;
         dialog.FilterIndex = 1;
         dialog.Flags = flags;
-        if (manyFiles)
-            dialog.MaxFileSize = 32000;
+        if (manyFiles) dialog.MaxFileSize = 32000;
         if (kind == Kind::Save)
             dialog.ShowSave();
         else
             dialog.ShowOpen();
         const QString chosen = dialog.FileName;
-        if (!initDir.isEmpty())
-            initDir = folderOf(shell, chosen);
+        if (!initDir.isEmpty()) initDir = folderOf(shell, chosen);
         return chosen;
     } catch (const Error &) {
         clearError();
@@ -114,14 +108,13 @@ QString allFilesWhenEmpty(const QString &filter)
 // A user folder named in $XDG_CONFIG_HOME/user-dirs.dirs, for those QStandardPaths has no name for.
 QString userDir(const QString &key)
 {
-    QFile f(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/user-dirs.dirs"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    QFile f(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/user-dirs.dirs"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     QTextStream in(&f);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (!line.startsWith(key + u'='))
-            continue;
+        if (!line.startsWith(key + u'=')) continue;
         QString value = line.mid(key.size() + 1);
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
@@ -149,19 +142,16 @@ QString CShell1::FindFileExist(const QString &Title, const QString &Filter, cons
         flags |= HideReadOnly;
     else if (vReadOnly.toBool())
         flags |= ReadOnly;
-    if (!vCDLflags.isMissing())
-        flags |= vCDLflags.toLong();
-    const std::optional<QString> chosen =
-        choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile, flags, false);
-    if (!chosen)
-        return {};
-    if (!vReadOnly.isMissing())
-        vReadOnly = Variant((commonDialog().Flags & ReadOnly) != 0);
+    if (!vCDLflags.isMissing()) flags |= vCDLflags.toLong();
+    const std::optional<QString> chosen = choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter),
+                                                 DefaultExt, initDir, initFile, flags, false);
+    if (!chosen) return {};
+    if (!vReadOnly.isMissing()) vReadOnly = Variant((commonDialog().Flags & ReadOnly) != 0);
     return *chosen;
 }
 
-QString CShell1::FindFile(const QString &Title, const QString &Filter, const QString &DefaultExt, QString &initDir,
-                          const QString &initFile)
+QString CShell1::FindFile(const QString &Title, const QString &Filter, const QString &DefaultExt,
+                          QString &initDir, const QString &initFile)
 {
     using namespace filedialog;
     return choose(*this, Kind::Open, Title, allFilesWhenEmpty(Filter), DefaultExt, initDir, initFile,
@@ -192,12 +182,11 @@ QString CShell1::SaveFileName(const QString &Title, const QString &Filter, const
 QString CShell1::FindDir(qint32 hWnd, const QString &initPath, const QString &prompt, bool FileSystemOnly,
                          Variant &vIDListPtr)
 {
-    const std::optional<QString> chosen = Dialogs::instance().folderDialog({prompt, initPath, FileSystemOnly});
+    const std::optional<QString> chosen =
+        Dialogs::instance().folderDialog({prompt, initPath, FileSystemOnly});
     // This platform has no item identifier lists: the caller's variable receives 0.
-    if (!vIDListPtr.isMissing())
-        vIDListPtr = Variant(qint32(0));
-    if (!chosen || chosen->size() >= 512)
-        return {};
+    if (!vIDListPtr.isMissing()) vIDListPtr = Variant(qint32(0));
+    if (!chosen || chosen->size() >= 512) return {};
     const qsizetype nul = chosen->indexOf(QChar(u'\0'));
     return nul < 0 ? *chosen : chosen->left(nul);
 }
@@ -251,10 +240,8 @@ QString CShell1::GetSpecialFolder(qint32 hWnd, qint32 dwFolder, Variant &vItemID
     default: // no counterpart here
         break;
     }
-    if (path.isEmpty())
-        return {};
-    if (!vItemIDList.isMissing())
-        vItemIDList = Variant(qint32(0));
+    if (path.isEmpty()) return {};
+    if (!vItemIDList.isMissing()) vItemIDList = Variant(qint32(0));
     return path.size() >= 512 ? QString() : path;
 }
 

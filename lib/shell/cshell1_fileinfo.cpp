@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // The shell's information about a file, the recent-documents list and icons on picture controls.
+#include "core/modmain.h"
+#include "platform/shell/paths.h"
+#include "shell/shellshared.h"
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"
 #include "vexl/picturebox.h"
-
-#include "core/modmain.h"
-#include "shell/shellshared.h"
-
-#include "platform/shell/paths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,7 +28,6 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,8 +84,7 @@ qint32 iconIndexFor(const QMimeType &mime)
 {
     IconList &list = iconList();
     const QString key = mime.iconName();
-    if (auto it = list.byName.constFind(key); it != list.byName.cend())
-        return *it;
+    if (auto it = list.byName.constFind(key); it != list.byName.cend()) return *it;
     list.files.append(iconFileFor(mime));
     const qint32 index = static_cast<qint32>(list.files.size() - 1);
     list.byName.insert(key, index);
@@ -108,12 +104,10 @@ void refresh(const QString &name)
     r.cachedName = name;
     r.cached = true;
     const QString native = paths::nativePath(name);
-    if (name.isEmpty() || native.contains(QChar(u'\0')))
-        return;
+    if (name.isEmpty() || native.contains(QChar(u'\0'))) return;
     const QByteArray encoded = QFile::encodeName(native);
     struct stat st;
-    if (::stat(encoded.constData(), &st) != 0)
-        return;
+    if (::stat(encoded.constData(), &st) != 0) return;
     const QFileInfo info(native);
     const bool folder = S_ISDIR(st.st_mode);
     const bool writable = ::access(encoded.constData(), W_OK) == 0;
@@ -122,19 +116,14 @@ void refresh(const QString &name)
 
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
     quint32 shellFlags = kCanCopy | kCanLink | kHasPropSheet | kFileSystem;
-    if (parentWritable)
-        shellFlags |= kCanMove | kCanRename | kCanDelete;
-    if (!writable)
-        shellFlags |= kReadOnly;
-    if (isHiddenName(fileName))
-        shellFlags |= kHidden;
-    if (info.isSymLink())
-        shellFlags |= kLink;
+    if (parentWritable) shellFlags |= kCanMove | kCanRename | kCanDelete;
+    if (!writable) shellFlags |= kReadOnly;
+    if (isHiddenName(fileName)) shellFlags |= kHidden;
+    if (info.isSymLink()) shellFlags |= kLink;
     if (folder) {
         shellFlags |= kFolder | kFileSysAncestor;
         QDirIterator sub(native, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-        if (sub.hasNext())
-            shellFlags |= kHasSubfolder;
+        if (sub.hasNext()) shellFlags |= kHasSubfolder;
     } else {
         shellFlags |= kStream;
     }
@@ -146,10 +135,8 @@ void refresh(const QString &name)
     r.typeName = (mime.comment().isEmpty() ? mime.name() : mime.comment()).left(79);
 
     qint32 attributes = 0;
-    if (!writable)
-        attributes |= 1;
-    if (isHiddenName(fileName))
-        attributes |= 2;
+    if (!writable) attributes |= 1;
+    if (isHiddenName(fileName)) attributes |= 2;
     if (folder)
         attributes |= 16;
     else if (S_ISREG(st.st_mode))
@@ -169,8 +156,7 @@ void refresh(const QString &name)
 const FileInformation &recordFor(const QString &name)
 {
     const FileInformation &r = fileInformation();
-    if (!r.cached || r.cachedName != name)
-        refresh(name);
+    if (!r.cached || r.cachedName != name) refresh(name);
     return r;
 }
 
@@ -179,8 +165,7 @@ const FileInformation &recordFor(const QString &name)
 QString iconFileOf(const QString &iconName)
 {
     static QHash<QString, QString> known;
-    if (auto it = known.constFind(iconName); it != known.cend())
-        return *it;
+    if (auto it = known.constFind(iconName); it != known.cend()) return *it;
     QStringList bases;
     QStringList themes;
     // The chosen theme is the desktop session's, which only a GUI application can ask about.
@@ -195,27 +180,23 @@ QString iconFileOf(const QString &iconName)
                               iconName + QStringLiteral(".xpm")};
     QString result;
     for (const QString &theme : std::as_const(themes)) {
-        if (theme.isEmpty() || !result.isEmpty())
-            continue;
+        if (theme.isEmpty() || !result.isEmpty()) continue;
         for (const QString &base : std::as_const(bases)) {
             QStringList found;
             QDirIterator it(base + u'/' + theme, filters, QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 found.append(it.next());
-            if (found.isEmpty())
-                continue;
+            if (found.isEmpty()) continue;
             found.sort();
             result = found.first();
             for (const QString &f : std::as_const(found))
-                if (f.contains(QStringLiteral("/32x32/")))
-                    result = f;
+                if (f.contains(QStringLiteral("/32x32/"))) result = f;
             break;
         }
     }
     for (const QString &f : filters) {
         const QString pixmap = QStringLiteral("/usr/share/pixmaps/") + f;
-        if (result.isEmpty() && QFileInfo::exists(pixmap))
-            result = pixmap;
+        if (result.isEmpty() && QFileInfo::exists(pixmap)) result = pixmap;
     }
     known.insert(iconName, result);
     return result;
@@ -273,8 +254,7 @@ double CShell1::FileDate(const QString &szFilename)
         const QDateTime now = QDateTime::currentDateTime();
         const double biasMinutes = -zone.standardTimeOffset(now) / 60.0;
         h = std::nearbyint(biasMinutes / 60.0);
-        if (zone.isDaylightTime(now))
-            h -= 1;
+        if (zone.isDaylightTime(now)) h -= 1;
     }
     const double s = static_cast<double>(t) / 10000000.0 - h * 3600.0;
     return s / 86400.0 - 109205.0;
@@ -297,24 +277,21 @@ QString CShell1::FileIconName(const QString &szFilename)
 
 void CShell1::AddToRecentDocs(const QString &filename)
 {
-    if (filename.isEmpty())
-        return;
+    if (filename.isEmpty()) return;
     const QString native = QFileInfo(paths::nativePath(filename)).absoluteFilePath();
     const QString href = QString::fromLatin1(QUrl::fromLocalFile(native).toEncoded());
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return;
     const QString path = folder + QStringLiteral("/recently-used.xbel");
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-    const QString appName = gApp() && !gApp()->title().isEmpty() ? gApp()->title()
-                                                                 : QCoreApplication::applicationName();
+    const QString appName =
+        gApp() && !gApp()->title().isEmpty() ? gApp()->title() : QCoreApplication::applicationName();
     const QString exec = u'\'' + QCoreApplication::applicationFilePath() + QStringLiteral(" %u'");
     const QString bookmarkNs = QStringLiteral("http://www.freedesktop.org/standards/desktop-bookmarks");
     const QString mimeNs = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
 
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
+    if (!out.open(QIODevice::WriteOnly)) return;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);
     QString added = now;
@@ -352,19 +329,19 @@ void CShell1::AddToRecentDocs(const QString &filename)
         while (!r.atEnd()) {
             const QXmlStreamReader::TokenType token = r.readNext();
             if (token == QXmlStreamReader::StartElement) {
-                if (depth == 0)
-                    sawRoot = r.name() == u"xbel";
-                if (depth == 1 && r.name() == u"bookmark" && r.attributes().value(QLatin1String("href")) == href) {
+                if (depth == 0) sawRoot = r.name() == u"xbel";
+                if (depth == 1 && r.name() == u"bookmark" &&
+                    r.attributes().value(QLatin1String("href")) == href) {
                     added = r.attributes().value(QLatin1String("added")).toString();
-                    if (added.isEmpty())
-                        added = now;
+                    if (added.isEmpty()) added = now;
                     // Read to the end of this entry, keeping our application's count.
                     int inner = 1;
                     while (inner > 0 && !r.atEnd()) {
                         const auto t = r.readNext();
                         if (t == QXmlStreamReader::StartElement) {
                             ++inner;
-                            if (r.name() == u"application" && r.attributes().value(QLatin1String("name")) == appName)
+                            if (r.name() == u"application" &&
+                                r.attributes().value(QLatin1String("name")) == appName)
                                 count = r.attributes().value(QLatin1String("count")).toLongLong();
                         } else if (t == QXmlStreamReader::EndElement) {
                             --inner;
@@ -375,8 +352,7 @@ void CShell1::AddToRecentDocs(const QString &filename)
                 ++depth;
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
-                if (depth == 0 && sawRoot)
-                    writeBookmark();
+                if (depth == 0 && sawRoot) writeBookmark();
             } else if (token == QXmlStreamReader::Invalid) {
                 break;
             }
@@ -397,18 +373,17 @@ void CShell1::AddToRecentDocs(const QString &filename)
         w.writeEndElement();
         w.writeEndDocument();
     }
-    if (!w.hasError())
-        out.commit();
+    if (!w.hasError()) out.commit();
 }
 
-bool CShell1::DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint16 y, qint32 hIcon, bool Center)
+bool CShell1::DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint16 y, qint32 hIcon,
+                       bool Center)
 {
     const auto invalid = [] {
         gErr().RaiseUDErr(VEXL_ERR_INVALID_PARAMETER, kLibraryTitle + QStringLiteral(".Shell.DrawIcon"));
     };
     auto picture = std::dynamic_pointer_cast<PictureBox>(PicControl);
-    if (!picture)
-        invalid();
+    if (!picture) invalid();
     constexpr int kIconSize = 32; // the shell's large icons
     const IconList &list = iconList();
     QImage icon;
@@ -425,8 +400,7 @@ bool CShell1::DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint
     } else if (known) {
         const auto inner = [](double scale, double perPixel) {
             const double v = std::nearbyint(scale / perPixel);
-            if (v < -32768 || v > 32767)
-                fail(err::Overflow);
+            if (v < -32768 || v > 32767) fail(err::Overflow);
             return static_cast<qint16>(v);
         };
         const qint16 width = inner(picture->ScaleWidth(), twipsPerPixel(true));
@@ -434,11 +408,9 @@ bool CShell1::DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint
         left = static_cast<int>(std::nearbyint((width - kIconSize) / 2.0));
         top = static_cast<int>(std::nearbyint((height - kIconSize) / 2.0));
     }
-    if (!known)
-        return false; // the drawing itself fails for a handle that names no icon
+    if (!known) return false; // the drawing itself fails for a handle that names no icon
     QImage &image = picture->image();
-    if (image.isNull())
-        invalid();
+    if (image.isNull()) invalid();
     QPainter painter(&image);
     painter.drawImage(QPoint(left, top), icon);
     return painter.end();

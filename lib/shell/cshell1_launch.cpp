@@ -2,23 +2,20 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // Starting programs by association or command line, waiting for them, their windows.
-#include "vexl/creg.h"
-#include "vexl/cshell1.h"
-
 #include "core/modmain.h"
-
 #include "platform/clock/clock.h"
 #include "platform/process/process.h"
 #include "platform/shell/associations.h"
 #include "platform/shell/paths.h"
 #include "platform/x11/windows.h"
+#include "vexl/creg.h"
+#include "vexl/cshell1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-
 #include <cmath>
 #include <time.h>
 
@@ -49,10 +46,10 @@ QString classesRootDefault(const QString &key)
 QString addressScheme(const QString &file)
 {
     const qsizetype colon = file.indexOf(u':');
-    if (colon < 0)
-        return {};
+    if (colon < 0) return {};
     const QString scheme = file.left(colon);
-    return scheme.size() >= 3 && QStringLiteral("http file ftp gopher news mailto ").contains(scheme.toLower())
+    return scheme.size() >= 3 &&
+                   QStringLiteral("http file ftp gopher news mailto ").contains(scheme.toLower())
                ? scheme
                : QString();
 }
@@ -63,8 +60,7 @@ QString addressScheme(const QString &file)
 std::optional<QStringList> argumentsFor(const QString &command, const QString &file)
 {
     std::optional<QStringList> args = process::splitArguments(command);
-    if (!args || args->isEmpty())
-        return std::nullopt;
+    if (!args || args->isEmpty()) return std::nullopt;
     bool placed = false;
     for (QString &a : *args) {
         if (a.contains(QStringLiteral("%1"))) {
@@ -72,8 +68,7 @@ std::optional<QStringList> argumentsFor(const QString &command, const QString &f
             placed = true;
         }
     }
-    if (!placed)
-        args->append(file);
+    if (!placed) args->append(file);
     return args;
 }
 
@@ -114,10 +109,8 @@ void watchForWindow(qint32 pid, qint32 focus)
         }
         // Not through a new shell object: creating one clears the launched flag.
         const qint32 window = mainWindowOf(pid);
-        if (window == 0)
-            return;
-        if (s.window == 0)
-            s.window = window;
+        if (window == 0) return;
+        if (s.window == 0) s.window = window;
         x11::applyShowState(static_cast<quint32>(window), focus);
         timer->deleteLater();
     });
@@ -131,23 +124,22 @@ QString CShell1::AssociatedRunCommand(const QString &lpFile, const QString &lpOp
     const QString scheme = addressScheme(lpFile);
     QString cls;
     if (!scheme.isEmpty()) {
-        if (!classesRootDefault(scheme).isEmpty())
-            cls = scheme;
+        if (!classesRootDefault(scheme).isEmpty()) cls = scheme;
     } else {
         const qsizetype dot = lpFile.lastIndexOf(u'.');
         cls = classesRootDefault(dot < 0 ? lpFile : lpFile.mid(dot));
     }
     if (!cls.isEmpty())
-        return classesRootDefault(cls + QStringLiteral("\\shell\\") + lpOperation + QStringLiteral("\\command"));
+        return classesRootDefault(cls + QStringLiteral("\\shell\\") + lpOperation +
+                                  QStringLiteral("\\command"));
     // Nothing in the store: the desktop's own associations open files and addresses.
-    if (lpOperation.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0)
-        return {};
+    if (lpOperation.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0) return {};
     const QString fromDesktop = associations::desktopCommand(lpFile, scheme.isEmpty() ? QString() : scheme);
     return fromDesktop.isEmpty() ? associations::openerCommand() : fromDesktop;
 }
 
-bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString &lpFile, const QString &lpDirectory,
-                      qint32 dwFocus)
+bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString &lpFile,
+                      const QString &lpDirectory, qint32 dwFocus)
 {
     LaunchState &s = launchState();
     s.cancel = false;
@@ -179,23 +171,17 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
     }
     s.launched = false;
     lastArguments() = args.value_or(QStringList());
-    if (s.commandLine.isEmpty())
-        return false;
-    if (!lpDirectory.isEmpty() && !QDir::setCurrent(paths::nativePath(lpDirectory)))
-        return false;
+    if (s.commandLine.isEmpty()) return false;
+    if (!lpDirectory.isEmpty() && !QDir::setCurrent(paths::nativePath(lpDirectory))) return false;
     s.startTime = secondsSinceMidnight();
-    if (!args || args->isEmpty() || !x11::isValidShowState(dwFocus))
-        return false;
+    if (!args || args->isEmpty() || !x11::isValidShowState(dwFocus)) return false;
     nativeProgram(*args);
     const process::Started started = process::start(*args);
-    if (started.pid == 0)
-        return false;
+    if (started.pid == 0) return false;
     s.processId = started.pid;
-    if (started.handle < 0)
-        return false;
+    if (started.handle < 0) return false;
     // The previous start's handle is overwritten here; give it up so it does not stay open.
-    if (s.processHandle > 0 && s.processHandle != started.handle)
-        process::release(s.processHandle);
+    if (s.processHandle > 0 && s.processHandle != started.handle) process::release(s.processHandle);
     s.processHandle = started.handle;
     s.window = HwndFromShell(started.pid);
     if (s.window != 0)
@@ -209,18 +195,15 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
 void CShell1::WaitUntilAppCloses()
 {
     LaunchState &s = launchState();
-    if (!s.launched)
-        return;
-    if (s.processHandle >= 1 && !s.cancel)
-        process::waitForExit(s.processHandle, [&s] { return s.cancel; });
+    if (!s.launched) return;
+    if (s.processHandle >= 1 && !s.cancel) process::waitForExit(s.processHandle, [&s] { return s.cancel; });
     s.endTime = secondsSinceMidnight();
 }
 
 void CShell1::CloseApp()
 {
     LaunchState &s = launchState();
-    if (!s.launched)
-        return;
+    if (!s.launched) return;
     if (s.window != 0 && x11::exists(static_cast<quint32>(s.window))) {
         s.endTime = secondsSinceMidnight();
         x11::requestClose(static_cast<quint32>(s.window));
@@ -267,27 +250,21 @@ void CShell1::Cancel()
 
 Variant CShell1::ShellExecuteEx(qint32 Method, QString lpFilename, qint32 dwFocus, bool bWaitFlag)
 {
-    if (launchState().launched)
-        CloseApp();
+    if (launchState().launched) CloseApp();
     bool started = Execute(Method, QStringLiteral("open"), lpFilename, QString(), dwFocus);
-    if (!started)
-        started = Execute(Method, QStringLiteral("play"), lpFilename, QString(), dwFocus);
-    if (!started)
-        return Variant(false);
-    if (bWaitFlag)
-        WaitUntilAppCloses();
+    if (!started) started = Execute(Method, QStringLiteral("play"), lpFilename, QString(), dwFocus);
+    if (!started) return Variant(false);
+    if (bWaitFlag) WaitUntilAppCloses();
     return Variant(true);
 }
 
 QString CShell1::GetTitle()
 {
     const LaunchState &s = launchState();
-    if (!s.launched)
-        return {};
+    if (!s.launched) return {};
     QString text = x11::title(static_cast<quint32>(s.window)).left(254);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
+    if (nul >= 0) text.truncate(nul);
     return text.toUpper();
 }
 
@@ -298,8 +275,7 @@ void CShell1::SetTitle(const QString &newtitle)
 
 void CShell1::Sleep(qint32 dwMilliseconds)
 {
-    if (dwMilliseconds <= 0)
-        return;
+    if (dwMilliseconds <= 0) return;
     timespec t{dwMilliseconds / 1000, static_cast<long>(dwMilliseconds % 1000) * 1000000L};
     while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
     }

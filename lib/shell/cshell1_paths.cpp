@@ -2,17 +2,14 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
 // Paths, existence, sizes, volume labels and long and short names.
+#include "core/modmain.h"
+#include "platform/shell/paths.h"
+#include "shell/shellshared.h"
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"
 
-#include "core/modmain.h"
-#include "shell/shellshared.h"
-
-#include "platform/shell/paths.h"
-
 #include <QDir>
 #include <QFile>
-
 #include <cerrno>
 #include <cmath>
 #include <dirent.h>
@@ -30,15 +27,13 @@ namespace shell {
 
 QString programFolder()
 {
-    if (!gApp())
-        fail(err::ObjectNotSet);
+    if (!gApp()) fail(err::ObjectNotSet);
     return gApp()->path();
 }
 
 void check16(const QString &text)
 {
-    if (text.size() > 32767)
-        fail(err::Overflow);
+    if (text.size() > 32767) fail(err::Overflow);
 }
 
 Split splitLast(const QString &path)
@@ -76,11 +71,9 @@ using shell::programFolder;
 QString CShell1::AddPath(const Variant &Path, const Variant &File)
 {
     QString folder = Path.toString();
-    if (folder.isEmpty())
-        folder = programFolder();
+    if (folder.isEmpty()) folder = programFolder();
     const QString name = File.toString();
-    if (!folder.isEmpty() && paths::isSeparator(folder.back()))
-        return folder + name;
+    if (!folder.isEmpty() && paths::isSeparator(folder.back())) return folder + name;
     return folder + u'\\' + name;
 }
 
@@ -106,8 +99,7 @@ void CShell1::ParsePath(const QString &PathSpec, QString &Path, QString &File)
     }
     // A drive-relative name: every drive is the one tree here, whose current folder is the
     // process's; a drive must still be a letter.
-    if (!PathSpec.at(0).isLetter())
-        fail(68);
+    if (!PathSpec.at(0).isLetter()) fail(68);
     File = PathSpec.mid(2);
     Path = QDir::currentPath();
 }
@@ -116,8 +108,7 @@ QString CShell1::Ext(const QString &filename)
 {
     check16(filename);
     const qsizetype dot = filename.lastIndexOf(u'.');
-    if (dot < 0)
-        return {};
+    if (dot < 0) return {};
     return filename.mid(dot + 1, 3).toUpper();
 }
 
@@ -130,8 +121,7 @@ Variant CShell1::NewExt(const QString &filename, const QString &Extn)
     QString folder, name;
     ParsePath(filename, folder, name);
     // The search for the name's dot starts after as many characters as the path has leading dots.
-    if (leadingDots > name.size())
-        fail(err::InvalidCall);
+    if (leadingDots > name.size()) fail(err::InvalidCall);
     const qsizetype dot = name.indexOf(u'.', leadingDots);
     const QString base = dot < 0 ? name : name.left(dot);
     const QString newName = Extn.startsWith(u'.') ? base + Extn : base + u'.' + Extn;
@@ -140,30 +130,34 @@ Variant CShell1::NewExt(const QString &filename, const QString &Extn)
 
 bool CShell1::Exists(const QString &File)
 {
-    if (File.isEmpty())
-        return false;
+    if (File.isEmpty()) return false;
     const QString native = paths::nativePath(File);
     const shell::Split split = shell::splitLast(native);
-    const QByteArray folder =
-        QFile::encodeName(split.separator < 0 ? QStringLiteral(".") : split.separator == 0 ? QStringLiteral("/") : split.folder);
+    const QByteArray folder = QFile::encodeName(split.separator < 0    ? QStringLiteral(".")
+                                                : split.separator == 0 ? QStringLiteral("/")
+                                                                       : split.folder);
     // An ordinary entry: a file (links followed) that is not hidden, not a folder and not a device,
     // pipe or socket, which count as the system's own.
     const auto ordinary = [&](const QByteArray &name) {
-        if (name.isEmpty() || name.startsWith('.'))
-            return false;
+        if (name.isEmpty() || name.startsWith('.')) return false;
         struct stat st;
         return ::stat((folder + '/' + name).constData(), &st) == 0 && S_ISREG(st.st_mode);
     };
     const auto failed = [](qint32 number) {
         switch (number) {
-        case 52: case 53: case 57: case 68: case 71: case 75: case 76:
+        case 52:
+        case 53:
+        case 57:
+        case 68:
+        case 71:
+        case 75:
+        case 76:
             return false;
         default:
             fail(number);
         }
     };
-    if (native.contains(QChar(u'\0')))
-        return failed(err::BadFileName);
+    if (native.contains(QChar(u'\0'))) return failed(err::BadFileName);
     if (!shell::hasWildcards(split.name)) {
         struct stat st;
         if (::stat(QFile::encodeName(native).constData(), &st) != 0)
@@ -171,16 +165,16 @@ bool CShell1::Exists(const QString &File)
         return ordinary(QFile::encodeName(split.name));
     }
     DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return failed(paths::fileErrorNumber(errno, true));
+    if (!dir) return failed(paths::fileErrorNumber(errno, true));
     const QByteArray pattern = QFile::encodeName(split.name);
     // "*.*" and "x.*" match names without a dot too, as the directory search always did.
     const QByteArray undotted = pattern.endsWith(".*") ? pattern.chopped(2) : QByteArray();
     bool found = false;
     while (dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        const bool matches = ::fnmatch(pattern.constData(), name.constData(), FNM_PERIOD) == 0 ||
-                             (!undotted.isEmpty() && ::fnmatch(undotted.constData(), name.constData(), FNM_PERIOD) == 0);
+        const bool matches =
+            ::fnmatch(pattern.constData(), name.constData(), FNM_PERIOD) == 0 ||
+            (!undotted.isEmpty() && ::fnmatch(undotted.constData(), name.constData(), FNM_PERIOD) == 0);
         if (matches && ordinary(name)) {
             found = true;
             break;
@@ -193,17 +187,14 @@ bool CShell1::Exists(const QString &File)
 qint32 CShell1::FileSize(const QString &filename)
 {
     const QString native = paths::nativePath(filename);
-    if (filename.isEmpty() || native.contains(QChar(u'\0')))
-        return 0;
+    if (filename.isEmpty() || native.contains(QChar(u'\0'))) return 0;
     const int fd = ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) return 0;
     struct stat st;
     const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     // A length the 32-bit result cannot hold is a failure too, not a wrapped number.
-    if (!ok || st.st_size > std::numeric_limits<qint32>::max())
-        return 0;
+    if (!ok || st.st_size > std::numeric_limits<qint32>::max()) return 0;
     return static_cast<qint32>(st.st_size);
 }
 
@@ -261,12 +252,10 @@ QString labelOf(dev_t dev)
     }
     const QByteArray byLabel("/dev/disk/by-label");
     DIR *dir = ::opendir(byLabel.constData());
-    if (!dir)
-        return {};
+    if (!dir) return {};
     QString label;
     while (dirent *entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
+        if (entry->d_name[0] == '.') continue;
         const QByteArray link = byLabel + '/' + entry->d_name;
         struct stat st;
         bool same = ::stat(link.constData(), &st) == 0 && S_ISBLK(st.st_mode) && st.st_rdev == dev;
@@ -301,8 +290,7 @@ QString CShell1::VolumeId(const QString &drive)
         if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0)
             fail(68);
         const QString label = labelOf(st.st_dev);
-        if (label.isEmpty())
-            gErr().Raise(err::BadFileName);
+        if (label.isEmpty()) gErr().Raise(err::BadFileName);
         return label;
     } catch (const Error &e) {
         const QString text = failureText(e);
@@ -313,7 +301,8 @@ QString CShell1::VolumeId(const QString &drive)
 
 QString CShell1::LongFilename(QString sDOSfilename, QString sDir)
 {
-    const QString fallback = AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
+    const QString fallback =
+        AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
     const QString native = paths::nativePath(sDOSfilename);
     struct stat st;
     if (sDOSfilename.isEmpty() || native.contains(QChar(u'\0')) ||
@@ -326,8 +315,7 @@ QString CShell1::LongFilename(QString sDOSfilename, QString sDir)
 
 QString CShell1::LongFilespec(QString sDOSfilename, const Variant &vLvl)
 {
-    if (!sDOSfilename.contains(u':'))
-        return sDOSfilename;
+    if (!sDOSfilename.contains(u':')) return sDOSfilename;
     const qint32 level = vLvl.isMissing() ? 0 : vLvl.toLong();
     const QString native = paths::nativePath(sDOSfilename);
     const auto exists = [](const QString &p) {
@@ -337,8 +325,7 @@ QString CShell1::LongFilespec(QString sDOSfilename, const Variant &vLvl)
     // Each folder above the last component must be found, else the path comes back unchanged.
     QString folder = shell::splitLast(native).folder;
     while (!folder.isEmpty() && folder != u'.') {
-        if (!exists(folder + QStringLiteral("/.")))
-            return sDOSfilename;
+        if (!exists(folder + QStringLiteral("/."))) return sDOSfilename;
         folder = shell::splitLast(folder).folder;
     }
     QString out = sDOSfilename;
@@ -353,12 +340,10 @@ QString CShell1::LongFilespec(QString sDOSfilename, const Variant &vLvl)
 
 QString CShell1::ShortFilename(const QString &filename)
 {
-    if (filename.isEmpty())
-        return {};
+    if (filename.isEmpty()) return {};
     const QString native = paths::nativePath(filename);
     struct stat st;
-    if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0)
-        return {};
+    if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0) return {};
     // No short forms exist here; the path in its existing form is its own short form.
     return filename.left(259);
 }

@@ -5,8 +5,8 @@
 // numerals. A byte string is a QString whose characters carry one byte each (codes 0-255).
 
 #include "core/modmain.h"
-#include "platform/errors/errors.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/errors/errors.h"
 #include "vexl/cutil.h"
 
 #include <algorithm>

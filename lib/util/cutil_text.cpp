@@ -15,8 +15,8 @@
 // itself), where a code-page conversion would have folded all such characters onto one.
 
 #include "core/modmain.h"
-#include "platform/errors/errors.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 #include "vexl/cerr.h"
 #include "vexl/cutil.h"

@@ -11,15 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <syslog.h>
 #include <unistd.h>
-#include <sys/syscall.h>
 
 namespace vexl {
 
@@ -32,8 +31,7 @@ std::shared_ptr<Application> &currentApp()
 
 QString executablePath()
 {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
@@ -103,8 +101,7 @@ Application::Application(Identity identity, bool detectPrevInstance) : m_id(std:
     m_exeName = exe.completeBaseName();
     if (detectPrevInstance) {
         QString runtime = runtimeFolder();
-        if (runtime.isEmpty())
-            runtime = QDir::tempPath();
+        if (runtime.isEmpty()) runtime = QDir::tempPath();
         m_instanceLock = std::make_unique<InstanceLock>(
             runtime + QStringLiteral("/%1-%2.instance").arg(m_exeName, QString::number(getuid())));
         // A lock held by a live process means another instance runs.
@@ -122,23 +119,18 @@ QString Application::runtimeFolder()
     // own under the temporary folder, made quietly, used only while it is ours alone.
     const uid_t uid = getuid();
     const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/vexl-runtime-%1").arg(uid));
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return {};
     struct stat st;
-    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid)
-        return {};
-    if ((st.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0)
-        return {};
+    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != uid) return {};
+    if ((st.st_mode & 0777) != 0700 && chmod(path.constData(), 0700) != 0) return {};
     return QFile::decodeName(path);
 }
 
 void Application::provideRuntimeFolder()
 {
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
-        return;
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
     const QString folder = runtimeFolder();
-    if (!folder.isEmpty())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    if (!folder.isEmpty()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
 }
 
 void Application::releaseInstanceLock()
@@ -174,32 +166,31 @@ void Application::startLogging(const QString &target, qint32 modes)
     m_logMode = modes;
     if ((modes & logmode::Overwrite) && (modes & 15) != logmode::Off && !target.isEmpty()) {
         QFile f(target);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.close();
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
     }
 }
 
 void Application::logEvent(const QString &text, qint32 eventType)
 {
     const qint32 target = m_logMode & 15;
-    if (target == logmode::Off)
-        return;
+    if (target == logmode::Off) return;
     QString line = text;
-    if (m_logMode & logmode::ThreadId)
-        line = QStringLiteral("[%1] ").arg(threadId()) + line;
+    if (m_logMode & logmode::ThreadId) line = QStringLiteral("[%1] ").arg(threadId()) + line;
     const bool toFile = target == logmode::ToFile || (target == logmode::Auto && !m_logPath.isEmpty());
     if (toFile) {
         QFile f(m_logPath);
         if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
             const QString entry = QStringLiteral("%1\t%2\t%3\t%4\n")
-                                      .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
-                                           m_id.title, QString::fromLatin1(eventName(eventType)), line);
+                                      .arg(QDateTime::currentDateTime().toString(Qt::ISODate), m_id.title,
+                                           QString::fromLatin1(eventName(eventType)), line);
             f.write(entry.toUtf8());
         }
         return;
     }
-    const int priority = eventType == 1 ? LOG_ERR : eventType == 2 ? LOG_WARNING : eventType == 16 ? LOG_CRIT
-                                                                                                  : LOG_INFO;
+    const int priority = eventType == 1    ? LOG_ERR
+                         : eventType == 2  ? LOG_WARNING
+                         : eventType == 16 ? LOG_CRIT
+                                           : LOG_INFO;
     static std::once_flag opened;
     static QByteArray ident;
     std::call_once(opened, [this] {

@@ -6,7 +6,6 @@
 #include "platform/variant/dispatch.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace vexl {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDateTime>
-
 #include <functional>
 #include <memory>
 

@@ -269,7 +269,9 @@ void Recordset::Seek(const QString &comparison, const std::vector<Variant> &keys
             const bool greater = how->backward == d->key[i].second;
             const QString parameter = QStringLiteral("?%1").arg(i + 1);
             beyond << QStringLiteral("(%1%2 %3 %4)")
-                          .arg(equal.isEmpty() ? QString() : equal.join(QStringLiteral(" AND ")) + QStringLiteral(" AND "),
+                          .arg(equal.isEmpty()
+                                   ? QString()
+                                   : equal.join(QStringLiteral(" AND ")) + QStringLiteral(" AND "),
                                field, greater ? QStringLiteral(">") : QStringLiteral("<"), parameter);
             equal << field + QStringLiteral(" = ") + parameter;
         }

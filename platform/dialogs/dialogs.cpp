@@ -41,8 +41,7 @@ MsgAnswer closeAnswerOf(MsgButtons buttons)
 {
     const auto answers = answersOf(buttons);
     for (MsgAnswer a : answers) {
-        if (a == MsgAnswer::Cancel)
-            return a;
+        if (a == MsgAnswer::Cancel) return a;
     }
     return answers.size() == 1 ? answers.front() : answers.back();
 }
@@ -119,8 +118,7 @@ MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)
     QTextStream in(stdin);
     const QString reply = in.readLine().trimmed();
     for (MsgAnswer a : answers) {
-        if (!reply.isEmpty() && answerName(a).startsWith(reply, Qt::CaseInsensitive))
-            return a;
+        if (!reply.isEmpty() && answerName(a).startsWith(reply, Qt::CaseInsensitive)) return a;
     }
     return reply.isEmpty() ? fallback : closeAnswerOf(r.buttons);
 }
@@ -139,14 +137,13 @@ namespace {
 // Asks for a path on the terminal; nullopt without one or for an empty answer.
 std::optional<QString> typedPath(const QString &title, const QString &suggested)
 {
-    if (!isatty(STDIN_FILENO))
-        return std::nullopt;
+    if (!isatty(STDIN_FILENO)) return std::nullopt;
     QTextStream err(stderr);
-    err << title << (suggested.isEmpty() ? QString() : QStringLiteral(" [") + suggested + u']') << ": " << Qt::flush;
+    err << title << (suggested.isEmpty() ? QString() : QStringLiteral(" [") + suggested + u']') << ": "
+        << Qt::flush;
     QTextStream in(stdin);
     const QString reply = in.readLine().trimmed();
-    if (reply.isEmpty())
-        return std::nullopt;
+    if (reply.isEmpty()) return std::nullopt;
     return reply;
 }
 } // namespace
@@ -154,8 +151,7 @@ std::optional<QString> typedPath(const QString &title, const QString &suggested)
 std::optional<FileDialogAnswer> ConsoleDialogs::fileDialog(const FileDialogRequest &r)
 {
     const std::optional<QString> path = typedPath(r.title, r.fileName);
-    if (!path)
-        return std::nullopt;
+    if (!path) return std::nullopt;
     return FileDialogAnswer{*path, r.flags};
 }
 

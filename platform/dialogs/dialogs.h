@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +12,14 @@
 namespace vexl {
 
 // Message box layout and answers, with the values the original message box takes and returns.
-enum class MsgButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+enum class MsgButtons {
+    Ok = 0,
+    OkCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5
+};
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
 enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
@@ -39,12 +45,12 @@ struct FileDialogRequest
     enum class Kind { Open, Save };
     Kind kind = Kind::Open;
     QString title;
-    QString fileName;      // suggested name
+    QString fileName; // suggested name
     QString initialFolder;
-    QString filter;        // pairs of description and pattern joined by "|": "Text (*.txt)|*.txt"
+    QString filter; // pairs of description and pattern joined by "|": "Text (*.txt)|*.txt"
     QString defaultExt;
     qint32 filterIndex = 1;
-    qint32 flags = 0;      // the file dialog's flags (FileDialogFlag)
+    qint32 flags = 0; // the file dialog's flags (FileDialogFlag)
     qint32 maxFileNameLength = 260;
 };
 

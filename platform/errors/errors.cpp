@@ -4,7 +4,6 @@
 #include "platform/errors/errors.h"
 
 #include <QHash>
-
 #include <cerrno>
 
 namespace vexl {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 #include <functional>
 
@@ -12,7 +11,7 @@ namespace vexl {
 
 // Numbers of the platform's own run-time errors that the code raises by name.
 namespace err {
-constexpr qint32 InvalidCall = 5;         // invalid procedure call or argument
+constexpr qint32 InvalidCall = 5; // invalid procedure call or argument
 constexpr qint32 Overflow = 6;
 constexpr qint32 OutOfMemory = 7;
 constexpr qint32 SubscriptOutOfRange = 9;

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 namespace vexl {
@@ -30,8 +29,19 @@ namespace vexl {
 // program or opens an address outside the help file.
 struct HelpMacro
 {
-    enum class Kind { JumpContext, PopupContext, JumpKeyword, Contents, Finder, Search, Back, Forward,
-                      HelpOn, CloseWindow, Exit };
+    enum class Kind {
+        JumpContext,
+        PopupContext,
+        JumpKeyword,
+        Contents,
+        Finder,
+        Search,
+        Back,
+        Forward,
+        HelpOn,
+        CloseWindow,
+        Exit
+    };
     Kind kind = Kind::Contents;
     qint32 number = 0; // the context number
     QString text;      // the keyword or the window name

@@ -11,18 +11,16 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <map>
-#include <memory>
 
 extern char **environ;
 
@@ -64,8 +62,7 @@ bool canUseEventLoop()
 void forget(int handle)
 {
     auto it = children().find(handle);
-    if (it == children().end())
-        return;
+    if (it == children().end()) return;
     // The notifier may be the one calling us: let it go once control is back in the event loop.
     if (it->second.notifier) {
         it->second.notifier->setEnabled(false);
@@ -79,20 +76,16 @@ void forget(int handle)
 bool reap(int handle)
 {
     auto it = children().find(handle);
-    if (it == children().end())
-        return false;
-    if (it->second.ended)
-        return true;
+    if (it == children().end()) return false;
+    if (it->second.ended) return true;
     siginfo_t info{};
     if (::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(handle), &info, WEXITED | WNOHANG) != 0 ||
         info.si_pid == 0)
         return false;
     it->second.ended = true;
     it->second.code = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
-    if (it->second.notifier)
-        it->second.notifier->setEnabled(false);
-    if (it->second.released)
-        forget(handle);
+    if (it->second.notifier) it->second.notifier->setEnabled(false);
+    if (it->second.released) forget(handle);
     return true;
 }
 
@@ -124,8 +117,7 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
             else
                 current += c;
         } else if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            if (inArgument)
-                args.append(current);
+            if (inArgument) args.append(current);
             current.clear();
             inArgument = false;
         } else if (c == u'"') {
@@ -136,10 +128,8 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
             inArgument = true;
         }
     }
-    if (quoted)
-        return std::nullopt;
-    if (inArgument)
-        args.append(current);
+    if (quoted) return std::nullopt;
+    if (inArgument) args.append(current);
     return args;
 }
 
@@ -175,8 +165,9 @@ Started start(const QStringList &argv)
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     const QByteArray program = programPath(argv.first());
-    const int rc = program.contains('/') ? ::posix_spawn(&pid, program.constData(), nullptr, &attr, raw.data(), environ)
-                                         : ::posix_spawnp(&pid, program.constData(), nullptr, &attr, raw.data(), environ);
+    const int rc = program.contains('/')
+                       ? ::posix_spawn(&pid, program.constData(), nullptr, &attr, raw.data(), environ)
+                       : ::posix_spawnp(&pid, program.constData(), nullptr, &attr, raw.data(), environ);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         result.error = rc;
@@ -206,8 +197,7 @@ Started start(const QStringList &argv)
 std::optional<qint32> exitCode(int handle)
 {
     auto it = children().find(handle);
-    if (it == children().end() || it->second.released)
-        return std::nullopt;
+    if (it == children().end() || it->second.released) return std::nullopt;
     reap(handle);
     return children().at(handle).code;
 }
@@ -215,19 +205,16 @@ std::optional<qint32> exitCode(int handle)
 void release(int handle)
 {
     auto it = children().find(handle);
-    if (it == children().end())
-        return;
+    if (it == children().end()) return;
     it->second.released = true;
-    if (it->second.ended || reap(handle))
-        forget(handle);
+    if (it->second.ended || reap(handle)) forget(handle);
 }
 
 void waitForExit(int handle, const std::function<bool()> &cancelled)
 {
     while (!cancelled()) {
         const std::optional<qint32> code = exitCode(handle);
-        if (!code || *code != kStillActive)
-            return;
+        if (!code || *code != kStillActive) return;
         if (canUseEventLoop()) {
             QEventLoop loop;
             QSocketNotifier ended(handle, QSocketNotifier::Read);
@@ -246,8 +233,7 @@ void waitForExit(int handle, const std::function<bool()> &cancelled)
 void cancelWaits()
 {
     for (const QPointer<QEventLoop> &loop : std::as_const(waits()))
-        if (loop)
-            loop->quit();
+        if (loop) loop->quit();
 }
 
 } // namespace vexl::process

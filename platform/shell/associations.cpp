@@ -19,15 +19,13 @@ QHash<QString, QHash<QString, QString>> readGroups(const QString &path)
 {
     QHash<QString, QHash<QString, QString>> groups;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return groups;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return groups;
     QString group;
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             group = line.mid(1, line.size() - 2);
             continue;
@@ -60,18 +58,15 @@ QStringList mimeappsLists()
 // A desktop entry by its id ("vendor-app.desktop" may live in "vendor/app.desktop").
 QString desktopFile(const QString &id)
 {
-    if (id.contains(u'/') || id.contains(QStringLiteral("..")))
-        return {};
+    if (id.contains(u'/') || id.contains(QStringLiteral(".."))) return {};
     for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         const QString base = folder + QStringLiteral("/applications/");
-        if (QFileInfo::exists(base + id))
-            return base + id;
+        if (QFileInfo::exists(base + id)) return base + id;
         QString nested = id;
         for (qsizetype dash = nested.indexOf(u'-'); dash > 0; dash = nested.indexOf(u'-', dash + 1)) {
             QString candidate = nested;
             candidate[dash] = u'/';
-            if (QFileInfo::exists(base + candidate))
-                return base + candidate;
+            if (QFileInfo::exists(base + candidate)) return base + candidate;
         }
     }
     return {};
@@ -84,7 +79,11 @@ QString unescapeValue(const QString &value)
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value.at(i) == u'\\' && i + 1 < value.size()) {
             const QChar n = value.at(++i);
-            out += n == u's' ? QChar(u' ') : n == u'n' ? QChar(u'\n') : n == u't' ? QChar(u'\t') : n == u'r' ? QChar(u'\r') : n;
+            out += n == u's'   ? QChar(u' ')
+                   : n == u'n' ? QChar(u'\n')
+                   : n == u't' ? QChar(u'\t')
+                   : n == u'r' ? QChar(u'\r')
+                               : n;
             if (n != u's' && n != u'n' && n != u't' && n != u'r' && n != u'\\')
                 out.insert(out.size() - 1, u'\\');
             continue;
@@ -100,7 +99,8 @@ QString commandOf(const QString &path)
 {
     const auto groups = readGroups(path);
     const QHash<QString, QString> entry = groups.value(QStringLiteral("Desktop Entry"));
-    if (entry.value(QStringLiteral("Hidden")) == u"true" || entry.value(QStringLiteral("Type"), QStringLiteral("Application")) != u"Application")
+    if (entry.value(QStringLiteral("Hidden")) == u"true" ||
+        entry.value(QStringLiteral("Type"), QStringLiteral("Application")) != u"Application")
         return {};
     const QString exec = unescapeValue(entry.value(QStringLiteral("Exec")));
     QString out;
@@ -115,7 +115,11 @@ QString commandOf(const QString &path)
         else if (code == u'%')
             out += u'%';
         else if (code == u'c')
-            out += u'"' + QString(entry.value(QStringLiteral("Name"))).replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) + u'"';
+            out += u'"' +
+                   QString(entry.value(QStringLiteral("Name")))
+                       .replace(u'\\', QStringLiteral("\\\\"))
+                       .replace(u'"', QStringLiteral("\\\"")) +
+                   u'"';
         // %i, %k and the deprecated codes are left out
     }
     return out.trimmed();
@@ -130,11 +134,9 @@ QString commandForType(const QString &type, const QStringList &lists)
             const QString ids = groups.value(QString::fromLatin1(section)).value(type);
             for (const QString &id : ids.split(u';', Qt::SkipEmptyParts)) {
                 const QString file = desktopFile(id.trimmed());
-                if (file.isEmpty())
-                    continue;
+                if (file.isEmpty()) continue;
                 const QString command = commandOf(file);
-                if (!command.isEmpty())
-                    return command;
+                if (!command.isEmpty()) return command;
             }
         }
     }
@@ -155,8 +157,7 @@ QString desktopCommand(const QString &file, const QString &scheme)
         types += mime.allAncestors();
         for (const QString &type : std::as_const(types)) {
             const QString command = commandForType(type, lists);
-            if (!command.isEmpty())
-                return command;
+            if (!command.isEmpty()) return command;
         }
     }
     return {};
@@ -164,8 +165,9 @@ QString desktopCommand(const QString &file, const QString &scheme)
 
 QString openerCommand()
 {
-    return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() ? QString()
-                                                                               : QStringLiteral("xdg-open \"%1\"");
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+               ? QString()
+               : QStringLiteral("xdg-open \"%1\"");
 }
 
 } // namespace vexl::associations

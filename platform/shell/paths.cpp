@@ -14,8 +14,7 @@ QString nativePath(const QString &path)
     QString out = path;
     out.replace(u'\\', u'/');
     if (out.size() >= 2 && out.at(1) == u':' && out.at(0).isLetter()) {
-        if (out.size() == 2)
-            return QStringLiteral(".");
+        if (out.size() == 2) return QStringLiteral(".");
         out.remove(0, 2); // "C:/a" is "/a", "C:a" stays relative
     }
     return out;

@@ -56,8 +56,8 @@ QtSpeech::QtSpeech(const QStringList &engines, QObject *parent) : QObject(parent
     // Queued: the engine reports its state from inside its own work, and a text said from there
     // (the next prayer) can bring its audio down.
     connect(
-        m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); },
-        Qt::QueuedConnection);
+        m_tts, &QTextToSpeech::stateChanged, this,
+        [this](QTextToSpeech::State state) { stateChanged(state); }, Qt::QueuedConnection);
 }
 
 QtSpeech::~QtSpeech() = default;
@@ -85,7 +85,8 @@ void QtSpeech::setVoice(const QString &name)
 {
     if (!m_tts || name.isEmpty()) return;
     const QList<QVoice> voices = m_tts->availableVoices();
-    const auto it = std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) { return v.name() == name; });
+    const auto it =
+        std::find_if(voices.cbegin(), voices.cend(), [&](const QVoice &v) { return v.name() == name; });
     if (it != voices.cend()) m_tts->setVoice(*it);
 }
 

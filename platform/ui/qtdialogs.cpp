@@ -56,13 +56,27 @@ MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &r)
     for (MsgAnswer a : answers) {
         QMessageBox::StandardButton sb = QMessageBox::Ok;
         switch (a) {
-        case MsgAnswer::Ok: sb = QMessageBox::Ok; break;
-        case MsgAnswer::Cancel: sb = QMessageBox::Cancel; break;
-        case MsgAnswer::Abort: sb = QMessageBox::Abort; break;
-        case MsgAnswer::Retry: sb = QMessageBox::Retry; break;
-        case MsgAnswer::Ignore: sb = QMessageBox::Ignore; break;
-        case MsgAnswer::Yes: sb = QMessageBox::Yes; break;
-        case MsgAnswer::No: sb = QMessageBox::No; break;
+        case MsgAnswer::Ok:
+            sb = QMessageBox::Ok;
+            break;
+        case MsgAnswer::Cancel:
+            sb = QMessageBox::Cancel;
+            break;
+        case MsgAnswer::Abort:
+            sb = QMessageBox::Abort;
+            break;
+        case MsgAnswer::Retry:
+            sb = QMessageBox::Retry;
+            break;
+        case MsgAnswer::Ignore:
+            sb = QMessageBox::Ignore;
+            break;
+        case MsgAnswer::Yes:
+            sb = QMessageBox::Yes;
+            break;
+        case MsgAnswer::No:
+            sb = QMessageBox::No;
+            break;
         }
         made.emplace_back(box.addButton(sb), a);
     }
@@ -72,13 +86,11 @@ MsgAnswer QtDialogs::messageBox(const MessageBoxRequest &r)
     box.setDefaultButton(static_cast<QPushButton *>(made[def].first));
     // Escape or the close box answers as Cancel would; a box without Cancel answers its last button.
     for (auto &[button, answer] : made) {
-        if (answer == closeAnswerOf(r.buttons))
-            box.setEscapeButton(button);
+        if (answer == closeAnswerOf(r.buttons)) box.setEscapeButton(button);
     }
     box.exec();
     for (auto &[button, answer] : made) {
-        if (box.clickedButton() == button)
-            return answer;
+        if (box.clickedButton() == button) return answer;
     }
     return closeAnswerOf(r.buttons);
 }
@@ -103,28 +115,24 @@ std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r
 {
     using namespace filedialog;
     QFileDialog dialog(askingWindow(), r.title);
-    dialog.setAcceptMode(r.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(r.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave
+                                                                 : QFileDialog::AcceptOpen);
     if (r.kind == FileDialogRequest::Kind::Save)
         dialog.setFileMode(QFileDialog::AnyFile);
     else if (r.flags & AllowMultiSelect)
         dialog.setFileMode(QFileDialog::ExistingFiles);
     else
         dialog.setFileMode((r.flags & FileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!(r.flags & OverwritePrompt))
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!r.initialFolder.isEmpty())
-        dialog.setDirectory(r.initialFolder);
-    if (!r.fileName.isEmpty())
-        dialog.selectFile(r.fileName);
+    if (!(r.flags & OverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!r.initialFolder.isEmpty()) dialog.setDirectory(r.initialFolder);
+    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     const QStringList filters = nameFiltersOf(r.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.value(qMax(0, r.filterIndex - 1)));
     }
-    if (!r.defaultExt.isEmpty())
-        dialog.setDefaultSuffix(r.defaultExt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     QString name;
     if (chosen.size() == 1) {
@@ -134,8 +142,7 @@ std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r
         for (const QString &f : chosen)
             name += QChar(u'\0') + QFileInfo(f).fileName();
     }
-    if (name.size() > r.maxFileNameLength)
-        return std::nullopt; // the control's buffer could not take it
+    if (name.size() > r.maxFileNameLength) return std::nullopt; // the control's buffer could not take it
     return FileDialogAnswer{name, r.flags};
 }
 
@@ -144,10 +151,8 @@ std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest &r)
     QFileDialog dialog(askingWindow(), r.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (!r.initialPath.isEmpty())
-        dialog.setDirectory(r.initialPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (!r.initialPath.isEmpty()) dialog.setDirectory(r.initialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 

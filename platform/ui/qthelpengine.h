@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-
 #include <map>
 #include <memory>
 

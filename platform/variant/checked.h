@@ -13,15 +13,13 @@ namespace vexl {
 // as the original's Integer arithmetic did.
 inline qint16 checked16(qint64 value)
 {
-    if (value < -32768 || value > 32767)
-        raiseStandard(err::Overflow);
+    if (value < -32768 || value > 32767) raiseStandard(err::Overflow);
     return static_cast<qint16>(value);
 }
 
 inline qint32 checked32(qint64 value)
 {
-    if (value < -2147483648LL || value > 2147483647LL)
-        raiseStandard(err::Overflow);
+    if (value < -2147483648LL || value > 2147483647LL) raiseStandard(err::Overflow);
     return static_cast<qint32>(value);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/errors/errors.h"
 
 #include <QMap>
-
 #include <new>
 
 namespace vexl {
@@ -14,8 +13,7 @@ namespace vexl {
 const Member *DispatchTable::find(const QString &name, MemberKind kind) const
 {
     for (const Member &m : m_members) {
-        if (m.kind == kind && m.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &m;
+        if (m.kind == kind && m.name.compare(name, Qt::CaseInsensitive) == 0) return &m;
     }
     return nullptr;
 }
@@ -23,8 +21,7 @@ const Member *DispatchTable::find(const QString &name, MemberKind kind) const
 const Member *DispatchTable::find(const QString &name) const
 {
     for (MemberKind kind : {MemberKind::Method, MemberKind::Get, MemberKind::Let}) {
-        if (const Member *m = find(name, kind))
-            return m;
+        if (const Member *m = find(name, kind)) return m;
     }
     return nullptr;
 }
@@ -34,28 +31,25 @@ Object::~Object() = default;
 Variant Object::invoke(const QString &member, Args &args)
 {
     const Member *m = dispatchTable().find(member);
-    if (!m)
-        raiseStandard(err::NoSuchMember);
+    if (!m) raiseStandard(err::NoSuchMember);
     return invoke(member, args, m->kind);
 }
 
 Variant Object::invoke(const QString &member, Args &args, MemberKind kind)
 {
     const Member *m = dispatchTable().find(member, kind);
-    if (!m)
-        raiseStandard(err::NoSuchMember);
+    if (!m) raiseStandard(err::NoSuchMember);
     const qsizetype declared = m->params.size();
-    if (static_cast<qsizetype>(args.size()) > declared)
-        raiseStandard(err::WrongArgumentCount);
+    if (static_cast<qsizetype>(args.size()) > declared) raiseStandard(err::WrongArgumentCount);
 
     Args converted;
     converted.reserve(static_cast<size_t>(declared));
     for (qsizetype i = 0; i < declared; ++i) {
         const Param &p = m->params[i];
-        const bool given = i < static_cast<qsizetype>(args.size()) && !args[static_cast<size_t>(i)].isMissing();
+        const bool given =
+            i < static_cast<qsizetype>(args.size()) && !args[static_cast<size_t>(i)].isMissing();
         if (!given) {
-            if (!p.optional)
-                raiseStandard(err::ArgumentNotOptional);
+            if (!p.optional) raiseStandard(err::ArgumentNotOptional);
             converted.push_back(p.defaultValue.isMissing() || p.type == VarType::Variant
                                     ? p.defaultValue
                                     : p.defaultValue.convertedTo(p.type));
@@ -68,8 +62,7 @@ Variant Object::invoke(const QString &member, Args &args, MemberKind kind)
     // changed before it failed stays changed, as with a direct call.
     auto writeBack = [&] {
         for (qsizetype i = 0; i < declared && i < static_cast<qsizetype>(args.size()); ++i) {
-            if (m->params[i].byRef)
-                args[static_cast<size_t>(i)] = converted[static_cast<size_t>(i)];
+            if (m->params[i].byRef) args[static_cast<size_t>(i)] = converted[static_cast<size_t>(i)];
         }
     };
     Variant result;

@@ -135,7 +135,7 @@ VEXL_DISPATCH_VALUE(ByteArray, ByteArray, toByteArray)
 
 // An enumeration crosses as the 32-bit number it is.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Value<E>
 {
     static constexpr VarType tag = VarType::Long;

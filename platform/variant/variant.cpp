@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QDateTime>
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -61,8 +60,7 @@ double roundEven(double value)
 bool parseNumber(const QString &text, double &out)
 {
     const QString s = text.trimmed();
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     qsizetype i = 0;
     bool negative = false;
     if (s[i] == u'+' || s[i] == u'-') {
@@ -72,12 +70,10 @@ bool parseNumber(const QString &text, double &out)
     if (i + 1 < s.size() && s[i] == u'&') {
         const QChar kind = s[i + 1].toUpper();
         int base = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
-        if (base == 0)
-            return false;
+        if (base == 0) return false;
         bool ok = false;
         const qulonglong raw = s.mid(i + 2).toULongLong(&ok, base);
-        if (!ok || raw > 0xFFFFFFFFull)
-            return false;
+        if (!ok || raw > 0xFFFFFFFFull) return false;
         // &H literals of up to four digits are 16-bit, longer ones 32-bit, as the original reads them.
         double value;
         if (s.size() - i - 2 <= (base == 16 ? 4 : 6) && raw <= 0xFFFF)
@@ -90,8 +86,7 @@ bool parseNumber(const QString &text, double &out)
     QString digits = s.mid(i);
     // The original accepts D as an exponent letter too.
     for (QChar &c : digits) {
-        if (c == u'd' || c == u'D')
-            c = u'E';
+        if (c == u'd' || c == u'D') c = u'E';
     }
     bool seenDigit = false;
     for (qsizetype k = 0; k < digits.size(); ++k) {
@@ -100,29 +95,24 @@ bool parseNumber(const QString &text, double &out)
             seenDigit = true;
             continue;
         }
-        if (c == u'.' || c == u'E' || c == u'e' || ((c == u'+' || c == u'-') && k > 0 &&
-                                                     (digits[k - 1] == u'E' || digits[k - 1] == u'e')))
+        if (c == u'.' || c == u'E' || c == u'e' ||
+            ((c == u'+' || c == u'-') && k > 0 && (digits[k - 1] == u'E' || digits[k - 1] == u'e')))
             continue;
         return false;
     }
-    if (!seenDigit)
-        return false;
+    if (!seenDigit) return false;
     bool ok = false;
     double value = digits.toDouble(&ok);
-    if (!ok)
-        return false;
+    if (!ok) return false;
     out = negative ? -value : value;
     return true;
 }
 
 QString formatDouble(double value, int significantDigits)
 {
-    if (value == 0)
-        return QStringLiteral("0");
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (value == 0) return QStringLiteral("0");
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", significantDigits, value);
     QString text = QString::fromLatin1(buf);
@@ -186,10 +176,8 @@ QString formatDate(double value)
     const QTime time = QTime(0, 0).addSecs(seconds);
     const QString dateText = date.toString(QStringLiteral("M/d/yyyy"));
     const QString timeText = time.toString(QStringLiteral("h:mm:ss AP"));
-    if (seconds == 0)
-        return dateText;
-    if (days == 0)
-        return timeText;
+    if (seconds == 0) return dateText;
+    if (days == 0) return timeText;
     return dateText + u' ' + timeText;
 }
 
@@ -216,14 +204,11 @@ double Variant::numberValue() const
         return std::get<double>(m_value);
     case VarType::String: {
         double v;
-        if (parseNumber(std::get<QString>(m_value), v))
-            return v;
+        if (parseNumber(std::get<QString>(m_value), v)) return v;
         // The original also reads the words True and False where a number is wanted.
         const QString t = std::get<QString>(m_value).trimmed();
-        if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-            return -1;
-        if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
-            return 0;
+        if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return -1;
+        if (t.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return 0;
         mismatch();
     }
     default:
@@ -233,15 +218,13 @@ double Variant::numberValue() const
 
 bool Variant::toBool() const
 {
-    if (m_type == VarType::Boolean)
-        return std::get<bool>(m_value);
+    if (m_type == VarType::Boolean) return std::get<bool>(m_value);
     return numberValue() != 0;
 }
 
 quint8 Variant::toByte() const
 {
-    if (m_type == VarType::Byte)
-        return static_cast<quint8>(std::get<qint64>(m_value));
+    if (m_type == VarType::Byte) return static_cast<quint8>(std::get<qint64>(m_value));
     return checkedWhole<quint8>(numberValue());
 }
 
@@ -275,8 +258,7 @@ qint32 Variant::toLong() const
 float Variant::toSingle() const
 {
     const double v = numberValue();
-    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-        overflow();
+    if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) overflow();
     return static_cast<float>(v);
 }
 
@@ -287,13 +269,11 @@ double Variant::toDouble() const
 
 Currency Variant::toCurrency() const
 {
-    if (m_type == VarType::Currency)
-        return Currency{std::get<qint64>(m_value)};
+    if (m_type == VarType::Currency) return Currency{std::get<qint64>(m_value)};
     if (m_type == VarType::Long || m_type == VarType::Integer || m_type == VarType::Byte)
         return Currency{std::get<qint64>(m_value) * Currency::Scale};
     const double scaled = roundEven(numberValue() * Currency::Scale);
-    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
-        overflow();
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) overflow();
     return Currency{static_cast<qint64>(scaled)};
 }
 
@@ -350,32 +330,27 @@ QString Variant::toString() const
 
 std::shared_ptr<Object> Variant::toObject() const
 {
-    if (m_type != VarType::Object)
-        mismatch();
+    if (m_type != VarType::Object) mismatch();
     return std::get<std::shared_ptr<Object>>(m_value);
 }
 
 ByteArray Variant::toByteArray() const
 {
-    if (m_type == VarType::ByteArray)
-        return std::get<ByteArray>(m_value);
+    if (m_type == VarType::ByteArray) return std::get<ByteArray>(m_value);
     if (m_type == VarType::String) {
         // A byte string becomes a zero-based array, one element per character.
         const QString &s = std::get<QString>(m_value);
         ByteArray a;
-        if (s.isEmpty())
-            return a;
+        if (s.isEmpty()) return a;
         a.bounded = true;
         a.data.reserve(static_cast<size_t>(s.size()));
         for (QChar c : s) {
-            if (c.unicode() > 255)
-                mismatch();
+            if (c.unicode() > 255) mismatch();
             a.data.push_back(static_cast<quint8>(c.unicode()));
         }
         return a;
     }
-    if (m_type == VarType::Empty)
-        return {};
+    if (m_type == VarType::Empty) return {};
     mismatch();
 }
 
@@ -418,12 +393,9 @@ Variant Variant::convertedTo(VarType type) const
 
 QString Variant::displayText() const
 {
-    if (m_type == VarType::Null)
-        return QStringLiteral("Null");
-    if (m_type == VarType::Missing)
-        return QStringLiteral("Missing");
-    if (m_type == VarType::Object)
-        return QStringLiteral("Object");
+    if (m_type == VarType::Null) return QStringLiteral("Null");
+    if (m_type == VarType::Missing) return QStringLiteral("Missing");
+    if (m_type == VarType::Object) return QStringLiteral("Object");
     return toString();
 }
 

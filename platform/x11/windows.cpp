@@ -5,13 +5,11 @@
 
 #include <QByteArray>
 #include <QHash>
-
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace vexl::x11 {
 
@@ -25,8 +23,7 @@ struct Connection
 
     ~Connection()
     {
-        if (c)
-            xcb_disconnect(c);
+        if (c) xcb_disconnect(c);
     }
 };
 
@@ -36,13 +33,11 @@ Connection *connection()
     static std::unique_ptr<Connection> conn = [] {
         auto made = std::make_unique<Connection>();
         const char *display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            return made;
+        if (!display || !*display) return made;
         int screenNumber = 0;
         xcb_connection_t *c = xcb_connect(display, &screenNumber);
         if (!c || xcb_connection_has_error(c)) {
-            if (c)
-                xcb_disconnect(c);
+            if (c) xcb_disconnect(c);
             return made;
         }
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -62,8 +57,7 @@ Connection *connection()
 xcb_atom_t atom(Connection *conn, const char *name)
 {
     const QByteArray key(name);
-    if (auto it = conn->atoms.constFind(key); it != conn->atoms.cend())
-        return *it;
+    if (auto it = conn->atoms.constFind(key); it != conn->atoms.cend()) return *it;
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
         conn->c, xcb_intern_atom(conn->c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
@@ -89,8 +83,7 @@ Property property(Connection *conn, xcb_window_t window, xcb_atom_t name, xcb_at
         p.type = reply->type;
         p.format = reply->format;
         const int length = xcb_get_property_value_length(reply);
-        if (length > 0)
-            p.data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), length);
+        if (length > 0) p.data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), length);
         std::free(reply);
     }
     return p;
@@ -99,8 +92,7 @@ Property property(Connection *conn, xcb_window_t window, xcb_atom_t name, xcb_at
 QList<quint32> windowsOf(const Property &p)
 {
     QList<quint32> out;
-    if (p.format != 32)
-        return out;
+    if (p.format != 32) return out;
     for (qsizetype i = 0; i + 4 <= p.data.size(); i += 4) {
         quint32 w;
         std::memcpy(&w, p.data.constData() + i, 4);
@@ -134,21 +126,23 @@ bool available()
 bool hasWindowManager()
 {
     Connection *conn = connection();
-    return conn && !windowsOf(property(conn, conn->root, atom(conn, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)).isEmpty();
+    return conn &&
+           !windowsOf(property(conn, conn->root, atom(conn, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW))
+                .isEmpty();
 }
 
 QList<quint32> topLevelWindows()
 {
     Connection *conn = connection();
-    if (!conn)
-        return {};
+    if (!conn) return {};
     // The window manager's lists are bottom to top; the tree's children too.
     QList<quint32> windows =
         windowsOf(property(conn, conn->root, atom(conn, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW));
     if (windows.isEmpty())
         windows = windowsOf(property(conn, conn->root, atom(conn, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
     if (windows.isEmpty()) {
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(conn->c, xcb_query_tree(conn->c, conn->root), nullptr);
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(conn->c, xcb_query_tree(conn->c, conn->root), nullptr);
         if (tree) {
             const xcb_window_t *children = xcb_query_tree_children(tree);
             for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
@@ -163,11 +157,9 @@ QList<quint32> topLevelWindows()
 qint32 processOf(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn)
-        return 0;
+    if (!conn) return 0;
     const Property p = property(conn, window, atom(conn, "_NET_WM_PID"), XCB_ATOM_CARDINAL);
-    if (p.format != 32 || p.data.size() < 4)
-        return 0;
+    if (p.format != 32 || p.data.size() < 4) return 0;
     quint32 pid;
     std::memcpy(&pid, p.data.constData(), 4);
     return static_cast<qint32>(pid);
@@ -176,17 +168,16 @@ qint32 processOf(quint32 window)
 bool hasOwner(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn)
-        return false;
-    const QList<quint32> owners = windowsOf(property(conn, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW));
+    if (!conn) return false;
+    const QList<quint32> owners =
+        windowsOf(property(conn, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW));
     return !owners.isEmpty() && owners.first() != 0;
 }
 
 bool isVisible(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn)
-        return false;
+    if (!conn) return false;
     xcb_get_window_attributes_reply_t *attrs =
         xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr);
     const bool visible = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
@@ -197,8 +188,7 @@ bool isVisible(quint32 window)
 bool exists(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn || window == 0)
-        return false;
+    if (!conn || window == 0) return false;
     xcb_get_window_attributes_reply_t *attrs =
         xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr);
     std::free(attrs);
@@ -208,19 +198,16 @@ bool exists(quint32 window)
 QString title(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn || window == 0)
-        return {};
+    if (!conn || window == 0) return {};
     const Property utf8 = property(conn, window, atom(conn, "_NET_WM_NAME"), atom(conn, "UTF8_STRING"));
-    if (!utf8.data.isEmpty())
-        return QString::fromUtf8(utf8.data);
+    if (!utf8.data.isEmpty()) return QString::fromUtf8(utf8.data);
     return QString::fromLatin1(property(conn, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY).data);
 }
 
 void setTitle(quint32 window, const QString &text)
 {
     Connection *conn = connection();
-    if (!conn || window == 0)
-        return;
+    if (!conn || window == 0) return;
     const QByteArray utf8 = text.toUtf8();
     const QByteArray latin1 = text.toLatin1();
     xcb_change_property(conn->c, XCB_PROP_MODE_REPLACE, window, atom(conn, "_NET_WM_NAME"),
@@ -233,12 +220,10 @@ void setTitle(quint32 window, const QString &text)
 bool requestClose(quint32 window)
 {
     Connection *conn = connection();
-    if (!conn || window == 0)
-        return false;
+    if (!conn || window == 0) return false;
     const xcb_atom_t protocols = atom(conn, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atom(conn, "WM_DELETE_WINDOW");
-    if (!windowsOf(property(conn, window, protocols, XCB_ATOM_ATOM)).contains(deleteWindow))
-        return false;
+    if (!windowsOf(property(conn, window, protocols, XCB_ATOM_ATOM)).contains(deleteWindow)) return false;
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
@@ -259,8 +244,7 @@ bool isValidShowState(qint32 state)
 void applyShowState(quint32 window, qint32 state)
 {
     Connection *conn = connection();
-    if (!conn || window == 0)
-        return;
+    if (!conn || window == 0) return;
     constexpr uint32_t kIconicState = 3, kStateAdd = 1, kSourceApplication = 1;
     switch (state) {
     case 0: // withdrawn: unmapped, and the window manager told so
@@ -281,8 +265,8 @@ void applyShowState(quint32 window, qint32 state)
         break;
     case 3:
         sendToRoot(conn, window, atom(conn, "_NET_WM_STATE"),
-                   {kStateAdd, atom(conn, "_NET_WM_STATE_MAXIMIZED_VERT"), atom(conn, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                    kSourceApplication});
+                   {kStateAdd, atom(conn, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                    atom(conn, "_NET_WM_STATE_MAXIMIZED_HORZ"), kSourceApplication});
         sendToRoot(conn, window, atom(conn, "_NET_ACTIVE_WINDOW"), {kSourceApplication, XCB_CURRENT_TIME, 0});
         break;
     case 1:

@@ -8,9 +8,9 @@
 #include "engine/beadengine.h"
 #include "engine/mysteryofday.h"
 #include "platform/errors/errors.h"
-#include "texts/prayertexts.h"
 #include "support/fixtures.h"
 #include "support/recording.h"
+#include "texts/prayertexts.h"
 
 #include <QHash>
 #include <QLineF>

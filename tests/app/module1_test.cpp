@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session/identity.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
 #include "platform/store/store.h"
+#include "session/identity.h"
 #include "session/module1.h"
 #include "session/records.h"
 #include "support/fixtures.h"
@@ -18,8 +18,8 @@
 #include <limits>
 
 using namespace rosary;
-using vexl::testing::hex;
 using vexl::store::ValueType;
+using vexl::testing::hex;
 
 namespace {
 
@@ -289,7 +289,8 @@ TEST_F(SettingsTest, ZoomFitAndContrastAreKeptBesideTheFiveValues)
 {
     Module1::LoadSettings();
     EXPECT_EQ(Module1::Options, Preferences{}) << "first run: 100%, no fit, normal colours";
-    const Preferences chosen[] = {{false, 300, true, false}, {false, 125, false, true}, {true, 100, true, true}};
+    const Preferences chosen[] = {
+        {false, 300, true, false}, {false, 125, false, true}, {true, 100, true, true}};
     for (const Preferences &c : chosen) {
         SCOPED_TRACE(c.zoom);
         Module1::Options = c;
@@ -340,10 +341,8 @@ TEST_F(SettingsTest, SpeechChoicesAreKeptBesideTheFiveValues)
         qint32 type;
         QByteArray bytes;
     } expected[] = {
-        {"prayaloud", 4, hex("ff ff ff ff")},
-        {"advanceautomatically", 4, hex("ff ff ff ff")},
-        {"speechvoice", 1, QByteArray("kal16")},
-        {"speechrate", 4, hex("fd ff ff ff")},
+        {"prayaloud", 4, hex("ff ff ff ff")},    {"advanceautomatically", 4, hex("ff ff ff ff")},
+        {"speechvoice", 1, QByteArray("kal16")}, {"speechrate", 4, hex("fd ff ff ff")},
         {"speechpause", 4, hex("94 11 00 00")},
     };
     for (const auto &e : expected) {

@@ -4,7 +4,6 @@
 // The novena without a window: day numbers, marking and the texts as plain functions, and whole
 // novenas prayed over several program runs at fixed dates, each run loading the settings from a
 // temporary store and saving them when it ends, as the program does.
-#include "session/identity.h"
 #include "engine/beadengine.h"
 #include "engine/novena.h"
 #include "engine/session.h"
@@ -12,6 +11,7 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/variant/variant.h"
+#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
 #include "support/recording.h"
@@ -328,7 +328,8 @@ protected:
     // The clock stands at nine in the morning of `date`.
     void on(const QDate &date) { m_clock->setNow(QDateTime(date, QTime(9, 0))); }
     // A run on `date` that starts a novena of `kind` with the novena command.
-    void startNovena(const QDate &date, RosaryKind kind, const QString &intention = QStringLiteral("For peace"))
+    void startNovena(const QDate &date, RosaryKind kind,
+                     const QString &intention = QStringLiteral("For peace"))
     {
         on(date);
         ProgramRun run;

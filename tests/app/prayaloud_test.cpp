@@ -71,10 +71,10 @@ QStringList wholeRosary(RosaryKind mode, qint16 set)
             companion = position == 1 ? 107 : among(position, kOurFathers) ? 108 : 109;
         if (companion) texts << GetPrayerText(companion);
         if (among(position, kGloryBes)) texts << PrayAloud::MysteryTitle(GetMysteryText(set, ++decade));
-        const qint16 prayer = position == 1                   ? 101
+        const qint16 prayer = position == 1                  ? 101
                               : among(position, kOurFathers) ? 102
                               : among(position, kGloryBes)   ? 104
-                                                              : 103;
+                                                             : 103;
         texts << GetPrayerText(prayer);
     }
     texts << GetPrayerText(105) << GetPrayerText(106);

@@ -221,8 +221,9 @@ TEST(ExtraWindowSize, LongTextsStopAtTheScreenAndSixteenBits)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " on " << c.screenWidth << " x " << c.screenHeight);
         ExtraWindowLayout layout;
-        ASSERT_EQ(errorOf([&] { layout = extraWindowWidth(c.length, 240, c.screenWidth, c.screenHeight, 480); }),
-                  0);
+        ASSERT_EQ(
+            errorOf([&] { layout = extraWindowWidth(c.length, 240, c.screenWidth, c.screenHeight, 480); }),
+            0);
         EXPECT_DOUBLE_EQ(layout.windowWidth, c.width);
         EXPECT_EQ(layout.widthLimit, qint16(std::nearbyint(c.width - 100)));
         // The most lines the text can take (the limit and the empty slot after it) still fit.

@@ -279,7 +279,7 @@ TEST(GetMysteryText, DecadeZeroIsEmptyForAnySet)
 // Out of range the arithmetic would land on a novena prayer or on another set's mystery.
 TEST(GetMysteryText, SetOrDecadeOutOfRangeIsAnInvalidCall)
 {
-    const std::pair<qint16, qint16> cases[] = {{0, 1},  {5, 1},     {-1, 3},    {1, 6},    {4, 6},
+    const std::pair<qint16, qint16> cases[] = {{0, 1},  {5, 1},     {-1, 3},     {1, 6},     {4, 6},
                                                {3, -1}, {32767, 5}, {-32768, 1}, {4, 0x7fff}};
     for (const auto &[set, decade] : cases)
         EXPECT_EQ(errorOf([&] { GetMysteryText(set, decade); }), vexl::err::InvalidCall)

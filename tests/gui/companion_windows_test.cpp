@@ -6,9 +6,9 @@
 
 #include "picture/resizeform.h"
 #include "platform/clock/clock.h"
-#include "support/sequence_random.h"
 #include "platform/errors/errors.h"
 #include "session/module1.h"
+#include "support/sequence_random.h"
 #include "texts/prayertexts.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
@@ -86,7 +86,8 @@ TEST(CompanionLayout, TwipsBecomePixelsAsInTheMainWindow)
         SCOPED_TRACE(twips);
         EXPECT_EQ(twipsToPixelsX(widget, twips), static_cast<int>(std::nearbyint(pixels)));
         EXPECT_EQ(twipsToPixelsX(widget, twips), Module1::TwipsToPixels(twips, dpiX));
-        EXPECT_EQ(twipsToPixelsY(widget, twips * dpiX / dpiY), Module1::TwipsToPixels(twips * dpiX / dpiY, dpiY));
+        EXPECT_EQ(twipsToPixelsY(widget, twips * dpiX / dpiY),
+                  Module1::TwipsToPixels(twips * dpiX / dpiY, dpiY));
         EXPECT_DOUBLE_EQ(pixelsToTwipsX(widget, pixels), twips);
     }
 }
@@ -291,9 +292,10 @@ TEST(ExtraPrayerWindow, SizedToItsTextOnTopAndModal)
         const double twips = text.size() / 1000.0 * 2500 + 3600;
         EXPECT_NEAR(seen.size.width(), twips * extra.logicalDpiX() / 1440.0, 1.0);
         const double dpiY = extra.logicalDpiY();
-        const double lineHeight = std::nearbyint(QFontMetricsF(extra.Picture1()->font()).height() * 1440 / dpiY);
-        const double heightTwips = lineHeight * seen.lines.size() + extra.Command1()->height() * 1440 / dpiY +
-                                   50 + lineHeight + 350;
+        const double lineHeight =
+            std::nearbyint(QFontMetricsF(extra.Picture1()->font()).height() * 1440 / dpiY);
+        const double heightTwips =
+            lineHeight * seen.lines.size() + extra.Command1()->height() * 1440 / dpiY + 50 + lineHeight + 350;
         EXPECT_NEAR(seen.size.height(), heightTwips * dpiY / 1440, 1.0);
         EXPECT_LT(extra.height(), seen.size.height()) << "the frame takes its share";
         EXPECT_GT(seen.size.width(), previousWidth);
@@ -469,7 +471,8 @@ TEST(EveryWindow, EnterPressesTheFocusedOrDefaultButton)
             applied = editor.Edit(QStringLiteral("Intention"), QStringLiteral("For peace"));
         }));
         EXPECT_EQ(applied, std::nullopt);
-        QTimer::singleShot(0, &editor, [&] { editor.Text1()->appendPlainText(QStringLiteral("and health")); });
+        QTimer::singleShot(0, &editor,
+                           [&] { editor.Text1()->appendPlainText(QStringLiteral("and health")); });
         EXPECT_FALSE(pressEnterIn(editor, editor.cmdApply(), [&] {
             applied = editor.Edit(QStringLiteral("Intention"), QStringLiteral("For peace"));
         }));

@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/fixtures.h"
-
-#include "vexl/cshell1.h"
-
 #include "platform/clock/clock.h"
 #include "platform/process/process.h"
 #include "platform/x11/windows.h"
+#include "support/fixtures.h"
+#include "vexl/cshell1.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,10 +15,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 
 using namespace vexl;
 
@@ -36,8 +32,7 @@ public:
     XServer()
     {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
+        if (xvfb.isEmpty()) return;
         // The server picks a free display itself and writes its number once it takes connections:
         // test programs running side by side cannot pick the same one (looking for a free number
         // first and starting a server on it after was a race between them).
@@ -52,8 +47,7 @@ public:
             return;
         bool ok = false;
         const int d = number.trimmed().toInt(&ok);
-        if (!ok)
-            return;
+        if (!ok) return;
         m_display = QStringLiteral(":%1").arg(d);
         qputenv("DISPLAY", m_display.toLatin1());
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -61,8 +55,7 @@ public:
         if (!openbox.isEmpty()) {
             m_wm.start(openbox, {});
             // Windows mapped before it manages the screen would be adopted late.
-            if (m_wm.waitForStarted())
-                waitFor([] { return x11::hasWindowManager(); });
+            if (m_wm.waitForStarted()) waitFor([] { return x11::hasWindowManager(); });
         }
     }
     ~XServer()
@@ -82,8 +75,7 @@ public:
     {
         QDeadlineTimer deadline(20000);
         while (!done()) {
-            if (deadline.hasExpired())
-                return false;
+            if (deadline.hasExpired()) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(20);
         }
@@ -108,8 +100,7 @@ protected:
 
     void SetUp() override
     {
-        if (!s_x->running())
-            GTEST_SKIP() << "no X server to show windows on";
+        if (!s_x->running()) GTEST_SKIP() << "no X server to show windows on";
         vexl::testing::initLibrary();
         launchState() = LaunchState{};
     }
@@ -142,7 +133,8 @@ TEST_F(ShellWindows, StartedProgramsWindowIsFoundTitledRenamedAndClosed)
 {
     auto clock = std::make_shared<FixedClock>(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
     Clock::set(clock);
-    ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), windowCommand(QStringLiteral("Ave Maria")), QString(), 1));
+    ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), windowCommand(QStringLiteral("Ave Maria")),
+                              QString(), 1));
     const qint32 pid = shell.hProcess();
     ASSERT_TRUE(XServer::waitFor([&] { return shell.hWnd() != 0; })) << "the program's window never showed";
     EXPECT_EQ(shell.HwndFromShell(pid), shell.hWnd());
@@ -164,10 +156,12 @@ TEST_F(ShellWindows, StartedProgramsWindowIsFoundTitledRenamedAndClosed)
 
 TEST_F(ShellWindows, ASecondLaunchAsksTheFirstProgramToClose)
 {
-    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, windowCommand(QStringLiteral("First")), 1).toBool());
+    ASSERT_TRUE(
+        shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, windowCommand(QStringLiteral("First")), 1).toBool());
     const qint32 first = shell.hProcess();
     ASSERT_TRUE(XServer::waitFor([&] { return shell.hWnd() != 0; }));
-    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, windowCommand(QStringLiteral("Second")), 4).toBool());
+    ASSERT_TRUE(
+        shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, windowCommand(QStringLiteral("Second")), 4).toBool());
     EXPECT_NE(shell.hProcess(), first);
     EXPECT_TRUE(gone(first)) << "the first program is still running";
     ASSERT_TRUE(XServer::waitFor([&] { return shell.hWnd() != 0; }));

@@ -10,10 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace vexl;
 
@@ -32,7 +30,8 @@ void whenBoxShows(std::function<void(QMessageBox *)> act)
 TEST(QtDialogs, ShowsTextTitleIconAndButtonsAndAnswersTheChoice)
 {
     QtDialogs dialogs;
-    MessageBoxRequest r{QStringLiteral("Sure?"), QStringLiteral("Title"), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1};
+    MessageBoxRequest r{QStringLiteral("Sure?"), QStringLiteral("Title"), MsgIcon::Exclamation,
+                        MsgButtons::YesNoCancel, 1};
     QString seenText, seenTitle;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
     int buttons = 0;
@@ -60,11 +59,13 @@ TEST(QtDialogs, ClosingTheBoxAnswersCancelOrTheOnlyButton)
     {
         MsgButtons buttons;
         MsgAnswer answer;
-    } cases[] = {{MsgButtons::YesNoCancel, MsgAnswer::Cancel}, {MsgButtons::Ok, MsgAnswer::Ok},
+    } cases[] = {{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+                 {MsgButtons::Ok, MsgAnswer::Ok},
                  {MsgButtons::OkCancel, MsgAnswer::Cancel}};
     for (const auto &c : cases) {
         whenBoxShows([](QMessageBox *box) { box->reject(); });
-        EXPECT_EQ(dialogs.messageBox(MessageBoxRequest{QStringLiteral("x"), {}, MsgIcon::None, c.buttons, 1}), c.answer);
+        EXPECT_EQ(dialogs.messageBox(MessageBoxRequest{QStringLiteral("x"), {}, MsgIcon::None, c.buttons, 1}),
+                  c.answer);
     }
 }
 
@@ -105,7 +106,8 @@ TEST(QtDialogs, OpensCentredOnTheWindowThatAsks)
                 centre = box->frameGeometry().center();
                 box->accept();
             });
-            dialogs.messageBox(MessageBoxRequest{QStringLiteral("Asked"), {}, MsgIcon::None, MsgButtons::Ok, 1});
+            dialogs.messageBox(
+                MessageBoxRequest{QStringLiteral("Asked"), {}, MsgIcon::None, MsgButtons::Ok, 1});
         };
         if (c.modal) {
             auto *dialog = static_cast<QDialog *>(c.active);

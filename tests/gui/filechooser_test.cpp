@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace vexl;
@@ -24,7 +23,8 @@ TEST(FileChooser, ControlFiltersBecomeNameFilters)
         QStringList names;
     } cases[] = {
         {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*) (*.*)")}},
-        {QStringLiteral("Text|*.txt;*.text|Logs|*.log"), {QStringLiteral("Text (*.txt *.text)"), QStringLiteral("Logs (*.log)")}},
+        {QStringLiteral("Text|*.txt;*.text|Logs|*.log"),
+         {QStringLiteral("Text (*.txt *.text)"), QStringLiteral("Logs (*.log)")}},
         {QString(), {}},
         {QStringLiteral("Unpaired"), {}},
     };
@@ -75,7 +75,8 @@ TEST(FileChooser, TheWindowDialogReturnsTheChoiceOrNothingForCancel)
     });
     const std::optional<FileDialogAnswer> two = dialogs.fileDialog(request);
     ASSERT_TRUE(two.has_value());
-    EXPECT_EQ(two->fileName, dir.path() + QChar(u'\0') + QStringLiteral("a.txt") + QChar(u'\0') + QStringLiteral("b.txt"));
+    EXPECT_EQ(two->fileName,
+              dir.path() + QChar(u'\0') + QStringLiteral("a.txt") + QChar(u'\0') + QStringLiteral("b.txt"));
 
     whenShown([](QFileDialog &d) { d.reject(); });
     EXPECT_FALSE(dialogs.fileDialog(request).has_value());

@@ -4,7 +4,6 @@
 #include "vexl/frmdummy.h"
 
 #include <QPlainTextEdit>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -30,11 +30,10 @@
 #include "windows/vxlabel.h"
 
 #include <QAccessible>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QSlider>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -275,14 +275,14 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
     ASSERT_NE(rosaryMenu, nullptr);
     const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{window.mnuBegin(0),  window.mnuBegin(1),  window.mnuBegin(2),
-                                    window.mnuBegin(3),  window.mnuBegin(4),  window.mnuBegin(5),
-                                    window.mnuBegin(6),  window.mnuBegin(7),  window.mnuBegin(8),
-                                    window.mnuBegin(12), window.mnuBegin(13), window.mnuBegin(9),
-                                    window.mnuBegin(10), window.mnuBegin(11)};
+    const QList<QAction *> expected{
+        window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
+        window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
+        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(window.mnuWindow(frmMain::LargerItem)->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
+    EXPECT_EQ(
+        window.mnuWindow(frmMain::LargerItem)->shortcuts(),
+        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
     window.close();
 }
 
@@ -475,7 +475,8 @@ TEST_F(FrmMainMenusTest, ZoomScalesTheWindowAndComesBackPixelForPixel)
         const double zoom = step.zoom / 100.0;
         EXPECT_EQ(window.picture()->geometry(),
                   QRect(Module1::TwipsToPixels(24 * zoom, dpiX), Module1::TwipsToPixels(60 * zoom, dpiY),
-                        Module1::TwipsToPixels(4296 * zoom, dpiX), Module1::TwipsToPixels(4488 * zoom, dpiY)));
+                        Module1::TwipsToPixels(4296 * zoom, dpiX),
+                        Module1::TwipsToPixels(4488 * zoom, dpiY)));
         EXPECT_EQ(window.txtMystery()->geometry().left(), Module1::TwipsToPixels(4368 * zoom, dpiX));
         EXPECT_DOUBLE_EQ(window.txtPray()->font().pointSizeF(), 8 * zoom);
         EXPECT_EQ(window.size() - size, window.centralWidget()->minimumSize() - least)
@@ -659,8 +660,8 @@ TEST_F(FrmMainMenusTest, SpeechItemsWithoutAnEngineAreDisabledAndSayWhy)
     store(QStringLiteral("prayaloud"), 4, hex("ff ff ff ff"));
     vexl::speech::FakeSpeech mute;
     mute.reason = QStringLiteral("flite: No audio device available");
-    for (vexl::speech::Speech *engine : {static_cast<vexl::speech::Speech *>(nullptr),
-                                         static_cast<vexl::speech::Speech *>(&mute)}) {
+    for (vexl::speech::Speech *engine :
+         {static_cast<vexl::speech::Speech *>(nullptr), static_cast<vexl::speech::Speech *>(&mute)}) {
         SCOPED_TRACE(engine ? "an engine without sound" : "no engine");
         frmMain window;
         window.setSpeech(engine);

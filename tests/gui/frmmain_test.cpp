@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session/identity.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/store/store.h"
+#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
 #include "windows/frmmain.h"
@@ -20,11 +20,10 @@
 #include <gtest/gtest.h>
 
 using namespace rosary;
-using vexl::testing::hex;
 using vexl::store::ValueType;
+using vexl::testing::hex;
 
 namespace {
-
 
 class FrmMainTest : public ::testing::Test
 {

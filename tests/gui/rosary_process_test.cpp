@@ -74,7 +74,8 @@ TEST(RosaryProcess, WithoutItsHelpFileItEndsWithTheErrorAndSavesNothing)
     rosary.start(program, {});
     ASSERT_TRUE(rosary.waitForStarted());
     // The signal is read only once an event loop runs, which here is the error report's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), SIGTERM); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), SIGTERM); }, 30000));
     ::kill(static_cast<pid_t>(rosary.processId()), SIGTERM);
     ASSERT_TRUE(rosary.waitForFinished(30000));
     EXPECT_EQ(rosary.exitStatus(), QProcess::NormalExit);

@@ -68,7 +68,8 @@ TEST(VXLabel, UsesEightPointSansSerifBoldWhereAsked)
         EXPECT_EQ(label.font().pointSize(), 8);
         // The face really used is an installed one of the list, never fontconfig's wide default
         // standing in for a name it does not have.
-        const QStringList narrowFaces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+        const QStringList narrowFaces = {QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Microsoft Sans Serif"),
                                          QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
         if (QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
             EXPECT_TRUE(narrowFaces.contains(shown.family())) << shown.family().toStdString();
@@ -156,8 +157,7 @@ TEST(VXLabel, SetsATooTallTextSmallerInsteadOfLosingItsEnd)
     shown.setPointSizeF(size);
     QString plain = creed;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QRect needed =
-        QFontMetrics(shown).boundingRect(QRect(0, 0, 240, 100000), Qt::TextWordWrap, plain);
+    const QRect needed = QFontMetrics(shown).boundingRect(QRect(0, 0, 240, 100000), Qt::TextWordWrap, plain);
     EXPECT_LE(needed.height(), 186 + QFontMetrics(shown).height()) << "at most a line's slack";
     label.resize(240, 600);
     EXPECT_EQ(label.shownPointSize(), 8) << "with room enough the label's own size comes back";

@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/app/application.h"
+#include "platform/errors/errors.h"
 #include "support/fixtures.h"
-
 #include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/cutil.h"
 #include "vexl/cvexl.h"
-
-#include "platform/app/application.h"
-#include "platform/errors/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +33,13 @@ TEST_F(CErrTest, ConvertsBetweenLibraryCodesAndRaisedNumbers)
     {
         qint32 code;
         qint32 raised;
-    } cases[] = {{106, -2147221398}, {101, -2147221403}, {107, -2147221397}, {0, -2147221504},
-                 {53, 53 - 2147221504}, {-262144, -2147483648}, {262143, -2147221504 + 262143}};
+    } cases[] = {{106, -2147221398},
+                 {101, -2147221403},
+                 {107, -2147221397},
+                 {0, -2147221504},
+                 {53, 53 - 2147221504},
+                 {-262144, -2147483648},
+                 {262143, -2147221504 + 262143}};
     for (const Case &c : cases) {
         EXPECT_EQ(err.VBErr(c.code), c.raised) << c.code;
         EXPECT_EQ(err.UDErr(c.raised), c.code) << c.raised;
@@ -102,10 +105,15 @@ TEST_F(CErrTest, RaiseUDErrCarriesTheLibrarysMessageAndTheGivenOrDefaultSource)
         QString expectedSource;
         QString expectedDescription;
     } cases[] = {
-        {107, {}, {}, -2147221397, QStringLiteral("RAZIVIRI60"),
+        {107,
+         {},
+         {},
+         -2147221397,
+         QStringLiteral("RAZIVIRI60"),
          QStringLiteral("A help file required for operation is missing (ZOZI.ZAR)")},
         {106, QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("ignored text"), -2147221398,
-         QStringLiteral("ZODO_Dirivir.RegEdit.Save"), QStringLiteral("An error occurred while writing data to the registry.")},
+         QStringLiteral("ZODO_Dirivir.RegEdit.Save"),
+         QStringLiteral("An error occurred while writing data to the registry.")},
     };
     for (const Case &c : cases) {
         try {
@@ -142,7 +150,8 @@ TEST_F(CErrTest, RaisingErrorZeroRaisesInvalidProcedureCall)
 // member, names the calling program: the title of the application object Init kept.
 TEST_F(CErrTest, StandardErrorsRaisedInsideTheLibraryNameTheProgramInitKept)
 {
-    auto other = std::make_shared<Application>(Application::Identity{QStringLiteral("Other"), 2, 0, 0, {}, {}});
+    auto other =
+        std::make_shared<Application>(Application::Identity{QStringLiteral("Other"), 2, 0, 0, {}, {}});
     CVEXL main;
     main.Init(other);
     CUtil util;
@@ -230,8 +239,8 @@ TEST_F(CErrTest, PropertiesReadAndWriteTheCurrentErrorState)
 }
 
 // Sets the whole current error state as a raise would, line number and system code included.
-void setError(qint32 number, const QString &source, const QString &helpFile, qint32 helpContext, qint32 dll = 0,
-              qint32 erl = 0)
+void setError(qint32 number, const QString &source, const QString &helpFile, qint32 helpContext,
+              qint32 dll = 0, qint32 erl = 0)
 {
     ErrorState &s = currentError();
     s.number = number;
@@ -314,15 +323,15 @@ TEST_F(CErrTest, PushAfterPopReusesTheSlotAndKeepsOlderEntries)
 TEST_F(CErrTest, CallsByNameReachEveryMemberInInterfaceOrder)
 {
     const QStringList expected = {
-        QStringLiteral("AutoLog"),     QStringLiteral("AutoLog"),      QStringLiteral("Description"),
-        QStringLiteral("Description"), QStringLiteral("HelpContext"),  QStringLiteral("HelpContext"),
-        QStringLiteral("Helpfile"),    QStringLiteral("Helpfile"),     QStringLiteral("Number"),
-        QStringLiteral("Number"),      QStringLiteral("LastError"),    QStringLiteral("LastDllError"),
-        QStringLiteral("LastErrModule"), QStringLiteral("LastErrErl"), QStringLiteral("Source"),
-        QStringLiteral("Source"),      QStringLiteral("VBErr"),        QStringLiteral("Logfile"),
-        QStringLiteral("Logfile"),     QStringLiteral("UDErr"),        QStringLiteral("Clear"),
-        QStringLiteral("RaiseUDErr"),  QStringLiteral("Raise"),        QStringLiteral("Push"),
-        QStringLiteral("Pop"),         QStringLiteral("WriteLog"),     QStringLiteral("ViewLog"),
+        QStringLiteral("AutoLog"),       QStringLiteral("AutoLog"),     QStringLiteral("Description"),
+        QStringLiteral("Description"),   QStringLiteral("HelpContext"), QStringLiteral("HelpContext"),
+        QStringLiteral("Helpfile"),      QStringLiteral("Helpfile"),    QStringLiteral("Number"),
+        QStringLiteral("Number"),        QStringLiteral("LastError"),   QStringLiteral("LastDllError"),
+        QStringLiteral("LastErrModule"), QStringLiteral("LastErrErl"),  QStringLiteral("Source"),
+        QStringLiteral("Source"),        QStringLiteral("VBErr"),       QStringLiteral("Logfile"),
+        QStringLiteral("Logfile"),       QStringLiteral("UDErr"),       QStringLiteral("Clear"),
+        QStringLiteral("RaiseUDErr"),    QStringLiteral("Raise"),       QStringLiteral("Push"),
+        QStringLiteral("Pop"),           QStringLiteral("WriteLog"),    QStringLiteral("ViewLog"),
         QStringLiteral("VEXLDesc")};
     QStringList names;
     for (const Member &m : err.dispatchTable().members())

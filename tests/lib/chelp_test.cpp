@@ -9,7 +9,6 @@
 #include "vexl/vexl.h"
 
 #include <QTemporaryDir>
-
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,7 +46,8 @@ struct RequestCase
 
 const RequestCase kRequests[] = {
     {"ShowContents default", [](CHelp &h) { return h.ShowContents(); }, HELP_FINDER, HelpData::number(0)},
-    {"ShowContents(false)", [](CHelp &h) { return h.ShowContents(false); }, HELP_CONTENTS, HelpData::number(0)},
+    {"ShowContents(false)", [](CHelp &h) { return h.ShowContents(false); }, HELP_CONTENTS,
+     HelpData::number(0)},
     {"ShowContext(1)", [](CHelp &h) { return h.ShowContext(1); }, HELP_CONTEXT, HelpData::number(1)},
     {"ShowContext(1, true)", [](CHelp &h) { return h.ShowContext(1, true); }, HELP_CONTEXTPOPUP,
      HelpData::number(1)},
@@ -118,7 +118,8 @@ TEST_F(CHelpTest, AMissingHelpFileRaises107AndKeepsTheEarlierOne)
     for (const QString &missing : {dir.filePath(QStringLiteral("gone.hlp")), QString(), dir.path()}) {
         SCOPED_TRACE(missing.toStdString());
         EXPECT_EQ(errorOf([&] { help.setHelpfile(missing); }, &caught), -2147221397);
-        EXPECT_EQ(caught.description(), QStringLiteral("A help file required for operation is missing (ZOZI.ZAR)"));
+        EXPECT_EQ(caught.description(),
+                  QStringLiteral("A help file required for operation is missing (ZOZI.ZAR)"));
         // No source given: the calling program's title.
         EXPECT_EQ(caught.source(), QStringLiteral("RAZIVIRI60"));
         EXPECT_EQ(help.Helpfile(), kFixture);
@@ -195,8 +196,9 @@ TEST_F(CHelpTest, ShowWindowSendsTheWindowPositionRecord)
     const HelpRequest r = only();
     EXPECT_EQ(r.command, HELP_SETWINPOS);
     ASSERT_EQ(r.data.kind, HelpData::Kind::Record);
-    EXPECT_EQ(r.data.bytes.toHex(' '), QByteArray("21 00 00 00 00 02 00 00 00 01 00 00 00 01 00 00 00 02 00 00 "
-                                                  "01 00 00 00 6d 61 69 6e 00 00 00 00 00"));
+    EXPECT_EQ(r.data.bytes.toHex(' '),
+              QByteArray("21 00 00 00 00 02 00 00 00 01 00 00 00 01 00 00 00 02 00 00 "
+                         "01 00 00 00 6d 61 69 6e 00 00 00 00 00"));
 }
 
 TEST_F(CHelpTest, TheRecordsNameFieldHoldsNineBytesAtMost)
@@ -241,10 +243,25 @@ TEST_F(CHelpTest, MembersAnswerByNameInInterfaceOrderWithTheirDefaults)
     registerClasses();
     const std::shared_ptr<Object> help = ClassRegistry::create(QStringLiteral("CHelp"));
     ASSERT_TRUE(help);
-    const char *order[] = {"Helpfile", "Helpfile", "Macro", "ShowContents", "ShowContext", "HelpOnHelp",
-                           "ShowKey", "ShowFile", "ShowIndex", "SetContents", "ShowHelp", "TwipsToHelpCoordX",
-                           "TwipsToHelpCoordY", "HelpCoordToTwipsX", "HelpCoordToTwipsY", "ShowWindow",
-                           "ContextSensitiveHelp", "ContextID", "ContextID"};
+    const char *order[] = {"Helpfile",
+                           "Helpfile",
+                           "Macro",
+                           "ShowContents",
+                           "ShowContext",
+                           "HelpOnHelp",
+                           "ShowKey",
+                           "ShowFile",
+                           "ShowIndex",
+                           "SetContents",
+                           "ShowHelp",
+                           "TwipsToHelpCoordX",
+                           "TwipsToHelpCoordY",
+                           "HelpCoordToTwipsX",
+                           "HelpCoordToTwipsY",
+                           "ShowWindow",
+                           "ContextSensitiveHelp",
+                           "ContextID",
+                           "ContextID"};
     const QList<Member> &members = help->dispatchTable().members();
     ASSERT_EQ(members.size(), std::size(order));
     for (qsizetype i = 0; i < members.size(); ++i)
@@ -256,8 +273,8 @@ TEST_F(CHelpTest, MembersAnswerByNameInInterfaceOrderWithTheirDefaults)
     EXPECT_TRUE(help->invoke(QStringLiteral("ShowContents"), none).toBool());
     Args noKey;
     help->invoke(QStringLiteral("ShowIndex"), noKey);
-    Args window{Variant(QStringLiteral("main")), Variant(qint16(0)), Variant(qint16(0)),
-                Variant(qint16(4800)), Variant(qint16(3600)), Variant(qint32(HW_SHOWNORMAL))};
+    Args window{Variant(QStringLiteral("main")), Variant(qint16(0)),    Variant(qint16(0)),
+                Variant(qint16(4800)),           Variant(qint16(3600)), Variant(qint32(HW_SHOWNORMAL))};
     help->invoke(QStringLiteral("ShowWindow"), window);
     ASSERT_EQ(engine().requests.size(), 3u);
     EXPECT_EQ(engine().requests[0].command, HELP_FINDER);

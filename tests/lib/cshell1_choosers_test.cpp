@@ -3,13 +3,11 @@
 
 #include "support/fixtures.h"
 #include "support/scripted_dialogs.h"
-
 #include "vexl/commondialog.h"
 #include "vexl/cshell1.h"
 
 #include <QDir>
 #include <QStandardPaths>
-
 #include <gtest/gtest.h>
 
 using namespace vexl;
@@ -46,14 +44,30 @@ TEST_F(ShellChoosers, EachFileChooserSetsItsDialogAndReturnsTheChoice)
         QString filter;
         qint32 maxLength;
     } cases[] = {
-        {"FindFile", [&](QString &dir) { return shell.FindFile(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir, QStringLiteral("a.txt")); },
+        {"FindFile",
+         [&](QString &dir) {
+             return shell.FindFile(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir,
+                                   QStringLiteral("a.txt"));
+         },
          FileDialogRequest::Kind::Open, 2623492, QStringLiteral("All files (*.*)|*.*"), 260},
-        {"SaveFileName", [&](QString &dir) { return shell.SaveFileName(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir, QStringLiteral("a.txt")); },
+        {"SaveFileName",
+         [&](QString &dir) {
+             return shell.SaveFileName(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir,
+                                       QStringLiteral("a.txt"));
+         },
          FileDialogRequest::Kind::Save, 2623494, QString(), 260},
-        {"FindFilesExist", [&](QString &dir) { return shell.FindFilesExist(QStringLiteral("Pick"), QStringLiteral("Text|*.txt"), QStringLiteral("txt"), dir, QStringLiteral("a.txt")); },
+        {"FindFilesExist",
+         [&](QString &dir) {
+             return shell.FindFilesExist(QStringLiteral("Pick"), QStringLiteral("Text|*.txt"),
+                                         QStringLiteral("txt"), dir, QStringLiteral("a.txt"));
+         },
          FileDialogRequest::Kind::Open, 530944, QStringLiteral("Text|*.txt"), 32000},
         // The length FindFilesExist set stays for later dialogs.
-        {"FindFile after FindFilesExist", [&](QString &dir) { return shell.FindFile(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir, QStringLiteral("a.txt")); },
+        {"FindFile after FindFilesExist",
+         [&](QString &dir) {
+             return shell.FindFile(QStringLiteral("Pick"), QString(), QStringLiteral("txt"), dir,
+                                   QStringLiteral("a.txt"));
+         },
          FileDialogRequest::Kind::Open, 2623492, QStringLiteral("All files (*.*)|*.*"), 32000},
     };
     for (const Case &c : cases) {
@@ -85,8 +99,8 @@ TEST_F(ShellChoosers, EachFileChooserSetsItsDialogAndReturnsTheChoice)
 
 TEST_F(ShellChoosers, SeveralFilesComeBackAsTheFolderAndTheirNames)
 {
-    const QString several = QStringLiteral("C:\\Data") + QChar(u'\0') + QStringLiteral("a.txt") + QChar(u'\0') +
-                            QStringLiteral("b.txt");
+    const QString several = QStringLiteral("C:\\Data") + QChar(u'\0') + QStringLiteral("a.txt") +
+                            QChar(u'\0') + QStringLiteral("b.txt");
     dialogs().pushFile(FileDialogAnswer{several, 0});
     QString dir = QStringLiteral("C:\\Start");
     EXPECT_EQ(shell.FindFilesExist(QStringLiteral("Pick"), QString(), QString(), dir, QString()), several);
@@ -104,16 +118,19 @@ TEST_F(ShellChoosers, FindFileExistShowsAndReportsTheReadOnlyBox)
         qint32 askedFlags;
         Variant readOnlyAfter;
     } cases[] = {
-        {"omitted: the box is hidden", Variant::missing(), Variant::missing(), 0, 2048 | 4096 | 4, Variant::missing()},
+        {"omitted: the box is hidden", Variant::missing(), Variant::missing(), 0, 2048 | 4096 | 4,
+         Variant::missing()},
         {"false, ticked by the user", Variant(false), Variant::missing(), 1, 2048 | 4096, Variant(true)},
         {"true, unticked by the user", Variant(true), Variant::missing(), 0, 2048 | 4096 | 1, Variant(false)},
-        {"with flags of the caller", Variant(false), Variant(qint32(512)), 0, 2048 | 4096 | 512, Variant(false)},
+        {"with flags of the caller", Variant(false), Variant(qint32(512)), 0, 2048 | 4096 | 512,
+         Variant(false)},
     };
     for (const Case &c : cases) {
         dialogs().pushFile(FileDialogAnswer{QStringLiteral("/home/ann/x.txt"), c.answeredFlags});
         Variant readOnly = c.readOnly;
         QString dir;
-        EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), dir, QString(), readOnly, c.extraFlags),
+        EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), dir, QString(), readOnly,
+                                      c.extraFlags),
                   QStringLiteral("/home/ann/x.txt"))
             << c.what;
         EXPECT_EQ(lastFileRequest().flags, c.askedFlags) << c.what;
@@ -126,7 +143,9 @@ TEST_F(ShellChoosers, FindFileExistShowsAndReportsTheReadOnlyBox)
     // Cancelled: the read-only argument keeps its value.
     Variant readOnly(true);
     QString dir;
-    EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), dir, QString(), readOnly, Variant::missing()), QString());
+    EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), dir, QString(), readOnly,
+                                  Variant::missing()),
+              QString());
     EXPECT_TRUE(readOnly.toBool());
 }
 

@@ -1,22 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/fixtures.h"
-
-#include "vexl/creg.h"
-#include "vexl/cshell1.h"
-
 #include "platform/clock/clock.h"
 #include "platform/process/process.h"
+#include "support/fixtures.h"
+#include "vexl/creg.h"
+#include "vexl/cshell1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <poll.h>
 
 using namespace vexl;
@@ -44,13 +40,15 @@ protected:
     {
         vexl::testing::initLibrary();
         ASSERT_TRUE(m_dir.isValid());
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
+        for (const char *name :
+             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
             m_saved.append({name, qgetenv(name)});
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
         qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("sysconfig"))));
         // The system's folder stays last: the MIME database lives there.
-        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir.filePath(QStringLiteral("sysdata"))) + ":/usr/share");
+        qputenv("XDG_DATA_DIRS",
+                QFile::encodeName(m_dir.filePath(QStringLiteral("sysdata"))) + ":/usr/share");
         qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("bin"))));
         launchState() = LaunchState{};
     }
@@ -65,7 +63,8 @@ protected:
     void registerClass(const QString &key, const QString &value)
     {
         // Stored as registration tools store a text: with its terminating zero.
-        ASSERT_TRUE(m_reg.Save(HKEY_CLASSES_ROOT, key, QString(), QString(), Variant(value + QChar(u'\0')), 1));
+        ASSERT_TRUE(
+            m_reg.Save(HKEY_CLASSES_ROOT, key, QString(), QString(), Variant(value + QChar(u'\0')), 1));
     }
 
     QString recordCommand(const QString &argument = QStringLiteral("\"%1\"")) const
@@ -80,8 +79,7 @@ protected:
     {
         shell.WaitUntilAppCloses();
         QFile f(out());
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<nothing recorded>")};
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<nothing recorded>")};
         QStringList args;
         for (const QByteArray &a : f.readAll().split('\0'))
             args.append(QString::fromUtf8(a));
@@ -127,7 +125,8 @@ TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
         {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
         {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("print"), QStringLiteral("printer %1")},
         {QStringLiteral("C:\\docs\\a.tst"), QStringLiteral("play"), QString()},
-        {QStringLiteral("mailto:ann@example.org?subject=Hi"), QStringLiteral("open"), QStringLiteral("mailer %1")},
+        {QStringLiteral("mailto:ann@example.org?subject=Hi"), QStringLiteral("open"),
+         QStringLiteral("mailer %1")},
         {QStringLiteral("MAILTO:ann@example.org"), QStringLiteral("open"), QStringLiteral("mailer %1")},
         {QStringLiteral("ile:x"), QStringLiteral("open"), QStringLiteral("piece %1")},
         {QStringLiteral("www.example.com:x"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
@@ -144,8 +143,9 @@ TEST_F(ShellLaunch, DesktopAssociationsAndTheOpenerStandInWhenTheStoreHasNothing
 {
     writeFile(QStringLiteral("data/applications/mail.desktop"),
               "[Desktop Entry]\nType=Application\nName=Mail\nExec=mailer --compose %u\n");
-    writeFile(QStringLiteral("sysdata/applications/vendor/viewer.desktop"),
-              "[Desktop Entry]\nType=Application\nName=View \"it\"\nExec=\"/opt/view er\" %F --title %c %i\n");
+    writeFile(
+        QStringLiteral("sysdata/applications/vendor/viewer.desktop"),
+        "[Desktop Entry]\nType=Application\nName=View \"it\"\nExec=\"/opt/view er\" %F --title %c %i\n");
     writeFile(QStringLiteral("config/mimeapps.list"),
               "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mail.desktop\n"
               "text/plain=vendor-viewer.desktop\n");
@@ -157,7 +157,8 @@ TEST_F(ShellLaunch, DesktopAssociationsAndTheOpenerStandInWhenTheStoreHasNothing
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.c"), QStringLiteral("print")), QString());
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.png"), QStringLiteral("open")), QString());
     writeFile(QStringLiteral("bin/xdg-open"), "#!/bin/sh\n");
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("bin/xdg-open")), QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("bin/xdg-open")),
+                          QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.png"), QStringLiteral("open")),
               QStringLiteral("xdg-open \"%1\""));
 }
@@ -166,7 +167,8 @@ TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
 {
     registerClass(QStringLiteral(".tst"), QStringLiteral("tstfile"));
     registerClass(QStringLiteral("tstfile\\shell\\open\\command"), recordCommand());
-    registerClass(QStringLiteral("tstfile\\shell\\edit\\command"), recordCommand(QStringLiteral("--file=%1")));
+    registerClass(QStringLiteral("tstfile\\shell\\edit\\command"),
+                  recordCommand(QStringLiteral("--file=%1")));
     registerClass(QStringLiteral("tstfile\\shell\\view\\command"), recordCommand(QString()));
     const QString names[] = {
         QStringLiteral("a; touch PWNED.tst"),
@@ -187,7 +189,8 @@ TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
             << name.toStdString();
         EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name})) << name.toStdString();
         ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("edit"), name, m_dir.path(), 1));
-        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), QStringLiteral("--file=") + name}));
+        EXPECT_EQ(recorded(),
+                  (QStringList{QStringLiteral("record"), out(), QStringLiteral("--file=") + name}));
         ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("view"), name, m_dir.path(), 1));
         EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name}));
         EXPECT_EQ(shell.CommandLine(), recordCommand(QString()) + QStringLiteral(" \"") + name + u'"');
@@ -207,19 +210,23 @@ TEST_F(ShellLaunch, ACommandLineIsSplitIntoArgumentsAndStartedWithoutAShell)
         QStringList args;
     } cases[] = {
         {QStringLiteral("a;b $(touch PWNED) `touch PWNED` | && >x"),
-         {QStringLiteral("a;b"), QStringLiteral("$(touch"), QStringLiteral("PWNED)"), QStringLiteral("`touch"),
-          QStringLiteral("PWNED`"), QStringLiteral("|"), QStringLiteral("&&"), QStringLiteral(">x")}},
+         {QStringLiteral("a;b"), QStringLiteral("$(touch"), QStringLiteral("PWNED)"),
+          QStringLiteral("`touch"), QStringLiteral("PWNED`"), QStringLiteral("|"), QStringLiteral("&&"),
+          QStringLiteral(">x")}},
         {QStringLiteral("\"two words\" 'single' \"q\\\"uote\" \"\\$HOME\" C:\\dir"),
-         {QStringLiteral("two words"), QStringLiteral("'single'"), QStringLiteral("q\"uote"), QStringLiteral("$HOME"),
-          QStringLiteral("C:\\dir")}},
+         {QStringLiteral("two words"), QStringLiteral("'single'"), QStringLiteral("q\"uote"),
+          QStringLiteral("$HOME"), QStringLiteral("C:\\dir")}},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(c.tail), m_dir.path(), 4));
-        EXPECT_EQ(recorded(), QStringList({QStringLiteral("record"), out()}) + c.args) << c.tail.toStdString();
+        ASSERT_TRUE(
+            shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(c.tail), m_dir.path(), 4));
+        EXPECT_EQ(recorded(), QStringList({QStringLiteral("record"), out()}) + c.args)
+            << c.tail.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
     // An unterminated quote starts nothing.
-    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(QStringLiteral("\"open")), QString(), 1));
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(QStringLiteral("\"open")),
+                               QString(), 1));
     EXPECT_FALSE(shell.AppWasInstanced());
 }
 
@@ -232,16 +239,20 @@ TEST_F(ShellLaunch, MailToAddressStartsTheHandlerWithTheWholeAddressAndReturnsAt
         std::function<void()> setUp;
         QString commandLine;
     } routes[] = {
-        {"desktop", [&] {
+        {"desktop",
+         [&] {
              writeFile(QStringLiteral("data/applications/mail.desktop"),
                        "[Desktop Entry]\nType=Application\nName=Mail\nExec=\"" + QFile::encodeName(kHelper) +
                            "\" record \"" + QFile::encodeName(out()) + "\" %u\n");
-             writeFile(QStringLiteral("config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n");
+             writeFile(QStringLiteral("config/mimeapps.list"),
+                       "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n");
          },
          recordCommand(address)},
-        {"store", [&] {
+        {"store",
+         [&] {
              registerClass(QStringLiteral("mailto"), QStringLiteral("URL:MailTo Protocol"));
-             registerClass(QStringLiteral("mailto\\shell\\open\\command"), recordCommand(QStringLiteral("%1")));
+             registerClass(QStringLiteral("mailto\\shell\\open\\command"),
+                           recordCommand(QStringLiteral("%1")));
          },
          recordCommand(address)},
     };
@@ -269,7 +280,8 @@ TEST_F(ShellLaunch, WhatIsNotRegisteredOrCannotStartGivesFalse)
     EXPECT_FALSE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("x.bad"), 1).toBool());
     EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), QString(), QString(), 1));
     EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(), QString(), 5));
-    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(), m_dir.filePath(QStringLiteral("nowhere")), 1));
+    EXPECT_FALSE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), recordCommand(),
+                               m_dir.filePath(QStringLiteral("nowhere")), 1));
     EXPECT_FALSE(shell.AppWasInstanced());
     // "open" is not registered for this kind, "play" is: the second try starts it.
     EXPECT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("song.ply"), 1).toBool());
@@ -281,7 +293,8 @@ class ShellWait : public ShellLaunch
 protected:
     QString sleeper(int ms, int code) const
     {
-        return u'"' + kHelper + QStringLiteral("\" sleep ") + QString::number(ms) + u' ' + QString::number(code);
+        return u'"' + kHelper + QStringLiteral("\" sleep ") + QString::number(ms) + u' ' +
+               QString::number(code);
     }
 };
 

@@ -1,28 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/errors/errors.h"
+#include "platform/shell/paths.h"
 #include "support/fixtures.h"
-
 #include "vexl/cerr.h"
 #include "vexl/cshell1.h"
 #include "vexl/picturebox.h"
 
-#include "platform/errors/errors.h"
-#include "platform/shell/paths.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QIcon>
 #include <QXmlStreamReader>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -70,11 +66,13 @@ TEST_F(ShellPaths, AddPathJoinsWithExactlyOneSeparator)
         QString expected;
     } cases[] = {
         {Variant(QStringLiteral("C:\\")), Variant(QStringLiteral("x.txt")), QStringLiteral("C:\\x.txt")},
-        {Variant(QStringLiteral("C:\\Apps")), Variant(QStringLiteral("rosary.hlp")), QStringLiteral("C:\\Apps\\rosary.hlp")},
+        {Variant(QStringLiteral("C:\\Apps")), Variant(QStringLiteral("rosary.hlp")),
+         QStringLiteral("C:\\Apps\\rosary.hlp")},
         {Variant(QStringLiteral("/usr/lib/")), Variant(QStringLiteral("a")), QStringLiteral("/usr/lib/a")},
         {Variant(QStringLiteral("/usr/lib")), Variant(QStringLiteral("a")), QStringLiteral("/usr/lib\\a")},
         {Variant(QStringLiteral("C:\\Apps")), Variant(QString()), QStringLiteral("C:\\Apps\\")},
-        {Variant(QString()), Variant(QStringLiteral("rosary.hlp")), programFolder() + QStringLiteral("\\rosary.hlp")},
+        {Variant(QString()), Variant(QStringLiteral("rosary.hlp")),
+         programFolder() + QStringLiteral("\\rosary.hlp")},
         {Variant(qint32(12)), Variant(qint32(3)), QStringLiteral("12\\3")},
     };
     for (const Case &c : cases)
@@ -130,11 +128,14 @@ TEST_F(ShellPaths, ExtAndNewExt)
         QString extn;
         QString result;
     } news[] = {
-        {QStringLiteral("C:\\Data\\report.txt"), QStringLiteral("bak"), QStringLiteral("C:\\DATA\\REPORT.BAK")},
-        {QStringLiteral("C:\\Data\\report.tar.gz"), QStringLiteral(".zip"), QStringLiteral("C:\\DATA\\REPORT.ZIP")},
+        {QStringLiteral("C:\\Data\\report.txt"), QStringLiteral("bak"),
+         QStringLiteral("C:\\DATA\\REPORT.BAK")},
+        {QStringLiteral("C:\\Data\\report.tar.gz"), QStringLiteral(".zip"),
+         QStringLiteral("C:\\DATA\\REPORT.ZIP")},
         {QStringLiteral("C:\\Data\\report"), QStringLiteral("log"), QStringLiteral("C:\\DATA\\REPORT.LOG")},
         {QStringLiteral(".\\ab.c"), QStringLiteral("d"), QStringLiteral(".\\AB.D")},
-        {QStringLiteral("bare.txt"), QStringLiteral("ini"), (programFolder() + QStringLiteral("\\BARE.INI")).toUpper()},
+        {QStringLiteral("bare.txt"), QStringLiteral("ini"),
+         (programFolder() + QStringLiteral("\\BARE.INI")).toUpper()},
     };
     for (const NewExtCase &c : news)
         EXPECT_EQ(shell.NewExt(c.name, c.extn).toString(), c.result) << c.name.toStdString();
@@ -150,7 +151,8 @@ TEST_F(ShellPaths, BadArgumentsFailWithThePlatformsErrors)
         std::function<void()> call;
         qint32 number;
     } cases[] = {
-        {"more leading dots than name", [&] { shell.NewExt(QStringLiteral("..\\a"), QStringLiteral("x")); }, 5},
+        {"more leading dots than name", [&] { shell.NewExt(QStringLiteral("..\\a"), QStringLiteral("x")); },
+         5},
         {"drive that is not a letter", [&] { shell.ParsePath(QStringLiteral("1:x"), p, f); }, 68},
         {"too long for Ext", [&] { shell.Ext(huge); }, 6},
         {"too long for ParsePath", [&] { shell.ParsePath(huge, p, f); }, 6},
@@ -232,16 +234,21 @@ TEST_F(ShellPaths, LongAndShortNamesFallBackAsTheyShould)
 {
     const QString file = makeFile(QStringLiteral("Long Folder Name/Quite Long Name.text"));
     const QString inInterfaceForm = QStringLiteral("c:") + QString(file).replace(u'/', u'\\');
-    const QString missingLast = QString(inInterfaceForm).replace(QStringLiteral("Quite Long Name.text"), QStringLiteral("gone.txt"));
-    const QString missingFolder = QString(inInterfaceForm).replace(QStringLiteral("Long Folder Name"), QStringLiteral("nowhere"));
+    const QString missingLast =
+        QString(inInterfaceForm).replace(QStringLiteral("Quite Long Name.text"), QStringLiteral("gone.txt"));
+    const QString missingFolder =
+        QString(inInterfaceForm).replace(QStringLiteral("Long Folder Name"), QStringLiteral("nowhere"));
     EXPECT_EQ(shell.LongFilename(file), QStringLiteral("Quite Long Name.text"));
-    EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt"), QStringLiteral("C:\\Data")), QStringLiteral("C:\\Data\\gone.txt"));
-    EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt")), QDir::currentPath() + QStringLiteral("\\gone.txt"));
+    EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt"), QStringLiteral("C:\\Data")),
+              QStringLiteral("C:\\Data\\gone.txt"));
+    EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt")),
+              QDir::currentPath() + QStringLiteral("\\gone.txt"));
 
     EXPECT_EQ(shell.LongFilespec(QStringLiteral("relative\\x.txt")), QStringLiteral("relative\\x.txt"));
     EXPECT_EQ(shell.LongFilespec(inInterfaceForm), u'C' + inInterfaceForm.mid(1));
     EXPECT_EQ(shell.LongFilespec(missingLast),
-              u'C' + missingLast.left(missingLast.lastIndexOf(u'\\') + 1).mid(1) + QStringLiteral("????????"));
+              u'C' + missingLast.left(missingLast.lastIndexOf(u'\\') + 1).mid(1) +
+                  QStringLiteral("????????"));
     EXPECT_EQ(shell.LongFilespec(missingFolder), missingFolder);
 
     EXPECT_EQ(shell.ShortFilename(file), file);
@@ -300,14 +307,18 @@ TEST_F(ShellFileInfo, FileDateAppliesTheZonesBiasInWholeHours)
 {
     const QString f = makeFile(QStringLiteral("dated"));
     // 2001-01-01 12:00:00 UTC, a date value of 36892.5 in UTC.
-    struct utimbuf times{978350400, 978350400};
+    struct utimbuf times
+    {
+        978350400, 978350400
+    };
     ASSERT_EQ(::utime(QFile::encodeName(f).constData(), &times), 0);
     const QByteArray previous = qgetenv("TZ");
     struct Case
     {
         const char *zone;
         double hoursEast; // the whole hours the rule adds, for a zone without daylight time
-    } cases[] = {{"UTC", 0}, {"Asia/Tokyo", 9}, {"Asia/Kolkata", 6}, {"America/Caracas", -4}, {"Asia/Kathmandu", 6}};
+    } cases[] = {
+        {"UTC", 0}, {"Asia/Tokyo", 9}, {"Asia/Kolkata", 6}, {"America/Caracas", -4}, {"Asia/Kathmandu", 6}};
     for (const Case &c : cases) {
         qputenv("TZ", c.zone);
         ::tzset();
@@ -332,8 +343,7 @@ TEST_F(ShellFileInfo, DrawIconCentresInTheControlsScaleAndRejectsWhatIsNoPicture
     const QString text = makeFile(QStringLiteral("a.txt"), 5);
     const qint32 icon = shell.FileIcon(text);
     ASSERT_GT(icon, 0);
-    if (shell.FileIconName(text).isEmpty())
-        GTEST_SKIP() << "no icon theme installed to draw from";
+    if (shell.FileIconName(text).isEmpty()) GTEST_SKIP() << "no icon theme installed to draw from";
     ASSERT_TRUE(shell.DrawIcon(picture, 0, 0, icon, true));
     // 100 x 60 pixels with a 32-pixel icon: the icon covers 34..65 by 14..45, nothing outside.
     const QImage &img = picture->image();
@@ -368,13 +378,11 @@ protected:
     {
         QList<std::pair<QString, QString>> out;
         QFile f(listPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return out;
+        if (!f.open(QIODevice::ReadOnly)) return out;
         QXmlStreamReader r(&f);
         QString href;
         while (!r.atEnd()) {
-            if (r.readNext() != QXmlStreamReader::StartElement)
-                continue;
+            if (r.readNext() != QXmlStreamReader::StartElement) continue;
             if (r.name() == u"bookmark") {
                 href = r.attributes().value(QLatin1String("href")).toString();
                 out.append({href, QString()});
@@ -395,13 +403,15 @@ TEST_F(RecentDocs, AddsToTheDesktopsListKeepingWhatOthersPutThere)
     QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
     QFile list(listPath());
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
-               "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-               "<bookmark href=\"file:///other/doc.odt\" added=\"2020-01-01T00:00:00Z\" modified=\"x\" visited=\"x\">"
-               "<info><metadata owner=\"http://freedesktop.org\"><mime:mime-type type=\"x/y\"/>"
-               "<bookmark:applications><bookmark:application name=\"other\" exec=\"o\" modified=\"x\" count=\"4\"/>"
-               "</bookmark:applications></metadata></info></bookmark>\n</xbel>\n");
+    list.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+        "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "<bookmark href=\"file:///other/doc.odt\" added=\"2020-01-01T00:00:00Z\" modified=\"x\" "
+        "visited=\"x\">"
+        "<info><metadata owner=\"http://freedesktop.org\"><mime:mime-type type=\"x/y\"/>"
+        "<bookmark:applications><bookmark:application name=\"other\" exec=\"o\" modified=\"x\" count=\"4\"/>"
+        "</bookmark:applications></metadata></info></bookmark>\n</xbel>\n");
     list.close();
 
     shell.AddToRecentDocs(mine);

@@ -664,4 +664,3 @@ TEST_F(CUtilBinary, RomanIsCanonicalAndReadsBackFrom1To3999)
 }
 
 } // namespace
-

@@ -512,7 +512,8 @@ TEST(CUtilPadMemory, HugeSizeIsOutOfMemoryAndTheProcessGoesOn)
         {"Rpad", [&](CUtil &u) { u.Rpad(Variant(qint16(1)), huge); }},
         {"Lpad", [&](CUtil &u) { u.Lpad(Variant(qint16(1)), huge); }},
         {"HexBytes", [&](CUtil &u) { u.HexBytes(Variant(qint16(255)), huge); }},
-        {"Rpad by name", [&](CUtil &u) {
+        {"Rpad by name",
+         [&](CUtil &u) {
              Args args{Variant(qint16(1)), huge};
              u.invoke(QStringLiteral("Rpad"), args);
          }},
@@ -523,7 +524,8 @@ TEST(CUtilPadMemory, HugeSizeIsOutOfMemoryAndTheProcessGoesOn)
                 capAddressSpace();
                 CUtil util;
                 const qint32 number = errorOf([&] { c.call(util); });
-                const bool goesOn = util.Rpad(Variant(qint16(1)), Variant(qint16(3))) == Variant(QStringLiteral("001"));
+                const bool goesOn =
+                    util.Rpad(Variant(qint16(1)), Variant(qint16(3))) == Variant(QStringLiteral("001"));
                 std::_Exit(number == err::OutOfMemory && goesOn ? 0 : 1);
             },
             ::testing::ExitedWithCode(0), "")

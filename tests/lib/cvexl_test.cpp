@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
-#include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace vexl;
 
@@ -93,7 +93,8 @@ protected:
         pointStoreAt(path());
     }
     // A database at `file` with table "Messages" keyed on "Number" of the given type.
-    static void makeMessages(const QString &file, qint32 keyType, const QList<std::pair<Variant, QString>> &rows)
+    static void makeMessages(const QString &file, qint32 keyType,
+                             const QList<std::pair<Variant, QString>> &rows)
     {
         auto database = db::Database::Create(file, {});
         auto td = database->CreateTableDef(QStringLiteral("Messages"));

@@ -5,8 +5,8 @@
 #include "platform/database/database.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
-#include "support/fixtures.h"
 #include "support/errorlog_fixture.h"
+#include "support/fixtures.h"
 #include "vexl/cerr.h"
 #include "vexl/cvexl.h"
 
@@ -87,7 +87,6 @@ protected:
             .arg(number)
             .arg(QString::fromLatin1(message), QString::fromLatin1(source), QString::fromLatin1(note));
     }
-
 };
 
 // The log is an SQLite database with the table, fields, descriptions and index the log is made of.

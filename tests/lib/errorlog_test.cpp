@@ -3,8 +3,8 @@
 
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
-#include "support/fixtures.h"
 #include "support/errorlog_fixture.h"
+#include "support/fixtures.h"
 #include "vexl/cerr.h"
 #include "vexl/creg.h"
 #include "vexl/cvexl.h"
@@ -307,7 +307,8 @@ TEST_F(ErrorLogTest, EachEntryGoesToTheFileAtTheNameAfterTheFileWasMovedDeletedO
         const char *what;
         std::function<void(const QString &file, const QString &aside)> change;
     } cases[] = {
-        {"moved away", [](const QString &file, const QString &aside) { ASSERT_TRUE(QFile::rename(file, aside)); }},
+        {"moved away",
+         [](const QString &file, const QString &aside) { ASSERT_TRUE(QFile::rename(file, aside)); }},
         {"deleted", [](const QString &file, const QString &) { ASSERT_TRUE(QFile::remove(file)); }},
         {"replaced",
          [](const QString &file, const QString &aside) {
@@ -317,7 +318,8 @@ TEST_F(ErrorLogTest, EachEntryGoesToTheFileAtTheNameAfterTheFileWasMovedDeletedO
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("fresh\r\n");
              f.close();
-             ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()), 0);
+             ASSERT_EQ(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()),
+                       0);
          }},
     };
     for (const auto &c : cases) {
@@ -332,8 +334,9 @@ TEST_F(ErrorLogTest, EachEntryGoesToTheFileAtTheNameAfterTheFileWasMovedDeletedO
         const QByteArray asideBefore = contents(aside);
         const QByteArray atName = QFileInfo::exists(file) ? contents(file) : QByteArray();
         logError(err, 6, QStringLiteral("after"));
-        EXPECT_EQ(contents(file), atName + "12 Mar 1999 14:05 - Erl:  0 ; Number:  6 ; Description: \"Overflow\"\r\n"
-                                           "Source: Module1.Main; Program context: \"after\"\r\n\r\n");
+        EXPECT_EQ(contents(file),
+                  atName + "12 Mar 1999 14:05 - Erl:  0 ; Number:  6 ; Description: \"Overflow\"\r\n"
+                           "Source: Module1.Main; Program context: \"after\"\r\n\r\n");
         EXPECT_EQ(contents(aside), asideBefore);
         if (QFileInfo::exists(aside)) {
             EXPECT_EQ(asideBefore, before);

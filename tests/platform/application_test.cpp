@@ -6,16 +6,14 @@
 #include "support/sequence_random.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QDir>
 #include <QTemporaryDir>
-
+#include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 using namespace vexl;
 
@@ -153,7 +151,8 @@ TEST(ApplicationObject, RuntimeFolderWithoutASessionOneIsPrivateAndQuiet)
     {
         auto app = std::make_unique<Application>(identity(QStringLiteral("Quiet")), true);
         EXPECT_FALSE(app->prevInstance());
-        EXPECT_TRUE(QFile::exists(expected + QStringLiteral("/platform_application_test-%1.instance").arg(getuid())));
+        EXPECT_TRUE(
+            QFile::exists(expected + QStringLiteral("/platform_application_test-%1.instance").arg(getuid())));
     }
     Application::provideRuntimeFolder();
     EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), expected);

@@ -308,8 +308,9 @@ TEST_F(DatabaseTest, SeekFindsTheFirstOrLastRecordThatComparesAsAsked)
     db->AppendTableDef(td);
     auto rs = db->OpenRecordset(QStringLiteral("Stock"));
     // In index order: 1/9 1/5 1/2 3/7 3/4 5/1.
-    for (const auto &[shelf, place, name] : {std::tuple{3, 4, "c4"}, std::tuple{1, 5, "a5"}, std::tuple{5, 1, "e1"},
-                                             std::tuple{1, 9, "a9"}, std::tuple{3, 7, "c7"}, std::tuple{1, 2, "a2"}}) {
+    for (const auto &[shelf, place, name] :
+         {std::tuple{3, 4, "c4"}, std::tuple{1, 5, "a5"}, std::tuple{5, 1, "e1"}, std::tuple{1, 9, "a9"},
+          std::tuple{3, 7, "c7"}, std::tuple{1, 2, "a2"}}) {
         rs->AddNew();
         rs->setValue(QStringLiteral("Shelf"), Variant(qint32(shelf)));
         rs->setValue(QStringLiteral("Slot"), Variant(qint32(place)));
@@ -325,12 +326,12 @@ TEST_F(DatabaseTest, SeekFindsTheFirstOrLastRecordThatComparesAsAsked)
         const char *found; // nullptr: no match
         const char *next;  // the record MoveNext reaches from it; nullptr: the end
     } cases[] = {
-        {"=", {3}, "c7", "c4"},          {"=", {3, 4}, "c4", "e1"},      {"=", {2}, nullptr, nullptr},
-        {">=", {3}, "c7", "c4"},         {">=", {2}, "c7", "c4"},        {">", {3}, "e1", nullptr},
-        {">", {5}, nullptr, nullptr},    {"<", {3}, "a2", "c7"},         {"<=", {3}, "c4", "e1"},
-        {"<", {1}, nullptr, nullptr},    {"<=", {0}, nullptr, nullptr},  {">", {1, 5}, "a2", "c7"},
-        {">=", {1, 6}, "a5", "a2"},      {"<", {1, 5}, "a9", "a5"},      {"<=", {1, 6}, "a9", "a5"},
-        {"<", {3, 7}, "a2", "c7"},       {">", {3, 4}, "e1", nullptr},   {">=", {1, 10}, "a9", "a5"},
+        {"=", {3}, "c7", "c4"},       {"=", {3, 4}, "c4", "e1"},     {"=", {2}, nullptr, nullptr},
+        {">=", {3}, "c7", "c4"},      {">=", {2}, "c7", "c4"},       {">", {3}, "e1", nullptr},
+        {">", {5}, nullptr, nullptr}, {"<", {3}, "a2", "c7"},        {"<=", {3}, "c4", "e1"},
+        {"<", {1}, nullptr, nullptr}, {"<=", {0}, nullptr, nullptr}, {">", {1, 5}, "a2", "c7"},
+        {">=", {1, 6}, "a5", "a2"},   {"<", {1, 5}, "a9", "a5"},     {"<=", {1, 6}, "a9", "a5"},
+        {"<", {3, 7}, "a2", "c7"},    {">", {3, 4}, "e1", nullptr},  {">=", {1, 10}, "a9", "a5"},
     };
     for (const auto &c : cases) {
         QStringList keyText;
@@ -623,11 +624,12 @@ TEST_F(DatabaseTest, ACursorOnAFileMadeElsewhereReadsTheTypesTheDefinitionInfers
         ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path()).constData(), &raw,
                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
                   SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(raw,
-                               "CREATE TABLE Notes (Day DATE, Done BOOLEAN, Count INTEGER, Title VARCHAR(20));"
-                               "INSERT INTO Notes VALUES (45000.5, -1, 3, 'first');",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(raw,
+                         "CREATE TABLE Notes (Day DATE, Done BOOLEAN, Count INTEGER, Title VARCHAR(20));"
+                         "INSERT INTO Notes VALUES (45000.5, -1, 3, 'first');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
         sqlite3_close(raw);
     }
     auto db = Database::Open(path());

@@ -31,8 +31,8 @@ TEST(HelpMacros, KnownMacrosParseWithTheirArguments)
         {"PC(-7)", {{K::PopupContext, -7, ""}}},
         {"JumpKeyword(\"Bead count\")", {{K::JumpKeyword, 0, "Bead count"}}},
         {"JK(`Mysteries; of light')", {{K::JumpKeyword, 0, "Mysteries; of light"}}},
-        {"Contents(); Search():Back();Forward()", {{K::Contents, 0, ""}, {K::Search, 0, ""}, {K::Back, 0, ""},
-                                                   {K::Forward, 0, ""}}},
+        {"Contents(); Search():Back();Forward()",
+         {{K::Contents, 0, ""}, {K::Search, 0, ""}, {K::Back, 0, ""}, {K::Forward, 0, ""}}},
         {"FINDER()", {{K::Finder, 0, ""}}},
         {"HelpOn()", {{K::HelpOn, 0, ""}}},
         {"CW(\"picture\"); Exit()", {{K::CloseWindow, 0, "picture"}, {K::Exit, 0, ""}}},
@@ -53,12 +53,26 @@ TEST(HelpMacros, KnownMacrosParseWithTheirArguments)
 
 TEST(HelpMacros, AnythingElseIsRefusedAsAWhole)
 {
-    for (const char *command : {
-             "", " ", ";", "ExecProgram(\"xterm -e sh\", 0)", "ExecFile(\"/bin/sh\")", "RegisterRoutine(\"x\")",
-             "JumpContext(2); ExecProgram(\"rm\", 0)", "JumpContext(2);", "JumpContext()", "JumpContext(\"2\")",
-             "JumpContext(2, 3)", "JumpContext(2", "JumpContext 2", "JumpContext(4294967296)", "JumpContext(1e3)",
-             "JumpKeyword(Beads)", "JumpKeyword(\"open", "Contents(1)", "Back(); Forward() x",
-             "JumpUrl(\"http://example.org\")"}) {
+    for (const char *command : {"",
+                                " ",
+                                ";",
+                                "ExecProgram(\"xterm -e sh\", 0)",
+                                "ExecFile(\"/bin/sh\")",
+                                "RegisterRoutine(\"x\")",
+                                "JumpContext(2); ExecProgram(\"rm\", 0)",
+                                "JumpContext(2);",
+                                "JumpContext()",
+                                "JumpContext(\"2\")",
+                                "JumpContext(2, 3)",
+                                "JumpContext(2",
+                                "JumpContext 2",
+                                "JumpContext(4294967296)",
+                                "JumpContext(1e3)",
+                                "JumpKeyword(Beads)",
+                                "JumpKeyword(\"open",
+                                "Contents(1)",
+                                "Back(); Forward() x",
+                                "JumpUrl(\"http://example.org\")"}) {
         SCOPED_TRACE(command);
         EXPECT_FALSE(parseHelpMacros(QString::fromUtf8(command)));
     }

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/fixtures.h"
 #include "platform/errors/errors.h"
 #include "platform/variant/checked.h"
 #include "platform/variant/dispatch.h"
 #include "platform/variant/variant.h"
-
-#include <gtest/gtest.h>
+#include "support/fixtures.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <new>
 
 using vexl::testing::errorOf;
@@ -231,7 +230,9 @@ TEST(Dispatch, OutOfMemoryInAMemberIsError7)
 
 TEST(ErrorState, RaiseSetsAndClearResetsTheThreadsCurrentError)
 {
-    EXPECT_EQ(errorOf([] { raise(53, QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("h"), 9); }), 53);
+    EXPECT_EQ(
+        errorOf([] { raise(53, QStringLiteral("src"), QStringLiteral("desc"), QStringLiteral("h"), 9); }),
+        53);
     EXPECT_EQ(currentError().number, 53);
     EXPECT_EQ(currentError().source, QStringLiteral("src"));
     EXPECT_EQ(currentError().helpContext, 9);

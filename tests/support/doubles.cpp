@@ -13,8 +13,7 @@ namespace vexl {
 MsgAnswer ScriptedDialogs::messageBox(const MessageBoxRequest &r)
 {
     m_requests.push_back(r);
-    if (m_script.empty())
-        return defaultAnswer(r);
+    if (m_script.empty()) return defaultAnswer(r);
     const MsgAnswer a = m_script.front();
     m_script.pop_front();
     return a;
@@ -23,8 +22,7 @@ MsgAnswer ScriptedDialogs::messageBox(const MessageBoxRequest &r)
 std::optional<FileDialogAnswer> ScriptedDialogs::fileDialog(const FileDialogRequest &r)
 {
     m_fileRequests.push_back(r);
-    if (m_files.empty())
-        return std::nullopt;
+    if (m_files.empty()) return std::nullopt;
     const std::pair<bool, FileDialogAnswer> a = m_files.front();
     m_files.pop_front();
     return a.first ? std::optional<FileDialogAnswer>(a.second) : std::nullopt;
@@ -33,8 +31,7 @@ std::optional<FileDialogAnswer> ScriptedDialogs::fileDialog(const FileDialogRequ
 std::optional<QString> ScriptedDialogs::folderDialog(const FolderDialogRequest &r)
 {
     m_folderRequests.push_back(r);
-    if (m_folders.empty())
-        return std::nullopt;
+    if (m_folders.empty()) return std::nullopt;
     const std::pair<bool, QString> a = m_folders.front();
     m_folders.pop_front();
     return a.first ? std::optional<QString>(a.second) : std::nullopt;
@@ -52,8 +49,7 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontRequest &request
 
 double SequenceRandom::next()
 {
-    if (m_values.empty())
-        return 0;
+    if (m_values.empty()) return 0;
     const double v = m_values[m_at % m_values.size()];
     ++m_at;
     return v;

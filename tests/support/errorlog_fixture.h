@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexl::testing {

@@ -3,15 +3,13 @@
 
 #include "support/fixtures.h"
 
-#include <gtest/gtest.h>
-
-#include "vexl/cvexl.h"
-
 #include "platform/app/application.h"
 #include "platform/store/store.h"
+#include "vexl/cvexl.h"
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace vexl::testing {
 
@@ -54,8 +52,7 @@ qint32 errorOf(const std::function<void()> &call, Error *caught)
     try {
         call();
     } catch (const Error &e) {
-        if (caught)
-            *caught = e;
+        if (caught) *caught = e;
         return e.number();
     }
     return 0;
@@ -89,7 +86,8 @@ void expectStoredDefaults(const std::vector<StoredDefault> &expected)
 IsolatedDesktop::IsolatedDesktop()
 {
     for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"})
-        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        m_saved.emplace_back(name,
+                             qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     for (const char *folder : {"config", "data", "sysconfig", "sysdata", "bin"})
         QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));

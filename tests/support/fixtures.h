@@ -8,7 +8,6 @@
 #include "support/scripted_dialogs.h"
 
 #include <QTemporaryDir>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -3,7 +3,6 @@
 
 #include "support/recording.h"
 
-
 #include <algorithm>
 
 namespace rosary::recorder {

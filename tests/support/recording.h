@@ -15,7 +15,6 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
-
 #include <deque>
 #include <functional>
 #include <optional>
@@ -37,8 +36,7 @@ struct Call
 // so that their order against the texts can be checked.
 struct Event
 {
-    enum Kind
-    {
+    enum Kind {
         Prayer,
         Mystery,
         Extra,

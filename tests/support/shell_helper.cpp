@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QThread>
 #include <QWidget>
-
 #include <cstring>
 
 int main(int argc, char **argv)

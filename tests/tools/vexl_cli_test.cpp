@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,15 +31,13 @@ protected:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        if (!platform.isEmpty())
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         // As on a console login or in a service: no session runtime folder, temporary files here.
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("TMPDIR"), m_dir.path());
         const QString program = QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/vexl");
         env.insert(QStringLiteral("VEXL"), program);
-        if (!clock.isEmpty())
-            env.insert(QStringLiteral("VEXL_CLOCK"), clock);
+        if (!clock.isEmpty()) env.insert(QStringLiteral("VEXL_CLOCK"), clock);
         p.setProcessEnvironment(env);
         if (shell.isEmpty())
             p.start(program, args);
@@ -55,7 +52,8 @@ protected:
             p.kill();
             p.waitForFinished();
         }
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
     // Writes a script into the test's folder and answers its path.
@@ -80,19 +78,38 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
         QString out;
         QString err;
     } cases[] = {
-        {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("106")}, 0, QStringLiteral("-2147221398\n"), {}},
-        {{QStringLiteral("cerr"), QStringLiteral("udErr"), QStringLiteral("53")}, 0, QStringLiteral("2147221557\n"), {}},
-        {{QStringLiteral("CErr"), QStringLiteral("VEXLDesc"), QStringLiteral("101")}, 0,
-         QStringLiteral("The operation is invalid in this context.\nlUDErrNumber=101\n"), {}},
-        {{QStringLiteral("CErr"), QStringLiteral("RaiseUDErr"), QStringLiteral("106"), QStringLiteral("Here")}, 1, {},
+        {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("106")},
+         0,
+         QStringLiteral("-2147221398\n"),
+         {}},
+        {{QStringLiteral("cerr"), QStringLiteral("udErr"), QStringLiteral("53")},
+         0,
+         QStringLiteral("2147221557\n"),
+         {}},
+        {{QStringLiteral("CErr"), QStringLiteral("VEXLDesc"), QStringLiteral("101")},
+         0,
+         QStringLiteral("The operation is invalid in this context.\nlUDErrNumber=101\n"),
+         {}},
+        {{QStringLiteral("CErr"), QStringLiteral("RaiseUDErr"), QStringLiteral("106"),
+          QStringLiteral("Here")},
+         1,
+         {},
          QStringLiteral("error -2147221398: An error occurred while writing data to the registry. [Here]\n")},
-        {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("abc")}, 1, {},
+        {{QStringLiteral("CErr"), QStringLiteral("VBErr"), QStringLiteral("abc")},
+         1,
+         {},
          QStringLiteral("error 13: Type mismatch [vexl]\n")},
         {{QStringLiteral("CApp"), QStringLiteral("ProgramID")}, 0, QStringLiteral("vexl 1.0\n"), {}},
-        {{QStringLiteral("CShell1"), QStringLiteral("AddPath"), QStringLiteral("C:\\"), QStringLiteral("x.txt")}, 0,
-         QStringLiteral("C:\\x.txt\nPath=C:\\\nFile=x.txt\n"), {}},
-        {{QStringLiteral("CReg"), QStringLiteral("Delete"), QStringLiteral("-2147483647"), QString(), QString()}, 0,
-         QStringLiteral("False\n"), {}},
+        {{QStringLiteral("CShell1"), QStringLiteral("AddPath"), QStringLiteral("C:\\"),
+          QStringLiteral("x.txt")},
+         0,
+         QStringLiteral("C:\\x.txt\nPath=C:\\\nFile=x.txt\n"),
+         {}},
+        {{QStringLiteral("CReg"), QStringLiteral("Delete"), QStringLiteral("-2147483647"), QString(),
+          QString()},
+         0,
+         QStringLiteral("False\n"),
+         {}},
     };
     for (const Case &c : cases) {
         const Outcome r = vexl(c.args);
@@ -104,35 +121,39 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
 
 TEST_F(VexlCommand, WindowsErrorMessageAnswersFromTheRegisteredDatabase)
 {
-    const Outcome none = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    const Outcome none =
+        vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
     EXPECT_EQ(none.out, QStringLiteral("* Unable to open ZARE_Rir *\nlErrNo=2\n")) << none.err.toStdString();
     // The README's step: register the database the build made.
     QProcess reg;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VEXL_REGISTRY"), m_dir.filePath(QStringLiteral("registry.sqlite3")));
     reg.setProcessEnvironment(env);
-    reg.start(QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/make_messages"),
-              {QStringLiteral("--register"), QStringLiteral(VEXL_TEST_BINARY_DIR "/share/vexl/messages.mdb")});
+    reg.start(
+        QStringLiteral(VEXL_TEST_BINARY_DIR "/tools/make_messages"),
+        {QStringLiteral("--register"), QStringLiteral(VEXL_TEST_BINARY_DIR "/share/vexl/messages.mdb")});
     ASSERT_TRUE(reg.waitForFinished(60000));
     ASSERT_EQ(reg.exitCode(), 0) << reg.readAllStandardError().toStdString();
-    const Outcome two = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    const Outcome two =
+        vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
     EXPECT_EQ(two.out, QStringLiteral("No such file or directory\nlErrNo=2\n")) << two.err.toStdString();
     const Outcome moved = vexl({QStringLiteral("CReg"), QStringLiteral("Save"), QStringLiteral("-2147483647"),
                                 QStringLiteral("Software\\VEXL"), QString(), QString(),
                                 m_dir.filePath(QStringLiteral("gone.mdb")), QStringLiteral("1")});
     ASSERT_EQ(moved.exitCode, 0) << moved.err.toStdString();
-    const Outcome gone = vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
+    const Outcome gone =
+        vexl({QStringLiteral("CVEXL"), QStringLiteral("WindowsErrorMessage"), QStringLiteral("2")});
     EXPECT_EQ(gone.out, QStringLiteral("* Unable to open ZARE_Rir *\nlErrNo=2\n")) << gone.err.toStdString();
 }
 
 TEST_F(VexlCommand, BinaryValuesRoundTripThroughTheStoreInHex)
 {
-    Outcome w = vexl({QStringLiteral("CReg"), QStringLiteral("WriteReg"), QStringLiteral(".Defaults"), QString(),
-                  QStringLiteral("x"), QStringLiteral("hex:0001ff"), QStringLiteral("3")});
+    Outcome w = vexl({QStringLiteral("CReg"), QStringLiteral("WriteReg"), QStringLiteral(".Defaults"),
+                      QString(), QStringLiteral("x"), QStringLiteral("hex:0001ff"), QStringLiteral("3")});
     ASSERT_EQ(w.exitCode, 0) << w.err.toStdString();
     EXPECT_EQ(w.out, QString());
-    Outcome r = vexl({QStringLiteral("--hex"), QStringLiteral("CReg"), QStringLiteral("ReadReg"), QStringLiteral(".Defaults"),
-                  QString(), QStringLiteral("x"), QString()});
+    Outcome r = vexl({QStringLiteral("--hex"), QStringLiteral("CReg"), QStringLiteral("ReadReg"),
+                      QStringLiteral(".Defaults"), QString(), QStringLiteral("x"), QString()});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("0001ff\n"));
 }
@@ -142,10 +163,11 @@ TEST_F(VexlCommand, UnknownClassesMembersAndBadHexAreReported)
     EXPECT_EQ(vexl({QStringLiteral("CNope"), QStringLiteral("X")}).exitCode, 2);
     EXPECT_EQ(vexl({QStringLiteral("CErr"), QStringLiteral("Nope")}).exitCode, 2);
     EXPECT_EQ(vexl({QStringLiteral("CErr")}).exitCode, 2);
-    const Outcome bad = vexl({QStringLiteral("CReg"), QStringLiteral("WriteReg"), QStringLiteral("S"), QString(),
-                          QStringLiteral("x"), QStringLiteral("hex:0g"), QStringLiteral("3")});
+    const Outcome bad = vexl({QStringLiteral("CReg"), QStringLiteral("WriteReg"), QStringLiteral("S"),
+                              QString(), QStringLiteral("x"), QStringLiteral("hex:0g"), QStringLiteral("3")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("error 5: malformed hex argument"))) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("error 5: malformed hex argument")))
+        << bad.err.toStdString();
 }
 
 // Without a display a person can see (none at all, or Qt's offscreen platform) a message box is
@@ -153,13 +175,14 @@ TEST_F(VexlCommand, UnknownClassesMembersAndBadHexAreReported)
 TEST_F(VexlCommand, MessageBoxesAreAnsweredOnTheConsoleWithoutAVisibleDisplay)
 {
     for (const QString &platform : {QString(), QStringLiteral("offscreen")}) {
-        const Outcome cvi = vexl({QStringLiteral("CUtil"), QStringLiteral("CVI"), QStringLiteral("hex:01")}, platform);
+        const Outcome cvi =
+            vexl({QStringLiteral("CUtil"), QStringLiteral("CVI"), QStringLiteral("hex:01")}, platform);
         EXPECT_EQ(cvi.exitCode, 0) << platform.toStdString();
         EXPECT_EQ(cvi.out, QStringLiteral("0\n")) << platform.toStdString();
         EXPECT_EQ(cvi.err, QStringLiteral("ZODO_Dirivir: Illegal Function Call\n")) << platform.toStdString();
 
-        const Outcome sure =
-            vexl({QStringLiteral("CUtil"), QStringLiteral("AreYouSure"), QStringLiteral("Delete it")}, platform);
+        const Outcome sure = vexl(
+            {QStringLiteral("CUtil"), QStringLiteral("AreYouSure"), QStringLiteral("Delete it")}, platform);
         EXPECT_EQ(sure.exitCode, 0) << platform.toStdString();
         EXPECT_EQ(sure.out, QStringLiteral("True\n")) << "Yes is the default button";
         EXPECT_TRUE(sure.err.contains(QStringLiteral("Delete it - Are you sure?"))) << sure.err.toStdString();
@@ -170,7 +193,8 @@ TEST_F(VexlCommand, MessageBoxesAreAnsweredOnTheConsoleWithoutAVisibleDisplay)
 TEST_F(VexlCommand, NoRuntimeFolderWarningWithoutASessionRuntimeFolder)
 {
     for (const QString &platform : {QString(), QStringLiteral("offscreen")}) {
-        const Outcome r = vexl({QStringLiteral("CUtil"), QStringLiteral("Roman"), QStringLiteral("12")}, platform);
+        const Outcome r =
+            vexl({QStringLiteral("CUtil"), QStringLiteral("Roman"), QStringLiteral("12")}, platform);
         EXPECT_EQ(r.exitCode, 0) << platform.toStdString();
         EXPECT_EQ(r.out, QStringLiteral("xii\n"));
         EXPECT_EQ(r.err, QString()) << platform.toStdString();
@@ -205,17 +229,21 @@ TEST_F(VexlCommand, StandardErrorsInsideTheLibraryNameTheCommand)
 // "NAME=" writes a property; the value is converted to the property's type.
 TEST_F(VexlCommand, PropertyWritesTakeATrailingEqualsSign)
 {
-    const Outcome ok = vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("5000")});
+    const Outcome ok =
+        vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("5000")});
     EXPECT_EQ(ok.exitCode, 0) << ok.err.toStdString();
     EXPECT_EQ(ok.out, QString());
     EXPECT_EQ(ok.err, QString());
-    const Outcome bad = vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("abc")});
+    const Outcome bad =
+        vexl({QStringLiteral("CApp"), QStringLiteral("OleRequestPendingTimeout="), QStringLiteral("abc")});
     EXPECT_EQ(bad.exitCode, 1);
     EXPECT_EQ(bad.err, QStringLiteral("error 13: Type mismatch [vexl]\n"));
     // A read-only property has nothing to write.
-    const Outcome readOnly = vexl({QStringLiteral("CApp"), QStringLiteral("ProgramID="), QStringLiteral("x")});
+    const Outcome readOnly =
+        vexl({QStringLiteral("CApp"), QStringLiteral("ProgramID="), QStringLiteral("x")});
     EXPECT_EQ(readOnly.exitCode, 2);
-    EXPECT_TRUE(readOnly.err.contains(QStringLiteral("no writable property named ProgramID"))) << readOnly.err.toStdString();
+    EXPECT_TRUE(readOnly.err.contains(QStringLiteral("no writable property named ProgramID")))
+        << readOnly.err.toStdString();
 }
 
 // --hex: a byte prints as two digits, a character above 255 as four digits in brackets, so a
@@ -238,7 +266,8 @@ TEST_F(VexlCommand, HexArgumentsArePairsOfHexDigitsOnly)
                                 QString::fromLatin1(arg)});
         EXPECT_EQ(r.exitCode, 1) << arg;
         EXPECT_EQ(r.out, QString()) << arg;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("error 5: malformed hex argument"))) << arg << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("error 5: malformed hex argument")))
+            << arg << r.err.toStdString();
     }
     const Outcome ok = vexl({QStringLiteral("--hex"), QStringLiteral("CUtil"), QStringLiteral("Quote"),
                              QStringLiteral("hex:0aFf")});
@@ -250,13 +279,15 @@ TEST_F(VexlCommand, HexArgumentsArePairsOfHexDigitsOnly)
 TEST_F(VexlCommand, ArgumentsThatAreNotUtf8AreRefused)
 {
     for (const char *bytes : {"n\\377", "n\\376", "\\303"}) {
-        const QString line = QStringLiteral("\"$VEXL\" CReg WriteReg .Defaults '' \"$(printf '%1')\" v 1").arg(QString::fromLatin1(bytes));
+        const QString line = QStringLiteral("\"$VEXL\" CReg WriteReg .Defaults '' \"$(printf '%1')\" v 1")
+                                 .arg(QString::fromLatin1(bytes));
         const Outcome r = vexl({}, {}, line);
         EXPECT_EQ(r.exitCode, 2) << bytes;
-        EXPECT_TRUE(r.err.contains(QStringLiteral("argument 5 is not valid UTF-8"))) << bytes << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("argument 5 is not valid UTF-8")))
+            << bytes << r.err.toStdString();
     }
-    const Outcome read = vexl({QStringLiteral("CReg"), QStringLiteral("ReadReg"), QStringLiteral(".Defaults"), QString(),
-                               QStringLiteral("n\ufffd"), QStringLiteral("none")});
+    const Outcome read = vexl({QStringLiteral("CReg"), QStringLiteral("ReadReg"), QStringLiteral(".Defaults"),
+                               QString(), QStringLiteral("n\ufffd"), QStringLiteral("none")});
     EXPECT_EQ(read.out, QStringLiteral("none\n")) << "nothing was written";
 }
 
@@ -268,8 +299,9 @@ TEST_F(VexlCommand, OutOfMemoryIsReportedAsError7)
     GTEST_SKIP() << "the address sanitizer keeps address space of its own, so no cap can be set";
 #endif
     for (const char *member : {"Rpad", "Lpad", "HexBytes"}) {
-        const Outcome r =
-            vexl({}, {}, QStringLiteral("ulimit -v 1000000 && exec \"$VEXL\" CUtil %1 1 2000000000").arg(QString::fromLatin1(member)));
+        const Outcome r = vexl({}, {},
+                               QStringLiteral("ulimit -v 1000000 && exec \"$VEXL\" CUtil %1 1 2000000000")
+                                   .arg(QString::fromLatin1(member)));
         EXPECT_EQ(r.exitCode, 1) << member;
         EXPECT_EQ(r.err, QStringLiteral("error 7: Out of memory [vexl]\n")) << member;
     }
@@ -280,33 +312,35 @@ TEST_F(VexlCommand, OutOfMemoryIsReportedAsError7)
 TEST_F(VexlCommand, ScriptsRunAScenarioOnTheSameObjects)
 {
     const QString log = m_dir.filePath(QStringLiteral("my log.txt"));
-    const QString script = writeScript(QStringLiteral("scenario.vexl"),
-                                       QStringLiteral("# an error saved, logged and shown\n"
-                                                      "CErr Logfile= '%1'\n"
-                                                      "CErr Number= 53\n"
-                                                      "CErr Source= frmMain.Form_Load\n"
-                                                      "CErr Push \"reading \\\"settings\\\"\"\n"
-                                                      "CErr WriteLog\n"
-                                                      "CErr Clear\n"
-                                                      "\n"
-                                                      "CErr Number   # nothing pending\n"
-                                                      "CErr Pop\n"
-                                                      "CErr Number\n"
-                                                      "CErr ViewLog\n")
-                                           .arg(log));
-    const Outcome r = vexl({QStringLiteral("--script"), script}, {}, {}, QStringLiteral("2026-12-13T16:45:03"));
+    const QString script =
+        writeScript(QStringLiteral("scenario.vexl"), QStringLiteral("# an error saved, logged and shown\n"
+                                                                    "CErr Logfile= '%1'\n"
+                                                                    "CErr Number= 53\n"
+                                                                    "CErr Source= frmMain.Form_Load\n"
+                                                                    "CErr Push \"reading \\\"settings\\\"\"\n"
+                                                                    "CErr WriteLog\n"
+                                                                    "CErr Clear\n"
+                                                                    "\n"
+                                                                    "CErr Number   # nothing pending\n"
+                                                                    "CErr Pop\n"
+                                                                    "CErr Number\n"
+                                                                    "CErr ViewLog\n")
+                                                         .arg(log));
+    const Outcome r =
+        vexl({QStringLiteral("--script"), script}, {}, {}, QStringLiteral("2026-12-13T16:45:03"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.err, QString());
-    const QString entry = QStringLiteral("13 Dec 2026 16:45 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
-                                         "Source: frmMain.Form_Load; Program context: \"reading \"settings\"\"\n");
+    const QString entry =
+        QStringLiteral("13 Dec 2026 16:45 - Erl:  0 ; Number:  53 ; Description: \"File not found\"\n"
+                       "Source: frmMain.Form_Load; Program context: \"reading \"settings\"\"\n");
     EXPECT_EQ(r.out, QStringLiteral("ProgramErrContext=reading \"settings\"\n"
                                     "0\n"
                                     "53\n"
                                     "Error log file %1\n"
                                     "Log file: %1\n"
                                     "%2\n")
-                         .arg(log, QString(10 + log.size(), u'='))
-                         + entry + QStringLiteral("\n\n"));
+                             .arg(log, QString(10 + log.size(), u'=')) +
+                         entry + QStringLiteral("\n\n"));
 }
 
 // Words are split as a shell splits them, and nothing is expanded.
@@ -353,9 +387,11 @@ TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
     } cases[] = {
         {"CErr UDErr 53\nCErr Raise 53\nCErr UDErr 54\n", 1, "2147221557\n",
          "%1:2: error 53: File not found [vexl]\n"},
-        {"CErr UDErr 53\n\n  CNope X\nCErr UDErr 54\n", 2, "2147221557\n", "vexl: %1:3: no class named CNope"},
+        {"CErr UDErr 53\n\n  CNope X\nCErr UDErr 54\n", 2, "2147221557\n",
+         "vexl: %1:3: no class named CNope"},
         {"CErr UDErr 53\nCErr\n", 2, "2147221557\n", "vexl: %1:2: a call needs a class and a member"},
-        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "", "vexl: %1: line 2: the single quote opened here is never closed\n"},
+        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "",
+         "vexl: %1: line 2: the single quote opened here is never closed\n"},
     };
     for (const auto &c : cases) {
         const QString file = writeScript(QStringLiteral("stops.vexl"), QString::fromUtf8(c.script));
@@ -366,12 +402,14 @@ TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
     }
     const Outcome missing = vexl({QStringLiteral("--script"), m_dir.filePath(QStringLiteral("none.vexl"))});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("vexl: cannot read the script"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("vexl: cannot read the script")))
+        << missing.err.toStdString();
 }
 
 TEST_F(VexlCommand, ScriptDashReadsStandardInput)
 {
-    const Outcome r = vexl({}, {}, QStringLiteral("printf 'CErr UDErr 53\\nCUtil Quote \"a  b\"\\n' | \"$VEXL\" --script -"));
+    const Outcome r = vexl(
+        {}, {}, QStringLiteral("printf 'CErr UDErr 53\\nCUtil Quote \"a  b\"\\n' | \"$VEXL\" --script -"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("2147221557\n\"a  b\"\n"));
 }

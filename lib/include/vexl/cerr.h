@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QString>
-
 #include <vector>
 
 class QObject;
@@ -63,8 +62,9 @@ public:
     void setLogfile(const QString &v);
     qint32 UDErr(qint32 lVBErrNumber) const;
     void Clear();
-    [[noreturn]] void RaiseUDErr(qint32 lUDErrNumber, const QString &Source = {}, const QString &Description = {},
-                                 const QString &Helpfile = {}, qint32 HelpContext = 0);
+    [[noreturn]] void RaiseUDErr(qint32 lUDErrNumber, const QString &Source = {},
+                                 const QString &Description = {}, const QString &Helpfile = {},
+                                 qint32 HelpContext = 0);
     [[noreturn]] void Raise(qint32 Number, const QString &Source = {}, const QString &Description = {},
                             const QString &Helpfile = {}, qint32 HelpContext = 0);
     void Push(const QString &ProgramErrContext = {});

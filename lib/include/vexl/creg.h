@@ -27,8 +27,8 @@ public:
                     const QString &vDefault = {});
     void WriteReg(const QString &Section = {}, const QString &SubKey = {}, const QString &ValueKey = {},
                   const Variant &sValue = Variant(QString()), qint32 sValueType = 1);
-    bool Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Variant &sValue, qint32 &sValueType,
-              QString &sClass);
+    bool Read(qint32 hKey, const QString &ItemKey, const QString &ValueKey, Variant &sValue,
+              qint32 &sValueType, QString &sClass);
     bool Save(qint32 hKey, const QString &ItemKey, const QString &lpClass, const QString &ValueKey,
               const Variant &sValue, qint32 sValueType);
     bool Delete(qint32 hKey, const QString &ItemKey, const QString &ValueName);

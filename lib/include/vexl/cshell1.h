@@ -25,8 +25,8 @@ public:
     const DispatchTable &dispatchTable() const override;
 
     void CloseApp();
-    bool Execute(qint32 dwMethod, const QString &lpOperation, const QString &lpFile, const QString &lpDirectory,
-                 qint32 dwFocus);
+    bool Execute(qint32 dwMethod, const QString &lpOperation, const QString &lpFile,
+                 const QString &lpDirectory, qint32 dwFocus);
     void WaitUntilAppCloses();
     qint32 AppTime();
     qint32 hWnd() const;
@@ -50,14 +50,15 @@ public:
     qint32 FileSize(const QString &filename);
     qint32 FileSizeKB(const QString &filename);
     QString VolumeId(const QString &drive);
-    QString FindFileExist(const QString &Title, const QString &Filter, const QString &DefaultExt, QString &initDir,
-                          const QString &initFile, Variant &vReadOnly, const Variant &vCDLflags);
+    QString FindFileExist(const QString &Title, const QString &Filter, const QString &DefaultExt,
+                          QString &initDir, const QString &initFile, Variant &vReadOnly,
+                          const Variant &vCDLflags);
     QString FindFile(const QString &Title, const QString &Filter, const QString &DefaultExt, QString &initDir,
                      const QString &initFile);
-    QString FindFilesExist(const QString &Title, const QString &Filter, const QString &DefaultExt, QString &initDir,
-                           const QString &initFile);
-    QString SaveFileName(const QString &Title, const QString &Filter, const QString &DefaultExt, QString &DefaultDir,
-                         const QString &InitFileName);
+    QString FindFilesExist(const QString &Title, const QString &Filter, const QString &DefaultExt,
+                           QString &initDir, const QString &initFile);
+    QString SaveFileName(const QString &Title, const QString &Filter, const QString &DefaultExt,
+                         QString &DefaultDir, const QString &InitFileName);
     QString LongFilename(QString sDOSfilename, QString sDir = {});
     QString LongFilespec(QString sDOSfilename, const Variant &vLvl = Variant::missing());
     QString ShortFilename(const QString &filename);
@@ -71,7 +72,8 @@ public:
     double FileDate(const QString &szFilename);
     QString FileIconName(const QString &szFilename);
     qint32 FileIconIndex(const QString &szFilename);
-    bool DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint16 y, qint32 hIcon, bool Center = false);
+    bool DrawIcon(const std::shared_ptr<Object> &PicControl, qint16 x, qint16 y, qint32 hIcon,
+                  bool Center = false);
 };
 
 // The launch state every CShell1 object shares: one record per process.

@@ -46,12 +46,12 @@ public:
     QString ToHex(const QString &x, qint32 HexMode = HEX_FIXED_DELIM);
     bool AddIndex(const std::shared_ptr<Object> &td, const QString &indexname, const QString &fieldlist,
                   bool primary = false, bool unique = true);
-    bool AddField(const std::shared_ptr<Object> &td, const QString &fldname, qint32 fldtype, qint32 fldsize = 0,
-                  bool Autonum = false);
+    bool AddField(const std::shared_ptr<Object> &td, const QString &fldname, qint32 fldtype,
+                  qint32 fldsize = 0, bool Autonum = false);
     Variant AddDescription(const std::shared_ptr<Object> &td, const QString &fldname, const QString &flddesc);
-    bool AddRelation(const std::shared_ptr<Object> &db, const QString &sRelationName, const QString &sSourceTable,
-                     const QString &sTargetTable, const QString &sSourceFields, const QString &sTargetFields,
-                     qint32 lAttributes);
+    bool AddRelation(const std::shared_ptr<Object> &db, const QString &sRelationName,
+                     const QString &sSourceTable, const QString &sTargetTable, const QString &sSourceFields,
+                     const QString &sTargetFields, qint32 lAttributes);
     void ReplaceString(const QString &Search, const QString &REPLACE, QString &Text);
     qint32 LO(qint32 x);
     qint32 HI(qint32 x);
