@@ -10,6 +10,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace vexl {
 
@@ -105,8 +106,19 @@ QStringList nameFiltersOf(const QString &filter)
     QStringList out;
     const QStringList parts = filter.split(u'|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = parts.at(i + 1).split(u';', Qt::SkipEmptyParts).join(u' ');
-        out.append(parts.at(i) + QStringLiteral(" (") + patterns + u')');
+        const QString &description = parts.at(i);
+        static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+        const QStringList patterns = parts.at(i + 1).split(separators, Qt::SkipEmptyParts);
+        // Qt takes the patterns from the last parentheses of the text, separated by blanks; a
+        // description that already ends in these very patterns ("All files (*.*)") would show them
+        // twice, so its parentheses are given them in Qt's form instead.
+        static const QRegularExpression trailing(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+        const QRegularExpressionMatch m = trailing.match(description);
+        if (m.hasMatch() && m.captured(1).split(separators, Qt::SkipEmptyParts) == patterns) {
+            out.append(description.left(m.capturedStart(1)) + patterns.join(u' ') + u')');
+            continue;
+        }
+        out.append(description + QStringLiteral(" (") + patterns.join(u' ') + u')');
     }
     return out;
 }

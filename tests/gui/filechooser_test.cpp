@@ -22,9 +22,13 @@ TEST(FileChooser, ControlFiltersBecomeNameFilters)
         QString filter;
         QStringList names;
     } cases[] = {
-        {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*) (*.*)")}},
+        // A description that names its patterns already shows them once, in Qt's form.
+        {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*)")}},
+        {QStringLiteral("Pictures (*.png;*.jpg)|*.png;*.jpg"), {QStringLiteral("Pictures (*.png *.jpg)")}},
         {QStringLiteral("Text|*.txt;*.text|Logs|*.log"),
          {QStringLiteral("Text (*.txt *.text)"), QStringLiteral("Logs (*.log)")}},
+        // Other patterns than the description names: the ones that filter are added.
+        {QStringLiteral("Text (*.txt)|*.txt;*.text"), {QStringLiteral("Text (*.txt) (*.txt *.text)")}},
         {QString(), {}},
         {QStringLiteral("Unpaired"), {}},
     };
