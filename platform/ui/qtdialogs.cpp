@@ -4,10 +4,12 @@
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -127,6 +129,10 @@ std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r
 {
     using namespace filedialog;
     QFileDialog dialog(askingWindow(), r.title);
+    // The read-only box of an open dialog: the desktop's own dialogs take no widget of ours, so
+    // Qt's dialog is shown where the box is asked for.
+    const bool askReadOnly = r.kind == FileDialogRequest::Kind::Open && !(r.flags & HideReadOnly);
+    if (askReadOnly) dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(r.kind == FileDialogRequest::Kind::Save ? QFileDialog::AcceptSave
                                                                  : QFileDialog::AcceptOpen);
     if (r.kind == FileDialogRequest::Kind::Save)
@@ -144,6 +150,15 @@ std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r
         dialog.selectNameFilter(filters.value(qMax(0, r.filterIndex - 1)));
     }
     if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    QCheckBox *readOnly = nullptr;
+    if (askReadOnly) {
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            readOnly = new QCheckBox(QObject::tr("Open as &read-only"), &dialog);
+            readOnly->setObjectName(QStringLiteral("readOnly"));
+            readOnly->setChecked(r.flags & ReadOnly);
+            grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     QString name;
@@ -155,7 +170,9 @@ std::optional<FileDialogAnswer> QtDialogs::fileDialog(const FileDialogRequest &r
             name += QChar(u'\0') + QFileInfo(f).fileName();
     }
     if (name.size() > r.maxFileNameLength) return std::nullopt; // the control's buffer could not take it
-    return FileDialogAnswer{name, r.flags};
+    qint32 flags = r.flags;
+    if (readOnly) flags = readOnly->isChecked() ? (flags | ReadOnly) : (flags & ~ReadOnly);
+    return FileDialogAnswer{name, flags};
 }
 
 std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest &r)
