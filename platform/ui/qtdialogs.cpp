@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -185,15 +190,77 @@ std::optional<QString> QtDialogs::folderDialog(const FolderDialogRequest &r)
     return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
+namespace {
+// Colours travel as &HBBGGRR values.
+QColor colorOf(qint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+qint32 colorValueOf(const QColor &color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+} // namespace
+
 std::optional<FontChoice> QtDialogs::chooseFont(const FontRequest &request)
 {
+    using namespace fontdialog;
     QFont initial(request.name);
     if (request.size > 0) initial.setPointSizeF(request.size);
     initial.setUnderline(request.underline);
-    QFontDialog dialog(initial, askingWindow());
+    QFontDialog dialog(askingWindow());
+    // The colour and the Apply button go into the dialog's own boxes, which only Qt's dialog has.
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(initial);
+
+    // The colour asked with comes back as it was unless the user picks another, so a value that
+    // is no plain colour is not lost by opening the dialog.
+    qint32 color = request.color;
+    QPushButton *colorButton = nullptr;
+    auto *effects =
+        dialog.findChild<QCheckBox *>() ? dialog.findChild<QCheckBox *>()->parentWidget() : nullptr;
+    if ((request.flags & Effects) && effects && effects->layout()) {
+        QLineEdit *sample = nullptr;
+        for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+            if (box != effects && !sample) sample = box->findChild<QLineEdit *>();
+        }
+        colorButton = new QPushButton(QObject::tr("Colo&r..."), effects);
+        colorButton->setObjectName(QStringLiteral("color"));
+        const auto show = [colorButton, sample](const QColor &c) {
+            QPixmap swatch(colorButton->iconSize());
+            swatch.fill(c);
+            colorButton->setIcon(QIcon(swatch));
+            if (sample) {
+                QPalette p = sample->palette();
+                p.setColor(QPalette::Text, c);
+                sample->setPalette(p);
+            }
+        };
+        show(colorOf(color));
+        effects->layout()->addWidget(colorButton);
+        QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&dialog, &color, show] {
+            QColorDialog picker(colorOf(color), &dialog);
+            picker.setOption(QColorDialog::DontUseNativeDialog);
+            if (picker.exec() != QDialog::Accepted) return;
+            color = colorValueOf(picker.selectedColor());
+            show(colorOf(color));
+        });
+    }
+    const auto choice = [&dialog, &color] {
+        const QFont f = dialog.currentFont();
+        return FontChoice{f.family(), f.pointSizeF(), f.underline(), color};
+    };
+    if ((request.flags & Apply) && request.apply) {
+        if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+            QPushButton *apply = buttons->addButton(QDialogButtonBox::Apply);
+            QObject::connect(apply, &QPushButton::clicked, &dialog,
+                             [&request, choice] { request.apply(choice()); });
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QFont chosen = dialog.selectedFont();
-    return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.underline(), request.color};
+    const QFont f = dialog.selectedFont();
+    return FontChoice{f.family(), f.pointSizeF(), f.underline(), color};
 }
 
 } // namespace vexl
