@@ -20,20 +20,30 @@ void CUtil::GetNewFont(std::shared_ptr<Object> &x, Variant &sColor)
     if (!x) fail(err::ObjectNotSet);
     const auto font = std::dynamic_pointer_cast<StdFont>(x);
     if (!font) fail(err::NoSuchMember);
+    using namespace fontdialog;
     // Screen fonts, effects, an apply button, existing fonts only.
-    constexpr qint32 kFontFlags = 1 | 256 | 512 | 65536;
-    const FontRequest request{font->Name(), font->Size(), font->Underline(), sColor.toLong(), kFontFlags};
+    FontRequest request{font->Name(),
+                        font->Size(),
+                        font->Underline(),
+                        sColor.toLong(),
+                        ScreenFonts | Effects | Apply | ExistingFontsOnly,
+                        {}};
+    // Apply hands the choice over at once, as OK does; a Cancel after it takes back nothing the
+    // user applied.
+    const auto take = [&font, &sColor](const FontChoice &choice) {
+        font->setName(choice.name);
+        font->setSize(choice.size);
+        font->setUnderline(choice.underline);
+        sColor = Variant(choice.color);
+    };
+    request.apply = take;
     std::optional<FontChoice> choice;
     try {
         choice = Dialogs::instance().chooseFont(request);
     } catch (const Error &) {
         clearError();
     }
-    if (!choice) return;
-    font->setName(choice->name);
-    font->setSize(choice->size);
-    font->setUnderline(choice->underline);
-    sColor = Variant(choice->color);
+    if (choice) take(*choice);
 }
 
 void CUtil::TopMost(const std::shared_ptr<Object> &x)

@@ -4,9 +4,14 @@
 #include "platform/dialogs/dialogs.h"
 
 #include "platform/app/windowedservice.h"
+#include "platform/errors/errors.h"
+#include "platform/shell/paths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -62,6 +67,21 @@ WindowedService<Dialogs, ConsoleDialogs> &service()
     return s;
 }
 
+// One line of standard input, read a byte at a time so that nothing after it is taken from the
+// input before it is asked for; the empty text at the end of the input.
+QString readLine()
+{
+    QByteArray line;
+    char c = 0;
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n') break;
+        line.append(c);
+    }
+    return QString::fromUtf8(line);
+}
+
 QString answerName(MsgAnswer a)
 {
     switch (a) {
@@ -115,8 +135,7 @@ MsgAnswer ConsoleDialogs::messageBox(const MessageBoxRequest &r)
     for (MsgAnswer a : answers)
         names << answerName(a);
     err << '[' << names.join(u'/') << "] (" << answerName(fallback) << ") " << Qt::flush;
-    QTextStream in(stdin);
-    const QString reply = in.readLine().trimmed();
+    const QString reply = readLine().trimmed();
     for (MsgAnswer a : answers) {
         if (!reply.isEmpty() && answerName(a).startsWith(reply, Qt::CaseInsensitive)) return a;
     }
@@ -141,23 +160,49 @@ std::optional<QString> typedPath(const QString &title, const QString &suggested)
     QTextStream err(stderr);
     err << title << (suggested.isEmpty() ? QString() : QStringLiteral(" [") + suggested + u']') << ": "
         << Qt::flush;
-    QTextStream in(stdin);
-    const QString reply = in.readLine().trimmed();
+    const QString reply = readLine().trimmed();
     if (reply.isEmpty()) return std::nullopt;
     return reply;
+}
+
+// Why a typed path cannot be taken under the dialog's flags, or empty when it can: the file or
+// its folder must exist as the flags say, as in the window dialog.
+QString refusalOf(const QString &typed, qint32 flags)
+{
+    using namespace filedialog;
+    const QFileInfo info(paths::nativePath(typed));
+    if ((flags & FileMustExist) && !info.isFile())
+        return standardMessage(info.exists() || info.dir().exists() ? err::FileNotFound : err::PathNotFound);
+    if ((flags & PathMustExist) && !info.dir().exists()) return standardMessage(err::PathNotFound);
+    return {};
+}
+
+void refuse(const QString &typed, const QString &why)
+{
+    QTextStream(stderr) << typed << ": " << why << '\n' << Qt::flush;
 }
 } // namespace
 
 std::optional<FileDialogAnswer> ConsoleDialogs::fileDialog(const FileDialogRequest &r)
 {
-    const std::optional<QString> path = typedPath(r.title, r.fileName);
-    if (!path) return std::nullopt;
-    return FileDialogAnswer{*path, r.flags};
+    // Asked again until the answer can be taken; an empty line cancels.
+    for (;;) {
+        const std::optional<QString> path = typedPath(r.title, r.fileName);
+        if (!path) return std::nullopt;
+        const QString why = refusalOf(*path, r.flags);
+        if (why.isEmpty()) return FileDialogAnswer{*path, r.flags};
+        refuse(*path, why);
+    }
 }
 
 std::optional<QString> ConsoleDialogs::folderDialog(const FolderDialogRequest &r)
 {
-    return typedPath(r.title, r.initialPath);
+    // A folder browser offers existing folders only.
+    for (;;) {
+        const std::optional<QString> path = typedPath(r.title, r.initialPath);
+        if (!path || QFileInfo(paths::nativePath(*path)).isDir()) return path;
+        refuse(*path, standardMessage(err::PathNotFound));
+    }
 }
 
 } // namespace vexl

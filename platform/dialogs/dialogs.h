@@ -81,8 +81,24 @@ struct FolderDialogRequest
     bool fileSystemOnly = true;
 };
 
-// What the font chooser starts from, and what the user chose. Colours are 24-bit &HBBGGRR values;
-// flags are the chooser's option bits as callers pass them.
+// The font chooser's option bits, with the common dialog's published values.
+namespace fontdialog {
+constexpr qint32 ScreenFonts = 1;
+constexpr qint32 Effects = 256; // underline, strikeout and the text colour
+constexpr qint32 Apply = 512;   // an Apply button
+constexpr qint32 ExistingFontsOnly = 65536;
+} // namespace fontdialog
+
+// What the user chose in the font chooser. Colours are 24-bit &HBBGGRR values.
+struct FontChoice
+{
+    QString name;
+    double size = 0;
+    bool underline = false;
+    qint32 color = 0;
+};
+
+// What the font chooser starts from; flags are the chooser's option bits as callers pass them.
 struct FontRequest
 {
     QString name;
@@ -90,14 +106,9 @@ struct FontRequest
     bool underline = false;
     qint32 color = 0;
     qint32 flags = 0;
-};
-
-struct FontChoice
-{
-    QString name;
-    double size = 0;
-    bool underline = false;
-    qint32 color = 0;
+    // With the Apply bit: called with the choice as it stands each time the user presses Apply,
+    // while the chooser stays open.
+    std::function<void(const FontChoice &)> apply;
 };
 
 // Every dialog the library and the program show goes through this seam, so tests can answer.

@@ -7,14 +7,15 @@
 
 namespace vexl {
 
-// Real modal Qt message boxes.
+// Real modal Qt message boxes and choosers.
 class QtDialogs : public Dialogs
 {
 public:
     MsgAnswer messageBox(const MessageBoxRequest &request) override;
     std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest &request) override;
     std::optional<QString> folderDialog(const FolderDialogRequest &request) override;
-    // Qt's font dialog chooses no colour: the colour asked with comes back as the choice.
+    // Qt's own font dialog, with a colour button beside the effects and an Apply button as the
+    // request's flags ask.
     std::optional<FontChoice> chooseFont(const FontRequest &request) override;
 };
 

@@ -3,11 +3,13 @@
 
 #include "platform/ui/qthelpengine.h"
 
+#include "platform/help/helpfilecheck.h"
 #include "platform/ui/helpwindow.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentModel>
@@ -37,6 +39,9 @@ const QString kStamp = QStringLiteral("stamp");
 const QString kNamespace = QStringLiteral("namespace");
 const QString kWindows = QStringLiteral("windows");
 const QString kFirstTopic = QStringLiteral("firstTopic");
+// That the help file passed the check of what it holds, by the check's version.
+const QString kChecked = QStringLiteral("checked");
+constexpr int kCheckVersion = 1;
 
 // Kept as JSON text: the collection file stores a custom value as a plain SQL value.
 QVariantMap keptIn(const QHelpEngineCore &engine)
@@ -183,6 +188,7 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     if (!info.isFile()) return nullptr;
     const QString path = info.absoluteFilePath();
     const QString stamp = stampOf(info);
+    if (auto it = m_refused.find(path); it != m_refused.end() && it->second == stamp) return nullptr;
     if (auto it = m_files.find(path); it != m_files.end()) {
         if (it->second->stamp == stamp) return it->second.get();
         // Replaced since it was opened: its windows close and it is read anew.
@@ -217,8 +223,16 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     // collection is made again, and a file whose namespace cannot be read is no help file.
     QVariantMap kept = keptIn(*engine);
     QString ns = kept.value(kNamespace).toString();
-    if (kept.value(kStamp).toString() != stamp || ns.isEmpty() ||
-        engine->registeredDocumentations() != QStringList{ns}) {
+    if (kept.value(kStamp).toString() != stamp || kept.value(kChecked).toInt() != kCheckVersion ||
+        ns.isEmpty() || engine->registeredDocumentations() != QStringList{ns}) {
+        // Qt Help trusts what the file holds: it is looked at before Qt Help reads any of it.
+        if (const QString problem = helpFileProblem(path); !problem.isEmpty()) {
+            engine.reset();
+            discard();
+            m_refused[path] = stamp;
+            qWarning().noquote() << QStringLiteral("The help file %1 cannot be used: %2.").arg(path, problem);
+            return nullptr;
+        }
         ns = QHelpEngineCore::namespaceName(path);
         if (ns.isEmpty()) {
             engine.reset();
@@ -234,7 +248,10 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
         }
         engine->setupData();
         // A later run finds all it needs to open the window here, without reading the help file.
-        kept = {{kStamp, stamp}, {kNamespace, ns}, {kWindows, windowsFileOf(*engine, ns)}};
+        kept = {{kStamp, stamp},
+                {kNamespace, ns},
+                {kWindows, windowsFileOf(*engine, ns)},
+                {kChecked, kCheckVersion}};
         keep(*engine, kept);
     }
 

@@ -30,7 +30,8 @@ class HelpWindow;
 //         picture  Pictures
 // Qt Help reads a help file through a collection file, which is kept in the user's cache folder,
 // one per help file (the help file's folder may not be writable); a damaged one is made again.
-// A file that is not a help file is refused. Every window of a file closes on HELP_QUIT.
+// A file that is not a help file is refused, and so is one holding more than Qt Help can take
+// (see helpFileProblem). Every window of a file closes on HELP_QUIT.
 class QtHelpEngine : public HelpEngine
 {
 public:
@@ -61,6 +62,7 @@ private:
     void quit(const QString &helpFile);
 
     std::map<QString, std::unique_ptr<File>> m_files; // by the help file's absolute path
+    std::map<QString, QString> m_refused;             // files that cannot be used, with their stamps
     QPointer<HelpPopup> m_popup;
     QPointer<HelpWindow> m_helpOnHelp; // where no help file could be opened
     QPointer<QObject> m_quitGuard;

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/ui/qtdialogs.h"
+#include "support/fixtures.h"
+#include "vexl/commondialog.h"
+#include "vexl/cshell1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,9 +26,13 @@ TEST(FileChooser, ControlFiltersBecomeNameFilters)
         QString filter;
         QStringList names;
     } cases[] = {
-        {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*) (*.*)")}},
+        // A description that names its patterns already shows them once, in Qt's form.
+        {QStringLiteral("All files (*.*)|*.*"), {QStringLiteral("All files (*.*)")}},
+        {QStringLiteral("Pictures (*.png;*.jpg)|*.png;*.jpg"), {QStringLiteral("Pictures (*.png *.jpg)")}},
         {QStringLiteral("Text|*.txt;*.text|Logs|*.log"),
          {QStringLiteral("Text (*.txt *.text)"), QStringLiteral("Logs (*.log)")}},
+        // Other patterns than the description names: the ones that filter are added.
+        {QStringLiteral("Text (*.txt)|*.txt;*.text"), {QStringLiteral("Text (*.txt) (*.txt *.text)")}},
         {QString(), {}},
         {QStringLiteral("Unpaired"), {}},
     };
@@ -82,6 +90,74 @@ TEST(FileChooser, TheWindowDialogReturnsTheChoiceOrNothingForCancel)
     EXPECT_FALSE(dialogs.fileDialog(request).has_value());
     whenShown([](QFileDialog &d) { d.reject(); });
     EXPECT_FALSE(dialogs.folderDialog({QStringLiteral("Folder"), dir.path(), true}).has_value());
+}
+
+// Through the library member: the box shows as the caller asks, and its state at OK comes back.
+TEST(FileChooser, FindFileExistShowsTheReadOnlyBoxAndAnswersItsState)
+{
+    vexl::testing::TempStore store;
+    vexl::testing::initLibrary();
+    commonDialog() = CommonDialog{};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        const char *what;
+        Variant readOnly;
+        bool shown;
+        bool shownTicked;
+        bool tick; // what the user leaves the box at
+        Variant after;
+    } cases[] = {
+        {"omitted: no box", Variant::missing(), false, false, false, Variant::missing()},
+        {"false, ticked", Variant(false), true, false, true, Variant(true)},
+        {"true, unticked", Variant(true), true, true, false, Variant(false)},
+        {"true, left ticked", Variant(true), true, true, true, Variant(true)},
+    };
+    CShell1 shell;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool shown = false, shownTicked = false;
+        QStringList filters;
+        whenShown([&](QFileDialog &d) {
+            filters = d.nameFilters();
+            auto *box = d.findChild<QCheckBox *>(QStringLiteral("readOnly"));
+            shown = box && box->isVisible();
+            if (box) {
+                shownTicked = box->isChecked();
+                box->setChecked(c.tick);
+            }
+            d.selectFile(file);
+            static_cast<QDialog &>(d).accept();
+        });
+        Variant readOnly = c.readOnly;
+        QString folder;
+        EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), folder, QString(),
+                                      readOnly, Variant::missing()),
+                  file);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(shownTicked, c.shownTicked);
+        EXPECT_EQ(filters, QStringList{QStringLiteral("All files (*.*)")});
+        ASSERT_EQ(readOnly.isMissing(), c.after.isMissing());
+        if (!c.after.isMissing()) {
+            EXPECT_EQ(readOnly, c.after);
+        }
+    }
+    // Cancelled after ticking: the argument keeps its value.
+    whenShown([](QFileDialog &d) {
+        if (auto *box = d.findChild<QCheckBox *>(QStringLiteral("readOnly"))) box->setChecked(true);
+        d.reject();
+    });
+    Variant readOnly(false);
+    QString folder;
+    EXPECT_EQ(shell.FindFileExist(QStringLiteral("Open"), QString(), QString(), folder, QString(), readOnly,
+                                  Variant::missing()),
+              QString());
+    EXPECT_EQ(readOnly, Variant(false));
 }
 
 } // namespace

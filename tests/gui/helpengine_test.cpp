@@ -5,6 +5,7 @@
 #include "platform/ui/helpwindow.h"
 #include "platform/ui/qthelpengine.h"
 #include "support/fixtures.h"
+#include "support/helpfiles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -360,6 +361,61 @@ TEST_F(HelpEngineTest, AFileThatIsNotAHelpFileIsRefused)
     EXPECT_TRUE(visibleHelpWindows().isEmpty());
     // The good file still opens.
     EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+}
+
+// Help files come from callers: what Qt Help cannot take (contents nested or ordered so that its
+// tree building crashes, pages that inflate past memory or take minutes to lay out) is refused as a
+// file that cannot be used, also when it replaces a good file, and nothing of it is shown.
+TEST_F(HelpEngineTest, ACraftedFileIsRefusedBeforeQtHelpReadsIt)
+{
+    using namespace vexl::testing;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.hlp"));
+    const auto setContents = [&path](const std::vector<std::pair<qint32, QString>> &entries) {
+        return alterHelpFile(path, "UPDATE ContentsTable SET Data = ?", {contentsData(entries)});
+    };
+    const auto setFirstPage = [&path](const QByteArray &stored) {
+        return alterHelpFile(path,
+                             "UPDATE FileDataTable SET Data = ? WHERE Id = "
+                             "(SELECT FileId FROM FileNameTable WHERE Name = 'welcome.html')",
+                             {stored});
+    };
+    const struct
+    {
+        const char *what;
+        std::function<bool()> craft;
+    } cases[] = {
+        {"contents nested 200,000 levels",
+         [&] {
+             std::vector<std::pair<qint32, QString>> entries;
+             for (qint32 i = 0; i < 200000; ++i)
+                 entries.emplace_back(i, QStringLiteral("x"));
+             return setContents(entries);
+         }},
+        {"a contents entry at odd levels",
+         [&] {
+             return setContents(
+                 {{0, QStringLiteral("a")}, {3, QStringLiteral("b")}, {1, QStringLiteral("c")}});
+         }},
+        {"a page of a gigabyte compressed into a megabyte",
+         [&] { return setFirstPage(storedFile(1 << 30, '\0')); }},
+        {"a page of 60 MB", [&] { return setFirstPage(storedFile(60 << 20, 'a')); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(copyHelpFixture(path));
+        ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1), path));
+        ASSERT_TRUE(ask(HELP_QUIT, HelpData::number(0), path));
+        ASSERT_TRUE(c.craft());
+        for (const quint32 command : {HELP_FINDER, HELP_FORCEFILE, HELP_PARTIALKEY})
+            EXPECT_FALSE(ask(command, HelpData::number(0), path));
+        EXPECT_FALSE(ask(HELP_CONTEXTPOPUP, HelpData::number(1), path));
+        EXPECT_TRUE(visibleHelpWindows().isEmpty());
+    }
+    // The good file still opens.
+    EXPECT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+    EXPECT_EQ(shown(), page("about.html"));
 }
 
 TEST_F(HelpEngineTest, TheCollectionFileLivesInTheCacheAndIsMadeAgainWhenDamaged)
