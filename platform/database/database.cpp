@@ -16,10 +16,11 @@ namespace vexl::db {
 namespace {
 
 // Names of the engine: no control characters, none of . ! ` [ ], no leading blank, at most 64
-// characters. Names beginning with sqlite_ or vexl_ belong to the file's own tables.
+// characters. Names beginning with sqlite_ or vexl_ belong to the file's own tables. A lone
+// surrogate is no text: the file keeps names in UTF-8, where it would become another name.
 void checkName(const QString &name)
 {
-    bool valid = !name.isEmpty() && name.size() <= 64 && !name.startsWith(u' ');
+    bool valid = !name.isEmpty() && name.size() <= 64 && !name.startsWith(u' ') && name.isValidUtf16();
     for (QChar c : name)
         if (c.unicode() < 32 || QStringView(u".!`[]").contains(c)) valid = false;
     if (name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive) ||
@@ -87,7 +88,8 @@ QString columnSql(const Field &field)
     if (isAutoNumber(field)) sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     if (field.Required()) sql += QStringLiteral(" NOT NULL");
     if (field.Type() == dbText)
-        sql += QStringLiteral(" CHECK(length(%1) <= %2)").arg(quoted(field.Name())).arg(field.Size());
+        sql += QStringLiteral(" CHECK(length(%1) <= %2)")
+                   .arg(quoted(field.Name()), QString::number(field.Size()));
     return sql;
 }
 
@@ -481,8 +483,7 @@ void TableDef::AppendField(const std::shared_ptr<Field> &field)
     checkName(field->Name());
     if (!knownType(field->Type()))
         raiseDb(dberr::InvalidFieldType, QStringLiteral("Field '%1' has type %2, which is not a field type.")
-                                             .arg(field->Name())
-                                             .arg(field->Type()));
+                                             .arg(field->Name(), QString::number(field->Type())));
     if ((field->Attributes() & dbAutoIncrField) && field->Type() != dbLong)
         raiseDb(dberr::InvalidFieldType,
                 QStringLiteral("Field '%1': only a Long field can number itself.").arg(field->Name()));

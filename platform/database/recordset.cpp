@@ -255,10 +255,9 @@ void Recordset::Seek(const QString &comparison, const std::vector<Variant> &keys
                 QStringLiteral("Seek compares with \"=\", \"<\", \"<=\", \">=\" or \">\", not \"%1\".")
                     .arg(comparison));
     if (keys.empty() || keys.size() > d->key.size())
-        raiseDb(dberr::InvalidOperation, QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
-                                             .arg(m_indexName)
-                                             .arg(d->key.size())
-                                             .arg(keys.size()));
+        raiseDb(dberr::InvalidOperation,
+                QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
+                    .arg(m_indexName, QString::number(d->key.size()), QString::number(keys.size())));
     if (d->seekKeys != int(keys.size()) || d->seekComparison != comparison) {
         // The leading fields as one key in index order: equal on every field before the first
         // that differs, and that one before or after.
@@ -442,10 +441,9 @@ void Recordset::setValue(const QString &field, const Variant &value)
     if (col.type == dbText || col.type == dbMemo) {
         const QString text = converted.isNull() ? QString() : converted.toString();
         if (col.type == dbText && text.size() > (col.size > 0 ? col.size : kDefaultTextSize))
-            raiseDb(dberr::FieldTooSmall, QStringLiteral("Field '%1' holds %2 characters; the text has %3.")
-                                              .arg(col.name)
-                                              .arg(col.size)
-                                              .arg(text.size()));
+            raiseDb(dberr::FieldTooSmall,
+                    QStringLiteral("Field '%1' holds %2 characters; the text has %3.")
+                        .arg(col.name, QString::number(col.size), QString::number(text.size())));
         if (!converted.isNull() && text.isEmpty() && !col.allowZeroLength)
             raiseDb(dberr::ZeroLength,
                     QStringLiteral("Field '%1' cannot be a zero-length string.").arg(col.name));
@@ -494,8 +492,10 @@ void Recordset::Update()
             if (col.autoNumber) continue;
             ++n;
             names << quoted(col.name);
-            slots << (adding ? QStringLiteral("?%1").arg(n)
-                             : QStringLiteral("%1 = ?%2").arg(quoted(col.name)).arg(n));
+            // Each statement is put together in one pass: a name is never read again for
+            // placeholders, so "%2" in a name stays those two characters.
+            const QString parameter = u'?' + QString::number(n);
+            slots << (adding ? parameter : quoted(col.name) + QStringLiteral(" = ") + parameter);
         }
         if (adding)
             c.prepare(statement, names.isEmpty()
@@ -504,8 +504,7 @@ void Recordset::Update()
                                            .arg(quoted(m_table), names.join(u", "), slots.join(u", ")));
         else
             c.prepare(statement, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                     .arg(quoted(m_table), slots.join(u", "))
-                                     .arg(n + 1));
+                                     .arg(quoted(m_table), slots.join(u", "), QString::number(n + 1)));
     }
     store::Use use(statement);
     int n = 0;
