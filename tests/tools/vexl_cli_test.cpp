@@ -375,7 +375,7 @@ TEST_F(VexlCommand, ScriptWordsFollowShellQuoting)
 }
 
 // The first raised error ends the script with status 1 and says where it was; a call that cannot be
-// made ends it with status 2; a script that cannot be split or read runs nothing.
+// made, a quote never closed or a script that cannot be read end it with status 2.
 TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
 {
     const struct
@@ -390,7 +390,7 @@ TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
         {"CErr UDErr 53\n\n  CNope X\nCErr UDErr 54\n", 2, "2147221557\n",
          "vexl: %1:3: no class named CNope"},
         {"CErr UDErr 53\nCErr\n", 2, "2147221557\n", "vexl: %1:2: a call needs a class and a member"},
-        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "",
+        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "2147221557\n",
          "vexl: %1: line 2: the single quote opened here is never closed\n"},
     };
     for (const auto &c : cases) {
@@ -412,6 +412,70 @@ TEST_F(VexlCommand, ScriptDashReadsStandardInput)
         {}, {}, QStringLiteral("printf 'CErr UDErr 53\\nCUtil Quote \"a  b\"\\n' | \"$VEXL\" --script -"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("2147221557\n\"a  b\"\n"));
+}
+
+// A script runs a line at a time as it arrives: input without end is read no further than its calls
+// go, and a line (or a call over several lines) beyond a megabyte stops the script, naming where,
+// instead of being gathered in memory. The address space is capped so that a command reading all
+// its input first fails here rather than filling the machine.
+TEST_F(VexlCommand, ScriptsRunLineByLineAndRefuseLinesBeyondAMegabyte)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const QString cap; // the address sanitizer keeps address space of its own
+#else
+    const QString cap = QStringLiteral("ulimit -v 1000000; ");
+#endif
+    const QString megabytePlus = QString(1024 * 1024 + 1, u'a');
+    const QString longLine =
+        writeScript(QStringLiteral("long.vexl"), QStringLiteral("CUtil Roman 4\n") + megabytePlus + u'\n');
+    const QString notUtf8 = m_dir.filePath(QStringLiteral("latin1.vexl"));
+    {
+        QFile f(notUtf8);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CUtil Roman 4\nCUtil Quote caf\xe9\n");
+    }
+    const struct
+    {
+        QString shell;
+        int exitCode;
+        const char *out;
+        QString err;
+    } cases[] = {
+        {QStringLiteral("{ printf 'CUtil Roman 4\\nCNope X\\n'; yes 'CUtil Roman 4'; } | (%1exec \"$VEXL\" "
+                        "--script -)")
+             .arg(cap),
+         2, "iv\n", QStringLiteral("vexl: (standard input):2: no class named CNope")},
+        {QStringLiteral("%1exec \"$VEXL\" --script /dev/zero").arg(cap), 2, "",
+         QStringLiteral("vexl: /dev/zero:1: the line is longer than 1048576 bytes\n")},
+        {QStringLiteral("{ printf 'CUtil Roman 4\\n'; yes 'CUtil Roman 5 # no end' | tr -d '\\n'; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n", QStringLiteral("vexl: (standard input):2: the line is longer than 1048576 bytes\n")},
+        {QStringLiteral("{ printf \"CUtil Roman 4\\nCUtil Quote '\\n\"; yes 'a quote never closed'; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n",
+         QStringLiteral("vexl: (standard input):2: the call that starts here is longer than 1048576 "
+                        "characters\n")},
+        {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(longLine), 2, "iv\n",
+         QStringLiteral("vexl: %1:2: the line is longer than 1048576 bytes\n").arg(longLine)},
+        {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(notUtf8), 2, "iv\n",
+         QStringLiteral("vexl: %1:2: the line is not valid UTF-8\n").arg(notUtf8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shell.toStdString());
+        const Outcome r = vexl({}, {}, c.shell);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
+        EXPECT_TRUE(r.err.startsWith(c.err)) << r.err.left(200).toStdString();
+    }
+    // A line of exactly the limit is a line like any other.
+    const QString atLimit = writeScript(QStringLiteral("limit.vexl"),
+                                        QStringLiteral("CUtil Roman 4 ") + QString(1024 * 1024 - 17, u'#') +
+                                            QStringLiteral("\nCUtil Roman 9\n"));
+    const Outcome r = vexl({QStringLiteral("--script"), atLimit});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("iv\nix\n"));
 }
 
 } // namespace
