@@ -119,6 +119,70 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
     }
 }
 
+// "nothing" passes an object reference that is not set wherever an object may go, and prints as
+// Nothing; where a member takes text it stays the word.
+TEST_F(VexlCommand, TheWordNothingPassesNothing)
+{
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{QStringLiteral("CUtil"), QStringLiteral("GetNewFont"), QStringLiteral("nothing"),
+          QStringLiteral("0")},
+         1,
+         {},
+         QStringLiteral("error 91: Object variable or With block variable not set [vexl]\n")},
+        {{QStringLiteral("CUtil"), QStringLiteral("AddField"), QStringLiteral("nothing"), QStringLiteral("x"),
+          QStringLiteral("10")},
+         1,
+         {},
+         QStringLiteral("error -2147221402: One or more of the parameters to a VEXL function is invalid. "
+                        "[ZODO_Dirivir.Util.AddField]\n")},
+        // A Variant argument that is an object but no text box: nothing is shown.
+        {{QStringLiteral("CErr"), QStringLiteral("ViewLog"), QStringLiteral("false"),
+          QStringLiteral("nothing")},
+         0,
+         QStringLiteral("PurgingLog=False\ntbText=Nothing\n"),
+         {}},
+        {{QStringLiteral("CUtil"), QStringLiteral("Quote"), QStringLiteral("nothing")},
+         0,
+         QStringLiteral("\"nothing\"\n"),
+         {}},
+    };
+    for (const auto &c : cases) {
+        const Outcome r = vexl(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.out, c.out) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, c.err) << c.args.join(u' ').toStdString();
+    }
+}
+
+// Asked for, the usage and the version are answers on standard output; a call that cannot be made
+// still gets the usage on standard error with status 2.
+TEST_F(VexlCommand, HelpAndVersionAnswerOnStandardOutput)
+{
+    for (const char *asked : {"--help", "-h"}) {
+        const Outcome help = vexl({QString::fromLatin1(asked)});
+        EXPECT_EQ(help.exitCode, 0) << asked;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: vexl [--hex] CLASS MEMBER [ARG...]\n")))
+            << asked;
+        EXPECT_TRUE(help.out.contains(QStringLiteral("nothing"))) << asked;
+        EXPECT_EQ(help.err, QString()) << asked;
+    }
+    const Outcome version = vexl({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("vexl 1.0\n"));
+    const Outcome programId = vexl({QStringLiteral("CApp"), QStringLiteral("ProgramID")});
+    EXPECT_EQ(programId.out, version.out) << "the version is the one the command runs as";
+    const Outcome wrong = vexl({QStringLiteral("CErr")});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.out, QString());
+    EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("usage: vexl"))) << wrong.err.toStdString();
+}
+
 TEST_F(VexlCommand, WindowsErrorMessageAnswersFromTheRegisteredDatabase)
 {
     const Outcome none =

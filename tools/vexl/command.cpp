@@ -60,6 +60,9 @@ Variant fromArgument(const QString &arg, VarType declared)
         return Variant(*bytes);
     }
     if (arg.startsWith(QStringLiteral("text:"))) return Variant(arg.mid(5));
+    // Nothing: an object reference that is not set, where an object may be passed.
+    if (arg == QStringLiteral("nothing") && (declared == VarType::Variant || declared == VarType::Object))
+        return Variant(std::shared_ptr<Object>());
     if (declared != VarType::Variant)
         return Variant(arg); // converted to the declared type by the call itself
     if (arg == QStringLiteral("null")) return Variant::null();
@@ -77,7 +80,8 @@ Variant fromArgument(const QString &arg, VarType declared)
 // in brackets, so no run of digits can be read two ways.
 QString shown(const Variant &v, bool hex)
 {
-    const QString text = v.displayText();
+    const QString text =
+        v.type() == VarType::Object && !v.toObject() ? QStringLiteral("Nothing") : v.displayText();
     if (!hex) return text;
     QString out;
     for (QChar c : text) {
