@@ -251,13 +251,7 @@ QString storedTableName(Connection &c, const QString &name)
     return rc == SQLITE_ROW ? use.text(0) : QString();
 }
 
-[[noreturn]] void noSuchTable(const QString &name)
-{
-    raiseDb(dberr::NoSuchTable, QStringLiteral("The database engine cannot find the table '%1'.").arg(name));
-}
-
-} // namespace
-
+// The engine's field for a column of a file made elsewhere, from its declared SQL type.
 Field inferredField(const QString &name, const QString &declared)
 {
     const QString t = declared.toUpper();
@@ -265,13 +259,23 @@ Field inferredField(const QString &name, const QString &declared)
     if (t.contains(u"INT")) return Field(name, dbLong);
     if (t.contains(u"DATE") || t.contains(u"TIME")) return Field(name, dbDate);
     if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) return Field(name, dbDouble);
+    // A column made elsewhere takes an empty text as SQLite does.
+    Field text(name, dbMemo);
     const qsizetype open = t.indexOf(u'(');
     if ((t.contains(u"CHAR") || t.contains(u"TEXT")) && open > 0) {
         const int size = t.mid(open + 1, t.indexOf(u')') - open - 1).trimmed().toInt();
-        if (size > 0 && size <= kMaxTextSize) return Field(name, dbText, size);
+        if (size > 0 && size <= kMaxTextSize) text = Field(name, dbText, size);
     }
-    return Field(name, dbMemo);
+    text.setAllowZeroLength(true);
+    return text;
 }
+
+[[noreturn]] void noSuchTable(const QString &name)
+{
+    raiseDb(dberr::NoSuchTable, QStringLiteral("The database engine cannot find the table '%1'.").arg(name));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Property, Field, Index, TableDef, Relation
@@ -1086,9 +1090,7 @@ QList<std::shared_ptr<Relation>> Database::Relations()
 std::shared_ptr<Recordset> Database::OpenRecordset(const QString &table)
 {
     m_connection->ensureOpen();
-    const auto def = TableDefNamed(table);
-    auto rs = std::shared_ptr<Recordset>(new Recordset(m_connection, def->Name()));
-    return rs;
+    return std::shared_ptr<Recordset>(new Recordset(m_connection, *TableDefNamed(table)));
 }
 
 void Database::BeginTrans()

@@ -771,6 +771,13 @@ TEST_F(DatabaseTest, ACursorOnAFileMadeElsewhereReadsTheTypesTheDefinitionInfers
         EXPECT_EQ(rs->getValue(QString::fromLatin1(columns[i].name)).type(), columns[i].read);
     }
     EXPECT_EQ(rs->getValue(QStringLiteral("Day")).toDouble(), 45000.5);
+    // The file sets no rule against empty texts, and the definition says what the cursor does.
+    EXPECT_TRUE(td->FieldNamed(QStringLiteral("Title"))->AllowZeroLength());
+    rs->Edit();
+    rs->setValue(QStringLiteral("Title"), Variant(QString()));
+    rs->Update();
+    EXPECT_EQ(rs->getValue(QStringLiteral("Title")).toString(), QString());
+    EXPECT_FALSE(rs->getValue(QStringLiteral("Title")).isNull());
 }
 
 } // namespace
