@@ -521,6 +521,13 @@ TEST_F(VexlCommand, ScriptsRunLineByLineAndRefuseLinesBeyondAMegabyte)
          2, "iv\n",
          QStringLiteral("vexl: (standard input):2: the call that starts here is longer than 1048576 "
                         "characters\n")},
+        // Empty words without end, each line going on on the next.
+        {QStringLiteral("{ printf 'CUtil Roman 4\\nCUtil Quote \\\\\\n'; yes \"'' \\\\\"; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n",
+         QStringLiteral("vexl: (standard input):2: the call that starts here is longer than 1048576 "
+                        "characters\n")},
         {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(longLine), 2, "iv\n",
          QStringLiteral("vexl: %1:2: the line is longer than 1048576 bytes\n").arg(longLine)},
         {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(notUtf8), 2, "iv\n",

@@ -61,8 +61,9 @@ public:
     // At the end of the script: the call still open, if any; with a quote still open, nothing and
     // `problem` says where it opened.
     std::optional<ScriptCall> finish(QString &problem);
-    // The characters of the call being put together so far.
-    qsizetype pending() const { return m_callChars + m_word.size(); }
+    // The size of the call being put together so far: its characters, and one for each word (so
+    // that empty words count too).
+    qsizetype pending() const { return m_callChars + m_call.words.size() + m_word.size(); }
     // The line the call being put together starts on, and the number of lines taken.
     int callLine() const { return m_call.words.isEmpty() ? (m_inWord ? m_wordLine : m_line) : m_call.line; }
     int lines() const { return m_line; }
