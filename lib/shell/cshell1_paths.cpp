@@ -161,11 +161,11 @@ bool CShell1::Exists(const QString &File)
     if (!shell::hasWildcards(split.name)) {
         struct stat st;
         if (::stat(QFile::encodeName(native).constData(), &st) != 0)
-            return failed(paths::fileErrorNumber(errno));
+            return failed(fileErrorNumber(errno, err::PathFileAccess, FileCall::SearchFile));
         return ordinary(QFile::encodeName(split.name));
     }
     DIR *dir = ::opendir(folder.constData());
-    if (!dir) return failed(paths::fileErrorNumber(errno, true));
+    if (!dir) return failed(fileErrorNumber(errno, err::PathFileAccess, FileCall::SearchFolder));
     const QByteArray pattern = QFile::encodeName(split.name);
     // "*.*" and "x.*" match names without a dot too, as the directory search always did.
     const QByteArray undotted = pattern.endsWith(".*") ? pattern.chopped(2) : QByteArray();

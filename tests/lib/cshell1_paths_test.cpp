@@ -16,10 +16,15 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace vexl;
@@ -30,6 +35,21 @@ namespace {
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+// Runs body as an ordinary user and answers its exit code: for the superuser, in a child that has
+// become "nobody" first (the superuser is refused no folder), else right here.
+int asOrdinaryUser(const std::function<int()> &body)
+{
+    if (::geteuid() != 0) return body();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 101;
+    return WEXITSTATUS(status);
 }
 
 class ShellPaths : public ::testing::Test
@@ -194,6 +214,38 @@ TEST_F(ShellPaths, ExistsFindsOrdinaryFilesOnly)
     };
     for (const Case &c : cases)
         EXPECT_EQ(shell.Exists(c.name), c.exists) << c.name.toStdString();
+}
+
+// A search the system refuses (a folder that may not be read or entered) is the path/file access
+// error, one of those that answer False; other members opening files call it permission denied.
+TEST_F(ShellPaths, ExistsAnswersFalseInsideAFolderThatMayNotBeSearched)
+{
+    makeFile(QStringLiteral("locked/inside.txt"), 1);
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    // The temporary folder itself stays open to everyone, so the refusal comes from "locked".
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const QString names[] = {
+        locked + QStringLiteral("/inside.txt"),
+        locked + QStringLiteral("/*.txt"),
+        locked + QStringLiteral("/deeper/x.txt"),
+        QStringLiteral("C:") + QString(locked).replace(u'/', u'\\') + QStringLiteral("\\inside.txt"),
+    };
+    for (const QString &name : names) {
+        // 0 False, 1 True, else 10 + the error raised
+        const int answer = asOrdinaryUser([&] {
+            try {
+                return CShell1().Exists(name) ? 1 : 0;
+            } catch (const Error &e) {
+                return 10 + static_cast<int>(e.number());
+            }
+        });
+        EXPECT_EQ(answer, 0) << name.toStdString();
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(fileErrorNumber(EACCES), err::PermissionDenied);
+    EXPECT_EQ(fileErrorNumber(EACCES, err::DeviceIO, FileCall::SearchFile), err::PathFileAccess);
+    EXPECT_EQ(fileErrorNumber(ENOENT, err::DeviceIO, FileCall::SearchFolder), err::PathNotFound);
 }
 
 TEST_F(ShellPaths, FileSizesAndKilobytesRoundHalvesToEven)
