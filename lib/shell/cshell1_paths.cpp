@@ -188,7 +188,10 @@ qint32 CShell1::FileSize(const QString &filename)
 {
     const QString native = paths::nativePath(filename);
     if (filename.isEmpty() || native.contains(QChar(u'\0'))) return 0;
-    const int fd = ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe would hold the open until a writer came; a terminal would become
+    // ours. Neither is a regular file, so neither has a size here.
+    const int fd =
+        ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return 0;
     struct stat st;
     const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

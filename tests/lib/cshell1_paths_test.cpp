@@ -260,8 +260,14 @@ TEST_F(ShellPaths, FileSizesAndKilobytesRoundHalvesToEven)
         EXPECT_EQ(shell.FileSize(f), c.bytes);
         EXPECT_EQ(shell.FileSizeKB(f), c.kb) << c.bytes;
     }
-    EXPECT_EQ(shell.FileSize(m_dir.path()), 0);
-    EXPECT_EQ(shell.FileSize(m_dir.filePath(QStringLiteral("missing"))), 0);
+    // What is no regular file has no size, and asking never waits on it (a pipe with no writer).
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {m_dir.path(), m_dir.filePath(QStringLiteral("missing")), fifo,
+                                QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        EXPECT_EQ(shell.FileSize(name), 0) << name.toStdString();
+        EXPECT_EQ(shell.FileSizeKB(name), 0) << name.toStdString();
+    }
     const QString locked = makeFile(QStringLiteral("locked"), 10);
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (::geteuid() != 0) { // the superuser opens any file
