@@ -68,6 +68,18 @@ quint64 fileTimeOf(qint64 seconds, qint64 nanoseconds)
 using shell::check16;
 using shell::programFolder;
 
+namespace {
+
+// "/a", "\a" and "C:\a" name the same place from wherever they are asked.
+bool isAbsolute(const QString &path)
+{
+    return (!path.isEmpty() && paths::isSeparator(path.at(0))) ||
+           (path.size() >= 3 && path.at(0).isLetter() && path.at(1) == u':' &&
+            paths::isSeparator(path.at(2)));
+}
+
+} // namespace
+
 QString CShell1::AddPath(const Variant &Path, const Variant &File)
 {
     QString folder = Path.toString();
@@ -304,8 +316,11 @@ QString CShell1::VolumeId(const QString &drive)
 
 QString CShell1::LongFilename(QString sDOSfilename, QString sDir)
 {
+    // An absolute path is never made relative to a folder: it is its own fallback.
     const QString fallback =
-        AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
+        isAbsolute(sDOSfilename)
+            ? sDOSfilename
+            : AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
     const QString native = paths::nativePath(sDOSfilename);
     struct stat st;
     if (sDOSfilename.isEmpty() || native.contains(QChar(u'\0')) ||
@@ -347,8 +362,9 @@ QString CShell1::ShortFilename(const QString &filename)
     const QString native = paths::nativePath(filename);
     struct stat st;
     if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0) return {};
-    // No short forms exist here; the path in its existing form is its own short form.
-    return filename.left(259);
+    // No short forms exist here; the path in its existing form is its own short form, whole: a
+    // path cut to the buffer's length would name nothing on disk.
+    return filename;
 }
 
 } // namespace vexl

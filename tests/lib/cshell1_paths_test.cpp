@@ -301,6 +301,13 @@ TEST_F(ShellPaths, LongAndShortNamesFallBackAsTheyShould)
               QStringLiteral("C:\\Data\\gone.txt"));
     EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt")),
               QDir::currentPath() + QStringLiteral("\\gone.txt"));
+    // A missing absolute path is never put under the current folder or the one given.
+    for (const QString &absolute :
+         {m_dir.filePath(QStringLiteral("nothere.txt")), QStringLiteral("\\nowhere\\nothere.txt"),
+          QStringLiteral("C:\\nowhere\\x.txt")}) {
+        EXPECT_EQ(shell.LongFilename(absolute), absolute);
+        EXPECT_EQ(shell.LongFilename(absolute, QStringLiteral("C:\\Data")), absolute);
+    }
 
     EXPECT_EQ(shell.LongFilespec(QStringLiteral("relative\\x.txt")), QStringLiteral("relative\\x.txt"));
     EXPECT_EQ(shell.LongFilespec(inInterfaceForm), u'C' + inInterfaceForm.mid(1));
@@ -310,6 +317,13 @@ TEST_F(ShellPaths, LongAndShortNamesFallBackAsTheyShould)
     EXPECT_EQ(shell.LongFilespec(missingFolder), missingFolder);
 
     EXPECT_EQ(shell.ShortFilename(file), file);
+    // A path longer than the short form's buffer has no shorter form: it comes back whole.
+    QString deep = m_dir.path();
+    while (deep.size() <= 300)
+        deep += QStringLiteral("/a folder with a rather long name");
+    const QString deepFile = makeFile(deep.mid(m_dir.path().size() + 1) + QStringLiteral("/x.txt"));
+    ASSERT_TRUE(QFileInfo::exists(deepFile));
+    EXPECT_EQ(shell.ShortFilename(deepFile), deepFile);
     EXPECT_EQ(shell.ShortFilename(QString()), QString());
     EXPECT_EQ(shell.ShortFilename(m_dir.filePath(QStringLiteral("gone"))), QString());
 }
