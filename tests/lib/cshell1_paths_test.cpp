@@ -356,12 +356,30 @@ TEST_F(ShellFileInfo, PropertiesComeFromOneRefreshAndTheSameNameIsAnsweredFromTh
     EXPECT_EQ(shell.FileDOSAttributes(m_dir.filePath(QStringLiteral("b.html/"))), 16);
     const qint32 folderFlags = shell.FileWIN95Attributes(m_dir.filePath(QStringLiteral("b.html/")));
     EXPECT_NE(folderFlags & 0x20000000, 0);
+}
 
-    makeFile(QStringLiteral(".secret"), 1);
-    const QString hidden = m_dir.filePath(QStringLiteral(".secret"));
-    QFile::setPermissions(hidden, QFileDevice::ReadOwner);
-    const qint32 expected = ::geteuid() == 0 ? 2 | 32 : 1 | 2 | 32;
-    EXPECT_EQ(shell.FileDOSAttributes(hidden), expected);
+// Read-only is the file's own mark (no write bit), the same whoever asks, the superuser too.
+TEST_F(ShellFileInfo, ReadOnlyComesFromTheFilesOwnWriteBits)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("closed"));
+    struct Case
+    {
+        QString name;
+        mode_t mode;
+        qint32 attributes;
+    } cases[] = {
+        {makeFile(QStringLiteral("plain"), 1), 0644, 32},
+        {makeFile(QStringLiteral("readonly"), 1), 0444, 1 | 32},
+        {makeFile(QStringLiteral(".secret"), 1), 0400, 1 | 2 | 32},
+        {makeFile(QStringLiteral("groupwrite"), 1), 0464, 32},
+        {m_dir.filePath(QStringLiteral("closed")), 0555, 1 | 16},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(c.name).constData(), c.mode), 0);
+        EXPECT_EQ(shell.FileDOSAttributes(c.name), c.attributes) << c.name.toStdString();
+        EXPECT_EQ((shell.FileWIN95Attributes(c.name) & 0x40000) != 0, (c.attributes & 1) != 0)
+            << c.name.toStdString();
+    }
 }
 
 TEST_F(ShellFileInfo, AMissingFileKeepsWhatTheLastFileGave)
