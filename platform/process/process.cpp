@@ -96,11 +96,18 @@ QByteArray programPath(const QString &program)
 
 } // namespace
 
-std::optional<QStringList> splitArguments(const QString &commandLine)
+std::optional<QStringList> splitArguments(const QString &commandLine, QList<bool> *quotedArguments)
 {
     QStringList args;
     QString current;
-    bool inArgument = false, quoted = false;
+    bool inArgument = false, quoted = false, wasQuoted = false;
+    if (quotedArguments) quotedArguments->clear();
+    const auto finish = [&] {
+        args.append(current);
+        if (quotedArguments) quotedArguments->append(wasQuoted);
+        current.clear();
+        wasQuoted = false;
+    };
     for (qsizetype i = 0; i < commandLine.size(); ++i) {
         const QChar c = commandLine.at(i);
         if (quoted) {
@@ -117,11 +124,11 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
             else
                 current += c;
         } else if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            if (inArgument) args.append(current);
-            current.clear();
+            if (inArgument) finish();
             inArgument = false;
         } else if (c == u'"') {
             quoted = true;
+            wasQuoted = true;
             inArgument = true;
         } else {
             current += c;
@@ -129,7 +136,7 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
         }
     }
     if (quoted) return std::nullopt;
-    if (inArgument) args.append(current);
+    if (inArgument) finish();
     return args;
 }
 

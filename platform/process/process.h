@@ -16,8 +16,9 @@ constexpr qint32 kStillActive = 259;
 // Splits a command line into its arguments by the quoting rules of a desktop entry's Exec key:
 // arguments are separated by blanks; a double-quoted argument may hold blanks, and inside it a
 // backslash makes the next `"`, `` ` ``, `$` or `\` literal (any other backslash stays as written,
-// so a folder path with backslashes survives). nullopt for an unterminated quote.
-std::optional<QStringList> splitArguments(const QString &commandLine);
+// so a folder path with backslashes survives). nullopt for an unterminated quote. With `quoted`,
+// it also says for each argument whether any part of it stood in quotes.
+std::optional<QStringList> splitArguments(const QString &commandLine, QList<bool> *quoted = nullptr);
 
 struct Started
 {

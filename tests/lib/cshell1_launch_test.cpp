@@ -202,6 +202,55 @@ TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
 }
 
+// A desktop entry that puts the address inside a quoted argument with other text breaks the
+// desktop-entry rules, and behind it may stand a shell: it is not used, so no address runs anything
+// there. The address quoted on its own still reaches the program as one argument.
+TEST_F(ShellLaunch, DesktopEntriesQuotingTheAddressWithOtherTextAreNotUsed)
+{
+    const QByteArray helper = QFile::encodeName(kHelper);
+    const QByteArray args = QFile::encodeName(out());
+    const QByteArray refused[] = {
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' %u\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' \\\\\"%u\\\\\"\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' %U\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' '%f'\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' --url=\"%u",
+        "/bin/sh -c \"unterminated %u",
+    };
+    const QString addresses[] = {
+        QStringLiteral("http://example.org/$(echo>PWNED)"),
+        QStringLiteral("http://example.org/`echo>PWNED`"),
+        QStringLiteral("http://example.org/;echo>PWNED"),
+        QStringLiteral("http://example.org/'$(echo>PWNED)'"),
+        QStringLiteral("http://example.org/\"$(echo>PWNED)\""),
+    };
+    writeFile(QStringLiteral("config/mimeapps.list"),
+              "[Default Applications]\nx-scheme-handler/http=handler.desktop\n");
+    for (const QByteArray &exec : refused) {
+        writeFile(QStringLiteral("data/applications/handler.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=H\nExec=" + exec + "\n");
+        for (const QString &address : addresses) {
+            EXPECT_EQ(shell.AssociatedRunCommand(address, QStringLiteral("open")), QString())
+                << exec.constData();
+            EXPECT_FALSE(
+                shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("open"), address, m_dir.path(), 1))
+                << exec.constData();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+    EXPECT_FALSE(QFileInfo::exists(out()));
+
+    // The code alone in quotes is one argument whatever it holds.
+    writeFile(QStringLiteral("data/applications/handler.desktop"),
+              "[Desktop Entry]\nType=Application\nName=H\nExec=\"" + helper + "\" record \"" + args +
+                  "\" \"%u\"\n");
+    for (const QString &address : addresses) {
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("open"), address, m_dir.path(), 1));
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), address}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+}
+
 TEST_F(ShellLaunch, ACommandLineIsSplitIntoArgumentsAndStartedWithoutAShell)
 {
     struct Case
