@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -214,7 +215,25 @@ void release(int handle)
     auto it = children().find(handle);
     if (it == children().end()) return;
     it->second.released = true;
-    if (it->second.ended || reap(handle)) forget(handle);
+    if (it->second.ended || reap(handle)) {
+        forget(handle);
+        return;
+    }
+    // Still running, and nobody will ask about it again: no event loop may ever run here (a
+    // script), so a thread of its own waits for its end, reaps it and closes its pidfd. The
+    // table lets go of the handle first; from now on only that thread touches it.
+    if (it->second.notifier) {
+        it->second.notifier->setEnabled(false);
+        it->second.notifier.release()->deleteLater();
+    }
+    children().erase(it);
+    std::thread([handle] {
+        siginfo_t info{};
+        while (::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(handle), &info, WEXITED) != 0 &&
+               errno == EINTR) {
+        }
+        ::close(handle);
+    }).detach();
 }
 
 void waitForExit(int handle, const std::function<bool()> &cancelled)

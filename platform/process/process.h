@@ -29,15 +29,16 @@ struct Started
 
 // Starts argv[0] (looked up in PATH when it names no folder) with the rest of argv as its
 // arguments, never through a shell, in the current folder. The process is watched: when it ends it
-// is reaped at once (while an event loop runs, else at the next question about it), so it never
-// stays a zombie, and its exit code stays readable through the handle until the handle is released.
+// is reaped at once (while an event loop runs, else at the next question about it), and its exit
+// code stays readable through the handle until the handle is released.
 Started start(const QStringList &argv);
 
 // The exit code of the process behind a handle: kStillActive while it runs; for a process ended by
 // a signal, 128 plus the signal number. nullopt for a handle that is not one of ours.
 std::optional<qint32> exitCode(int handle);
 
-// Gives a handle up; the process is still reaped when it ends, and then its pidfd is closed.
+// Gives a handle up. A process still running is reaped the moment it ends, event loop or not (a
+// thread of ours waits for it), so a program started and let go never stays behind as a zombie.
 void release(int handle);
 
 // Sleeps until the process behind the handle ends or `cancelled` answers true. While a Qt event

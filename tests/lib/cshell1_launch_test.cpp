@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <unistd.h>
 
 using namespace vexl;
 
@@ -362,6 +364,22 @@ TEST_F(ShellWait, TheExitCodeReads259WhileRunningAndStaysReadableAfterTheProcess
     EXPECT_EQ(process::exitCode(handle), 7);
     shell.WaitUntilAppCloses();
     EXPECT_EQ(process::exitCode(handle), 7);
+}
+
+// A script runs no event loop: a program started and then let go (the next start lets go of the
+// one before) is reaped when it ends all the same, and stays no zombie until the caller ends.
+TEST_F(ShellWait, AProgramLetGoIsReapedWithoutAnEventLoop)
+{
+    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, sleeper(100, 0), 0).toBool());
+    const qint32 first = shell.hProcess();
+    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, sleeper(60000, 0), 0).toBool());
+    ASSERT_NE(shell.hProcess(), first);
+    // No events are handled from here on; the first program ends by itself and must vanish.
+    const QString proc = QStringLiteral("/proc/") + QString::number(first);
+    for (int i = 0; i < 3000 && QFileInfo::exists(proc); ++i)
+        ::usleep(10000);
+    EXPECT_FALSE(QFileInfo::exists(proc)) << "still a zombie";
+    ::kill(shell.hProcess(), SIGKILL);
 }
 
 TEST_F(ShellWait, WaitReturnsWhenTheProgramEndsOrAHandlerCancelsAndRecordsTheTime)
