@@ -12,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <map>
@@ -234,6 +235,23 @@ void release(int handle)
         }
         ::close(handle);
     }).detach();
+}
+
+std::optional<qint32> exitCodeWithin(int handle, int milliseconds)
+{
+    const std::optional<qint32> now = exitCode(handle);
+    if (!now || *now != kStillActive) return now;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0) break;
+        pollfd p{handle, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready > 0 || (ready < 0 && errno != EINTR)) break;
+    }
+    return exitCode(handle);
 }
 
 void waitForExit(int handle, const std::function<bool()> &cancelled)

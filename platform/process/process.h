@@ -41,6 +41,10 @@ std::optional<qint32> exitCode(int handle);
 // thread of ours waits for it), so a program started and let go never stays behind as a zombie.
 void release(int handle);
 
+// The exit code once the process has ended, waiting at most `milliseconds` for that; kStillActive
+// when it still runs then. Handles no events meanwhile. nullopt for a handle that is not ours.
+std::optional<qint32> exitCodeWithin(int handle, int milliseconds);
+
 // Sleeps until the process behind the handle ends or `cancelled` answers true. While a Qt event
 // loop can run in this thread, events are handled during the wait (so a handler may cancel it
 // through cancelWaits()); otherwise the thread sleeps on the pidfd.

@@ -118,6 +118,8 @@ TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
     registerClass(QStringLiteral("ile\\shell\\open\\command"), QStringLiteral("piece %1"));
     registerClass(QStringLiteral(".com:x"), QStringLiteral("tstfile"));
     registerClass(QStringLiteral("gemini"), QStringLiteral("not in the list"));
+    registerClass(QStringLiteral("https"), QStringLiteral("URL:HyperText Transfer Protocol with Privacy"));
+    registerClass(QStringLiteral("https\\shell\\open\\command"), QStringLiteral("browser \"%1\""));
     struct Case
     {
         QString file;
@@ -136,6 +138,11 @@ TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
         {QStringLiteral("gemini:x.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
         {QStringLiteral("C:\\docs\\a.unknown"), QStringLiteral("open"), QString()},
         {QStringLiteral("http://example.org/"), QStringLiteral("open"), QString()},
+        {QStringLiteral("https://example.org/rosary"), QStringLiteral("open"),
+         QStringLiteral("browser \"%1\"")},
+        {QStringLiteral("HTTPS://example.org/"), QStringLiteral("open"), QStringLiteral("browser \"%1\"")},
+        // Only https itself joins the list, not the pieces of its name.
+        {QStringLiteral("ttps://example.org/a.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(shell.AssociatedRunCommand(c.file, c.verb), c.command) << c.file.toStdString();
@@ -148,11 +155,16 @@ TEST_F(ShellLaunch, DesktopAssociationsAndTheOpenerStandInWhenTheStoreHasNothing
     writeFile(
         QStringLiteral("sysdata/applications/vendor/viewer.desktop"),
         "[Desktop Entry]\nType=Application\nName=View \"it\"\nExec=\"/opt/view er\" %F --title %c %i\n");
+    writeFile(QStringLiteral("data/applications/web.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Web\nExec=browser --new-tab %U\n");
     writeFile(QStringLiteral("config/mimeapps.list"),
               "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mail.desktop\n"
-              "text/plain=vendor-viewer.desktop\n");
+              "x-scheme-handler/https=web.desktop\ntext/plain=vendor-viewer.desktop\n");
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("mailto:ann@example.org"), QStringLiteral("open")),
               QStringLiteral("mailer --compose %1"));
+    EXPECT_EQ(
+        shell.AssociatedRunCommand(QStringLiteral("https://example.org/rosary"), QStringLiteral("open")),
+        QStringLiteral("browser --new-tab %1"));
     // A C source is a kind of plain text: the plain text application opens it.
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.c"), QStringLiteral("open")),
               QStringLiteral("\"/opt/view er\" %1 --title \"View \\\"it\\\"\""));
@@ -337,6 +349,34 @@ TEST_F(ShellLaunch, WhatIsNotRegisteredOrCannotStartGivesFalse)
     // "open" is not registered for this kind, "play" is: the second try starts it.
     EXPECT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, QStringLiteral("song.ply"), 1).toBool());
     EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), QStringLiteral("song.ply")}));
+}
+
+// With nothing associated the desktop's opener is started, and what it says counts: it ends with
+// a failure status when nothing can open the address, and then nothing was started. An opener that
+// hands over and ends well, or that is still running the program itself, started something.
+TEST_F(ShellLaunch, TheOpenersFailureStatusIsAFailedStart)
+{
+    const QString address = QStringLiteral("https://example.org/rosary");
+    const QString opener = m_dir.filePath(QStringLiteral("bin/xdg-open"));
+    struct Case
+    {
+        const char *tail; // what the opener does after recording its arguments
+        bool started;
+    } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec /bin/sleep 60", true}};
+    for (const Case &c : cases) {
+        writeFile(QStringLiteral("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" +
+                                                      QFile::encodeName(out()) + "\"\n" + c.tail + "\n");
+        QFile::setPermissions(opener, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        EXPECT_EQ(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, address, 1).toBool(), c.started) << c.tail;
+        EXPECT_EQ(shell.AppWasInstanced(), c.started) << c.tail;
+        // Started once: the failure is not tried again with another verb.
+        QFile f(out());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.tail;
+        EXPECT_EQ(f.readAll(), address.toUtf8() + '\0') << c.tail;
+        f.close();
+        f.remove();
+        if (c.started && shell.hProcess() > 0) ::kill(shell.hProcess(), SIGKILL);
+    }
 }
 
 class ShellWait : public ShellLaunch
