@@ -33,6 +33,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 namespace rosary {
@@ -119,8 +120,18 @@ constexpr MenuItem kHelpItems[] = {
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
-const QString kMailTarget = QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0");
+const QString kAuthorEmail = QStringLiteral(ROSARY_AUTHOR_EMAIL);
 const QString kWebTarget = QStringLiteral(ROSARY_WEB_PAGE);
+
+// A mail-to address as mail programs read it (RFC 6068): the address and the subject
+// percent-encoded, the space of the subject too, which a bare one would end the address at.
+QString mailTarget()
+{
+    return QStringLiteral("mailto:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(kAuthorEmail, QByteArrayLiteral("!$'()*+,;:@"))) +
+           QStringLiteral("?subject=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Ruvovodi v6.0")));
+}
 // The About topic's context number in the help file.
 constexpr qint32 kAboutContext = 1;
 
@@ -673,12 +684,13 @@ void frmMain::mnuHelp_Click(int index)
         break;
     case 3:
         // Not waited for: the window stays usable while the mail program starts.
-        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kMailTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Email application"));
+        // A failure names the address, so it can still be copied into a program by hand.
+        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
+            showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
         break;
     case 4:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Web Browser application"));
+            showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
         break;
     case 6:
         Module1::Help().ShowContext(kAboutContext, false);
