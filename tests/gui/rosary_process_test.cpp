@@ -56,31 +56,82 @@ TEST(RosaryProcess, TerminationSignalsSaveTheSessionAndReleaseTheLock)
                         .entryList({QStringLiteral("*.instance")}, QDir::Files | QDir::Hidden)
                         .isEmpty())
             << "the lock is given back";
+        EXPECT_TRUE(QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System).isEmpty())
+            << "the instance's socket is left behind";
+        // Nothing of a speech engine is made while nobody prays aloud, so no sound system is asked.
+        EXPECT_FALSE(rosary.readAllStandardError().contains("PulseAudio"));
     }
 }
 
-// Without its help file the program does not come up: it reports the missing file and ends. A
-// logout while the report is up ends it as the report's OK does, with the error's status and no
-// session written (the main window it would save from was never loaded).
-TEST(RosaryProcess, WithoutItsHelpFileItEndsWithTheErrorAndSavesNothing)
+// A fatal error at start (here: no help file beside the program, a clock set to no date) ends the
+// program with status 1 and the error on standard error, the missing file by its full path. Without
+// a display there is nobody to answer the report's box, so none waits; nothing of the session is
+// written, and the lock and socket are let go of.
+TEST(RosaryProcess, AFatalErrorAtStartEndsWithStatusOneAndSaysWhy)
 {
-    vexl::testing::TempStore store;
-    QTemporaryDir runtime;
     QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("rosary"));
-    ASSERT_TRUE(QFile::copy(kRosary, program));
-    QProcess rosary;
-    rosary.setProcessEnvironment(programEnvironment(store.path(), runtime.path()));
-    rosary.start(program, {});
-    ASSERT_TRUE(rosary.waitForStarted());
-    // The signal is read only once an event loop runs, which here is the error report's.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return vexl::testing::handlesSignal(rosary.processId(), SIGTERM); }, 30000));
-    ::kill(static_cast<pid_t>(rosary.processId()), SIGTERM);
-    ASSERT_TRUE(rosary.waitForFinished(30000));
-    EXPECT_EQ(rosary.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(rosary.exitCode(), 1);
-    EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
+    const QString lonely = folder.filePath(QStringLiteral("rosary"));
+    ASSERT_TRUE(QFile::copy(kRosary, lonely));
+    const struct
+    {
+        const char *what;
+        QString program;
+        const char *clock;
+        QString expected;
+    } cases[] = {
+        {"missing help file", lonely, nullptr,
+         QStringLiteral("A help file required for operation is missing (ZOZI.ZAR): ") +
+             QDir(folder.path()).filePath(QStringLiteral("rosary.hlp"))},
+        {"clock of no date", kRosary, "garbage", QStringLiteral("VEXL_CLOCK is not a date and time")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        vexl::testing::TempStore store;
+        QTemporaryDir runtime;
+        QProcessEnvironment env = programEnvironment(store.path(), runtime.path());
+        if (c.clock) env.insert(QStringLiteral("VEXL_CLOCK"), QString::fromLatin1(c.clock));
+        QProcess rosary;
+        rosary.setProcessEnvironment(env);
+        rosary.start(c.program, {});
+        ASSERT_TRUE(rosary.waitForStarted());
+        // Far longer than a start takes: only a wait for an answer that never comes runs into it.
+        const bool ended = rosary.waitForFinished(60000);
+        if (!ended) rosary.kill();
+        ASSERT_TRUE(ended) << "the program waits with nobody to answer";
+        EXPECT_EQ(rosary.exitStatus(), QProcess::NormalExit) << "it crashed";
+        EXPECT_EQ(rosary.exitCode(), 1);
+        const QString errors = QString::fromLocal8Bit(rosary.readAllStandardError());
+        EXPECT_TRUE(errors.contains(c.expected)) << errors.toStdString();
+        EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
+        EXPECT_TRUE(QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System).isEmpty());
+    }
+}
+
+// `--help` and `--version` answer on standard output and end: no window, no settings, no lock.
+TEST(RosaryProcess, HelpAndVersionAnswerWithoutStarting)
+{
+    const struct
+    {
+        const char *option;
+        const char *expected;
+    } cases[] = {{"--help", "Usage: rosary"}, {"-h", "Usage: rosary"}, {"--version", "rosary 6.0.25\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        QTemporaryDir home;
+        const QString storePath = home.filePath(QStringLiteral("store.sqlite3"));
+        QTemporaryDir runtime;
+        QProcess rosary;
+        rosary.setProcessEnvironment(programEnvironment(storePath, runtime.path()));
+        rosary.start(kRosary, {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(rosary.waitForStarted());
+        const bool ended = rosary.waitForFinished(60000);
+        if (!ended) rosary.kill();
+        ASSERT_TRUE(ended) << "the program started instead of answering";
+        EXPECT_EQ(rosary.exitCode(), 0);
+        EXPECT_TRUE(rosary.readAllStandardOutput().contains(c.expected));
+        EXPECT_FALSE(QFile::exists(storePath)) << "the settings store was opened";
+        EXPECT_TRUE(QDir(runtime.path()).isEmpty()) << "a lock or socket was made";
+    }
 }
 
 // A session without a runtime folder (a console login, a service) starts without Qt's warning about
