@@ -4,6 +4,7 @@
 #include "windows/program.h"
 
 #include "platform/app/application.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "session/identity.h"
 #include "session/module1.h"
@@ -12,8 +13,12 @@
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 namespace rosary {
 
@@ -34,6 +39,22 @@ void registerOwnMessageDatabase()
     }
 }
 
+// How long a start that finds another instance keeps trying to hand over to it.
+constexpr std::chrono::seconds kHandOverTime{10};
+
+void tellAnotherRunsWithoutAnswer()
+{
+    const QString text = QStringLiteral("rosary is already running but does not answer; this start ends.");
+    std::fprintf(stderr, "rosary: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!canAskTheUser()) return;
+    vexl::MessageBoxRequest box;
+    box.title = programIdentity().title;
+    box.text = text;
+    box.icon = vexl::MsgIcon::Exclamation;
+    vexl::Dialogs::instance().messageBox(box);
+}
+
 } // namespace
 
 int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown,
@@ -42,9 +63,24 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
     try {
         auto application = std::make_shared<vexl::Application>(programIdentity(), true);
         // One rosary per user: a second start brings the running one to the front and ends before it
-        // reads or writes the session, which the running one owns.
+        // reads or writes the session, which the holder of the lock owns.
         const QString socketPath = instanceSocketPath(*application);
-        if (application->prevInstance() && handOverToRunningInstance(socketPath)) return 0;
+        if (application->prevInstance()) {
+            // The holder may not listen yet (it started a moment ago) or be ending: this start asks
+            // again, or takes the lock once it is free, for a while; then it gives up rather than run
+            // beside the holder.
+            const QDeadlineTimer deadline(kHandOverTime);
+            for (;;) {
+                if (handOverToRunningInstance(socketPath)) return 0;
+                if (deadline.hasExpired()) {
+                    tellAnotherRunsWithoutAnswer();
+                    return 1;
+                }
+                QThread::msleep(100);
+                application = std::make_shared<vexl::Application>(programIdentity(), true);
+                if (!application->prevInstance()) break;
+            }
+        }
         // Listening from here on, so a start while this one is still loading finds it too.
         QWidget *mainWindow = nullptr;
         qapp.listenForLaterStarts(socketPath, [&mainWindow] {

@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -188,6 +193,98 @@ TEST(RosaryProcess, SecondStartHandsOverToTheRunningOne)
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A child started with a fork, so that two of them can be let go at the same instant.
+class Child
+{
+public:
+    // Forks a child that waits until the write end of the pipe `gate` is closed everywhere, then
+    // runs the program with `env`.
+    Child(const int (&gate)[2], const QProcessEnvironment &env)
+    {
+        std::vector<std::string> strings;
+        for (const QString &entry : env.toStringList())
+            strings.push_back(entry.toStdString());
+        std::vector<char *> envp;
+        for (std::string &entry : strings)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        const QByteArray program = QFile::encodeName(kRosary);
+        char *argv[] = {const_cast<char *>(program.constData()), nullptr};
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(gate[1]);
+            char byte;
+            while (::read(gate[0], &byte, 1) > 0) {
+            }
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(127);
+        }
+    }
+    ~Child()
+    {
+        if (running()) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, &m_status, 0);
+        }
+    }
+    pid_t pid() const { return m_pid; }
+    bool running()
+    {
+        if (m_pid <= 0 || m_status >= 0) return false;
+        int status = 0;
+        const pid_t answer = ::waitpid(m_pid, &status, WNOHANG);
+        if (answer == 0) return true;
+        m_status = answer == m_pid ? status : 0;
+        return false;
+    }
+    // The exit code, or -1 for a child that did not exit by itself.
+    int exitCode() const { return m_status >= 0 && WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+
+private:
+    pid_t m_pid = -1;
+    int m_status = -1;
+};
+
+// Two starts let go at the same instant, many times over: one runs, the other hands over to it (or,
+// when it cannot, ends with a message), and only the one that runs writes the session.
+TEST(RosaryProcess, TwoStartsAtTheSameInstantRunOneInstance)
+{
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        vexl::testing::TempStore store;
+        QTemporaryDir runtime;
+        const QProcessEnvironment env = programEnvironment(store.path(), runtime.path());
+        int gate[2];
+        ASSERT_EQ(::pipe2(gate, O_CLOEXEC), 0);
+        Child first(gate, env);
+        Child second(gate, env);
+        ::close(gate[0]);
+        ::close(gate[1]);
+        ASSERT_GT(first.pid(), 0);
+        ASSERT_GT(second.pid(), 0);
+
+        // Far longer than a start takes; two instances side by side never end by themselves.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !first.running() || !second.running(); }, 60000))
+            << "both starts run side by side";
+        Child &ended = first.running() ? second : first;
+        Child &runs = first.running() ? first : second;
+        EXPECT_EQ(ended.exitCode(), 0);
+        ASSERT_TRUE(runs.running()) << "neither start runs";
+        EXPECT_FALSE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value())
+            << "the start that ended wrote a session";
+
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return vexl::testing::handlesSignal(runs.pid(), SIGTERM); }, 60000));
+        ::kill(runs.pid(), SIGTERM);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.running(); }, 60000));
+        EXPECT_EQ(runs.exitCode(), 0);
+        EXPECT_TRUE(vexl::testing::storedDefault(QStringLiteral("windowstates")).has_value());
+    }
 }
 
 } // namespace
