@@ -13,5 +13,5 @@ int main(int argc, char **argv)
     // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
     vexl::Application::provideRuntimeFolder();
     rosary::RosaryApplication qapp(argc, argv);
-    return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::QtSpeech>(); });
+    return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::BackgroundSpeech>(); });
 }

@@ -16,7 +16,6 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 
@@ -95,26 +94,17 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
         Module1::StartLibrary(application);
         Module1::LoadSettings();
 
-        // Declared before the window, which reads through it, and so released after it.
-        std::unique_ptr<vexl::speech::Speech> engine;
         // The greeting picture is decoded here, while the font database is still being read.
         frmPic::prepareFirstPicture();
         qapp.awaitFontDatabase();
         frmMain main;
+        // No engine is made until someone asks for speech; then it comes up off this thread.
+        if (speech) main.setSpeechMaker(speech);
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });
         QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
         mainWindow = &main;
         main.show();
-        // A speech engine takes a tenth of a second or more to come up (its plug-in, the speech
-        // service): the window is on the screen first, and a session that prays aloud starts
-        // reading as soon as the engine is there.
-        if (speech) {
-            QTimer::singleShot(0, &main, [&engine, &main, &speech] {
-                engine = speech();
-                main.setSpeech(engine.get());
-            });
-        }
         if (shown) shown(main);
         const int code = qapp.exec();
         Module1::ReleaseLibraryObjects();
