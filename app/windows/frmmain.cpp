@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -157,6 +158,20 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// A user who prays aloud hears nothing once the engine cannot read: said once, in a note that waits
+// for nobody, so the window and its keys go on as before.
+void tellNothingIsRead(QWidget &window, const QString &reason)
+{
+    const QString name = QStringLiteral("speechUnavailable");
+    if (window.findChild<QMessageBox *>(name)) return;
+    auto *note =
+        new QMessageBox(QMessageBox::Information, window.windowTitle(), reason, QMessageBox::Ok, &window);
+    note->setObjectName(name);
+    note->setWindowModality(Qt::NonModal);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->show();
+}
+
 } // namespace
 
 frmMain::frmMain()
@@ -167,7 +182,11 @@ frmMain::frmMain()
     m_aloud.attach(m_session);
     // An engine that fails while reading says why in the items, and disables them once it cannot
     // read at all.
-    m_aloud.onFailed([this](const QString &reason) { showSpeechItems(reason); });
+    m_aloud.onFailed([this](const QString &reason) {
+        showSpeechItems(reason);
+        if (Module1::Options.prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
+    });
+    m_aloud.onReady([this] { showSpeechItems(); });
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
@@ -601,6 +620,12 @@ void frmMain::setSpeech(vexl::speech::Speech *speech)
     applySpeech();
 }
 
+void frmMain::setSpeechMaker(PrayAloud::SpeechMaker make)
+{
+    m_aloud.setSpeechMaker(std::move(make));
+    applySpeech();
+}
+
 void frmMain::setPrayAloud(bool on)
 {
     Module1::Options.prayAloud = on;
@@ -646,10 +671,19 @@ void frmMain::SpeechSettings_Click()
     m_aloud.takeLead();
     Preferences &o = Module1::Options;
     frmSpeech dialog(this);
-    const QList<vexl::speech::Voice> voices =
-        m_aloud.speech() ? m_aloud.speech()->voices() : QList<vexl::speech::Voice>();
+    // The dialog needs the voices: the engine is made now if nobody has asked for it yet, and one
+    // still coming up fills them in once it is there.
+    const auto voices = [this] {
+        vexl::speech::Speech *speech = m_aloud.engine();
+        return speech ? speech->voices() : QList<vexl::speech::Voice>();
+    };
+    m_aloud.onReady([this, &dialog, voices] {
+        dialog.setVoices(voices());
+        showSpeechItems();
+    });
     const std::optional<SpeechSettings> chosen =
-        dialog.Edit(voices, {o.speechVoice, o.speechRate, o.speechPause});
+        dialog.Edit(voices(), {o.speechVoice, o.speechRate, o.speechPause});
+    m_aloud.onReady([this] { showSpeechItems(); });
     if (!chosen) return;
     o.speechVoice = chosen->voice;
     o.speechRate = chosen->rate;
