@@ -7,7 +7,7 @@
 // between two runs as while a user prays; the step also reports its median and slowest time.
 
 #include "platform/app/application.h"
-#include "platform/ui/qtdialogs.h"
+#include "platform/ui/uiruntime.h"
 #include "session/identity.h"
 #include "session/module1.h"
 #include "windows/frmmain.h"

@@ -4,8 +4,9 @@
 #include "windows/application.h"
 
 #include "platform/app/application.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/qtdialogs.h"
+#include "platform/ui/uiruntime.h"
 #include "session/identity.h"
 #include "session/module1.h"
 #include "vexl/enums.h"

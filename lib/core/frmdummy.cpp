@@ -4,7 +4,7 @@
 #include "vexl/frmdummy.h"
 
 #include "core/modmain.h"
-#include "platform/ui/qthelpengine.h"
+#include "platform/ui/uiruntime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -64,8 +64,9 @@ void frmDummy::resizeEvent(QResizeEvent *event)
 }
 
 namespace {
-// Help is shown in the library's own help windows wherever a program with windows runs.
-const bool helpWindowsRegistered = (useQtHelp(), true);
+// Help is shown in the library's own help windows wherever a program with windows runs, and the
+// launch members find other programs' windows through X11 (none without an X display).
+const bool windowServicesRegistered = (useQtHelp(), useX11Windows(), true);
 } // namespace
 
 quintptr modMain::helpOwnerWindow()

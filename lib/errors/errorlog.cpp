@@ -5,7 +5,7 @@
 
 #include "errors/dblog.h"
 #include "platform/errors/errors.h"
-#include "platform/store/notequeue.h"
+#include "platform/store/namewatch.h"
 #include "vexl/cshell1.h"
 
 #include <QFile>
@@ -17,14 +17,11 @@
 #include <fcntl.h>
 #include <memory>
 #include <string_view>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
 namespace vexl::errorlog {
-
-using store::NoteQueue;
 
 namespace {
 
@@ -89,16 +86,12 @@ Fd openLogFile(const QString &name, int flags)
 // or folder put in its place, a change of permissions. The next entry then opens the name afresh
 // and meets what a new open meets (a new file, a folder, a file no longer writable), as if each
 // entry opened the file itself. The kernel queues the note before the changing call returns, so an
-// empty queue proves the name still leads to a writable file (and NoteQueue tells an empty queue
-// without a system call). Without a watch (inotify missing or at its limits) every entry opens
-// the file by its name.
+// empty queue proves the name still leads to a writable file. Without a watch (inotify missing or
+// at its limits) every entry opens the file by its name.
 class TextLogFile
 {
 public:
-    explicit TextLogFile(QString name) : m_name(std::move(name))
-    {
-        m_base = QFile::encodeName(QFileInfo(m_name).fileName());
-    }
+    explicit TextLogFile(QString name) : m_name(std::move(name)) {}
 
     // Opens the name for appending (creating the file), false with errno set when it cannot be a log.
     bool open() { return reopen(O_WRONLY | O_APPEND | O_CREAT); }
@@ -137,17 +130,7 @@ public:
 
 private:
     // True when the file held may no longer be the writable file at the name.
-    bool stale()
-    {
-        if (!m_fd.valid() || !m_watch) return true;
-        bool stale = false;
-        const bool read = m_watch->take([&](const inotify_event &event) {
-            // Notes about other files of the folder are no concern; all else is (the file itself,
-            // the folder moved or gone, a lost queue).
-            if (event.len == 0 || std::strcmp(event.name, m_base.constData()) == 0) stale = true;
-        });
-        return stale || !read;
-    }
+    bool stale() { return !m_fd.valid() || !m_watch || m_watch->changed(); }
 
     bool reopen(int flags)
     {
@@ -155,13 +138,8 @@ private:
         m_watch.reset();
         // The folder is watched before the name is opened, so nothing done to the name after the
         // open goes unnoticed.
-        auto watch = std::make_unique<NoteQueue>();
-        const QFileInfo info(m_name);
-        if (!watch->valid() ||
-            inotify_add_watch(watch->fd(), QFile::encodeName(info.absolutePath()).constData(),
-                              IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0)
-            watch.reset();
+        auto watch = std::make_unique<NameWatch>(m_name);
+        if (!watch->active()) watch.reset();
         Fd fd = openLogFile(m_name, flags);
         if (!fd.valid()) {
             const int e = errno;
@@ -169,20 +147,15 @@ private:
             errno = e;
             return false;
         }
-        // The file itself too (through a symbolic link, the file it leads to), for changes made
-        // to it through another of its names.
-        if (watch && inotify_add_watch(watch->fd(), QFile::encodeName(m_name).constData(),
-                                       IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) < 0)
-            watch.reset();
+        if (watch && !watch->watchFile()) watch.reset();
         m_fd = std::move(fd);
         m_watch = std::move(watch);
         return true;
     }
 
     QString m_name;
-    QByteArray m_base;
     Fd m_fd;
-    std::unique_ptr<NoteQueue> m_watch;
+    std::unique_ptr<NameWatch> m_watch;
 };
 
 namespace {

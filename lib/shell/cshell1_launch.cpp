@@ -4,10 +4,10 @@
 // Starting programs by association or command line, waiting for them, their windows.
 #include "core/modmain.h"
 #include "platform/clock/clock.h"
+#include "platform/desktop/windowsystem.h"
 #include "platform/process/process.h"
 #include "platform/shell/associations.h"
 #include "platform/shell/paths.h"
-#include "platform/x11/windows.h"
 #include "vexl/creg.h"
 #include "vexl/cshell1.h"
 
@@ -24,6 +24,11 @@ namespace vexl {
 using namespace modMain;
 
 namespace {
+
+WindowSystem &windows()
+{
+    return WindowSystem::instance();
+}
 
 // The arguments of the last command line built, for a start that reuses it.
 QStringList &lastArguments()
@@ -91,8 +96,8 @@ void nativeProgram(QStringList &args)
 // The first top-level window of a process, front to back, that has no owner and is visible.
 qint32 mainWindowOf(qint32 pid)
 {
-    for (quint32 window : x11::topLevelWindows())
-        if (x11::processOf(window) == pid && !x11::hasOwner(window) && x11::isVisible(window))
+    for (quint32 window : windows().topLevelWindows())
+        if (windows().processOf(window) == pid && !windows().hasOwner(window) && windows().isVisible(window))
             return static_cast<qint32>(window);
     return 0;
 }
@@ -102,7 +107,7 @@ qint32 mainWindowOf(qint32 pid)
 // it the window state asked for.
 void watchForWindow(qint32 pid, qint32 focus)
 {
-    if (!x11::available() || !QCoreApplication::instance() ||
+    if (!windows().available() || !QCoreApplication::instance() ||
         QCoreApplication::instance()->thread() != QThread::currentThread())
         return;
     auto *timer = new QTimer(QCoreApplication::instance());
@@ -118,7 +123,7 @@ void watchForWindow(qint32 pid, qint32 focus)
         const qint32 window = mainWindowOf(pid);
         if (window == 0) return;
         if (s.window == 0) s.window = window;
-        x11::applyShowState(static_cast<quint32>(window), focus);
+        windows().applyShowState(static_cast<quint32>(window), focus);
         timer->deleteLater();
     });
     timer->start();
@@ -183,7 +188,7 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
     if (s.commandLine.isEmpty()) return false;
     if (!lpDirectory.isEmpty() && !QDir::setCurrent(paths::nativePath(lpDirectory))) return false;
     s.startTime = secondsSinceMidnight();
-    if (!args || args->isEmpty() || !x11::isValidShowState(dwFocus)) return false;
+    if (!args || args->isEmpty() || !isValidShowState(dwFocus)) return false;
     nativeProgram(*args);
     const process::Started started = process::start(*args);
     if (started.pid == 0) return false;
@@ -200,7 +205,7 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
     }
     s.window = HwndFromShell(started.pid);
     if (s.window != 0)
-        x11::applyShowState(static_cast<quint32>(s.window), dwFocus);
+        windows().applyShowState(static_cast<quint32>(s.window), dwFocus);
     else
         watchForWindow(started.pid, dwFocus);
     s.launched = true;
@@ -219,9 +224,9 @@ void CShell1::CloseApp()
 {
     LaunchState &s = launchState();
     if (!s.launched) return;
-    if (s.window != 0 && x11::exists(static_cast<quint32>(s.window))) {
+    if (s.window != 0 && windows().exists(static_cast<quint32>(s.window))) {
         s.endTime = secondsSinceMidnight();
-        x11::requestClose(static_cast<quint32>(s.window));
+        windows().requestClose(static_cast<quint32>(s.window));
         process::release(s.processHandle);
     }
     s.launched = false;
@@ -277,7 +282,7 @@ QString CShell1::GetTitle()
 {
     const LaunchState &s = launchState();
     if (!s.launched) return {};
-    QString text = x11::title(static_cast<quint32>(s.window)).left(254);
+    QString text = windows().title(static_cast<quint32>(s.window)).left(254);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0) text.truncate(nul);
     return text.toUpper();
@@ -285,7 +290,7 @@ QString CShell1::GetTitle()
 
 void CShell1::SetTitle(const QString &newtitle)
 {
-    x11::setTitle(static_cast<quint32>(launchState().window), newtitle);
+    windows().setTitle(static_cast<quint32>(launchState().window), newtitle);
 }
 
 void CShell1::Sleep(qint32 dwMilliseconds)

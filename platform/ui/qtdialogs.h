@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialogs/dialogs.h"
+#include "platform/ui/uiruntime.h"
 
 namespace vexl {
 
@@ -22,9 +23,5 @@ public:
 // The name filters a QFileDialog shows for a filter in the file-dialog control's form:
 // "Text (*.txt)|*.txt;*.text|All|*" gives "Text (*.txt) (*.txt *.text)" and "All (*)".
 QStringList nameFiltersOf(const QString &filter);
-
-// Makes the Qt message boxes the default dialogs of this process while a QApplication runs.
-// Every program with windows calls it once, after making its QApplication.
-void useQtDialogs();
 
 } // namespace vexl

@@ -5,6 +5,7 @@
 
 #include "platform/help/helpengine.h"
 #include "platform/help/helpmacros.h"
+#include "platform/ui/uiruntime.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,8 +68,5 @@ private:
     QPointer<HelpWindow> m_helpOnHelp; // where no help file could be opened
     QPointer<QObject> m_quitGuard;
 };
-
-// Makes the Qt help engine the default whenever a QApplication runs.
-void useQtHelp();
 
 } // namespace vexl

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/clock/clock.h"
+#include "platform/desktop/windowsystem.h"
 #include "platform/process/process.h"
-#include "platform/x11/windows.h"
 #include "support/fixtures.h"
 #include "vexl/cshell1.h"
 
@@ -55,7 +55,7 @@ public:
         if (!openbox.isEmpty()) {
             m_wm.start(openbox, {});
             // Windows mapped before it manages the screen would be adopted late.
-            if (m_wm.waitForStarted()) waitFor([] { return x11::hasWindowManager(); });
+            if (m_wm.waitForStarted()) waitFor([] { return WindowSystem::instance().hasWindowManager(); });
         }
     }
     ~XServer()
@@ -68,7 +68,7 @@ public:
         }
     }
 
-    bool running() const { return !m_display.isEmpty() && x11::available(); }
+    bool running() const { return !m_display.isEmpty() && WindowSystem::instance().available(); }
 
     // Spins the event loop until `done` holds; false when it still does not after a generous bound.
     static bool waitFor(const std::function<bool()> &done)
@@ -141,7 +141,8 @@ TEST_F(ShellWindows, StartedProgramsWindowIsFoundTitledRenamedAndClosed)
     EXPECT_EQ(shell.HwndFromShell(pid + 100000), 0);
     EXPECT_EQ(shell.GetTitle(), QStringLiteral("AVE MARIA"));
     shell.SetTitle(QStringLiteral("Gloria Patri"));
-    EXPECT_EQ(x11::title(static_cast<quint32>(shell.hWnd())), QStringLiteral("Gloria Patri"));
+    EXPECT_EQ(WindowSystem::instance().title(static_cast<quint32>(shell.hWnd())),
+              QStringLiteral("Gloria Patri"));
     EXPECT_EQ(shell.GetTitle(), QStringLiteral("GLORIA PATRI"));
 
     // Closed from an event handler while the caller waits for the program's end.

@@ -3,7 +3,7 @@
 
 // The entry point of every test program: a QApplication (offscreen unless a platform is set) so
 // that widget and dialog code can run, then the tests.
-#include "platform/ui/qtdialogs.h"
+#include "platform/ui/uiruntime.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

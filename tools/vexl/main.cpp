@@ -6,7 +6,7 @@
 #include "command.h"
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
-#include "platform/ui/qtdialogs.h"
+#include "platform/ui/uiruntime.h"
 #include "vexl/vexl.h"
 
 #include <QApplication>

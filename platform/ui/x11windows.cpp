@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
 // SPDX-License-Identifier: LGPL-2.1-or-later
 
-#include "platform/x11/windows.h"
+#include "platform/desktop/windowsystem.h"
+#include "platform/ui/uiruntime.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -11,9 +12,16 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-namespace vexl::x11 {
+namespace vexl {
 
 namespace {
+
+// An xcb reply, freed whichever way the scope is left.
+struct FreeReply
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
 
 struct Connection
 {
@@ -58,10 +66,9 @@ xcb_atom_t atom(Connection *conn, const char *name)
 {
     const QByteArray key(name);
     if (auto it = conn->atoms.constFind(key); it != conn->atoms.cend()) return *it;
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        conn->c, xcb_intern_atom(conn->c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        conn->c, xcb_intern_atom(conn->c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     const xcb_atom_t a = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
     conn->atoms.insert(key, a);
     return a;
 }
@@ -77,14 +84,14 @@ struct Property
 Property property(Connection *conn, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
     Property p;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        conn->c, xcb_get_property(conn->c, 0, window, name, type, 0, 1 << 20), nullptr);
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        conn->c, xcb_get_property(conn->c, 0, window, name, type, 0, 1 << 20), nullptr));
     if (reply) {
         p.type = reply->type;
         p.format = reply->format;
-        const int length = xcb_get_property_value_length(reply);
-        if (length > 0) p.data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), length);
-        std::free(reply);
+        const int length = xcb_get_property_value_length(reply.get());
+        if (length > 0)
+            p.data = QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())), length);
     }
     return p;
 }
@@ -116,14 +123,30 @@ void sendToRoot(Connection *conn, xcb_window_t window, xcb_atom_t type, std::ini
                    reinterpret_cast<const char *>(&event));
 }
 
-} // namespace
+// The windows of the X display named by DISPLAY, through one connection per process opened on
+// first use. Without a display (or in a Wayland-only session) there are none.
+class X11Windows final : public WindowSystem
+{
+public:
+    bool available() override;
+    bool hasWindowManager() override;
+    QList<quint32> topLevelWindows() override;
+    qint32 processOf(quint32 window) override;
+    bool hasOwner(quint32 window) override;
+    bool isVisible(quint32 window) override;
+    bool exists(quint32 window) override;
+    QString title(quint32 window) override;
+    void setTitle(quint32 window, const QString &text) override;
+    bool requestClose(quint32 window) override;
+    void applyShowState(quint32 window, qint32 state) override;
+};
 
-bool available()
+bool X11Windows::available()
 {
     return connection() != nullptr;
 }
 
-bool hasWindowManager()
+bool X11Windows::hasWindowManager()
 {
     Connection *conn = connection();
     return conn &&
@@ -131,7 +154,7 @@ bool hasWindowManager()
                 .isEmpty();
 }
 
-QList<quint32> topLevelWindows()
+QList<quint32> X11Windows::topLevelWindows()
 {
     Connection *conn = connection();
     if (!conn) return {};
@@ -141,20 +164,19 @@ QList<quint32> topLevelWindows()
     if (windows.isEmpty())
         windows = windowsOf(property(conn, conn->root, atom(conn, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW));
     if (windows.isEmpty()) {
-        xcb_query_tree_reply_t *tree =
-            xcb_query_tree_reply(conn->c, xcb_query_tree(conn->c, conn->root), nullptr);
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(conn->c, xcb_query_tree(conn->c, conn->root), nullptr));
         if (tree) {
-            const xcb_window_t *children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            const xcb_window_t *children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
                 windows.append(children[i]);
-            std::free(tree);
         }
     }
     std::reverse(windows.begin(), windows.end());
     return windows;
 }
 
-qint32 processOf(quint32 window)
+qint32 X11Windows::processOf(quint32 window)
 {
     Connection *conn = connection();
     if (!conn) return 0;
@@ -165,7 +187,7 @@ qint32 processOf(quint32 window)
     return static_cast<qint32>(pid);
 }
 
-bool hasOwner(quint32 window)
+bool X11Windows::hasOwner(quint32 window)
 {
     Connection *conn = connection();
     if (!conn) return false;
@@ -174,28 +196,25 @@ bool hasOwner(quint32 window)
     return !owners.isEmpty() && owners.first() != 0;
 }
 
-bool isVisible(quint32 window)
+bool X11Windows::isVisible(quint32 window)
 {
     Connection *conn = connection();
     if (!conn) return false;
-    xcb_get_window_attributes_reply_t *attrs =
-        xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr);
-    const bool visible = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attrs);
-    return visible;
+    const Reply<xcb_get_window_attributes_reply_t> attrs(
+        xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr));
+    return attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-bool exists(quint32 window)
+bool X11Windows::exists(quint32 window)
 {
     Connection *conn = connection();
     if (!conn || window == 0) return false;
-    xcb_get_window_attributes_reply_t *attrs =
-        xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr);
-    std::free(attrs);
+    const Reply<xcb_get_window_attributes_reply_t> attrs(
+        xcb_get_window_attributes_reply(conn->c, xcb_get_window_attributes(conn->c, window), nullptr));
     return attrs != nullptr;
 }
 
-QString title(quint32 window)
+QString X11Windows::title(quint32 window)
 {
     Connection *conn = connection();
     if (!conn || window == 0) return {};
@@ -204,7 +223,7 @@ QString title(quint32 window)
     return QString::fromLatin1(property(conn, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY).data);
 }
 
-void setTitle(quint32 window, const QString &text)
+void X11Windows::setTitle(quint32 window, const QString &text)
 {
     Connection *conn = connection();
     if (!conn || window == 0) return;
@@ -217,7 +236,7 @@ void setTitle(quint32 window, const QString &text)
     xcb_flush(conn->c);
 }
 
-bool requestClose(quint32 window)
+bool X11Windows::requestClose(quint32 window)
 {
     Connection *conn = connection();
     if (!conn || window == 0) return false;
@@ -236,12 +255,7 @@ bool requestClose(quint32 window)
     return true;
 }
 
-bool isValidShowState(qint32 state)
-{
-    return state == 0 || state == 1 || state == 2 || state == 3 || state == 4 || state == 6;
-}
-
-void applyShowState(quint32 window, qint32 state)
+void X11Windows::applyShowState(quint32 window, qint32 state)
 {
     Connection *conn = connection();
     if (!conn || window == 0) return;
@@ -278,4 +292,11 @@ void applyShowState(quint32 window, qint32 state)
     xcb_flush(conn->c);
 }
 
-} // namespace vexl::x11
+} // namespace
+
+void useX11Windows()
+{
+    WindowSystem::set(std::make_shared<X11Windows>());
+}
+
+} // namespace vexl
