@@ -126,13 +126,15 @@ struct QtHelpEngine::File
         }
         // The engine goes first: it deletes the lists and search widgets it made (which sit in
         // the main window) itself; the windows then take what is left of theirs.
-        // Qt Help must not be torn down while it still fills its lists in the background.
+        // Qt Help must not be torn down while it still fills its lists in the background. Those
+        // threads end by themselves and are waited for here without running the event loop, which
+        // could call back into this engine while it is half gone. A running indexing is told to
+        // stop; its thread is joined as the search engine goes.
         QHelpContentModel *contents = engine->contentModel();
         QHelpIndexModel *index = engine->indexModel();
         if (engine->property("indexing").toBool()) engine->searchEngine()->cancelIndexing();
-        while (contents->isCreatingContents() || index->isCreatingIndex() ||
-               engine->property("indexing").toBool())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+        while (contents->isCreatingContents() || index->isCreatingIndex())
+            QThread::msleep(1);
         engine.reset();
         delete popup.data();
         for (auto &[name, window] : windows)

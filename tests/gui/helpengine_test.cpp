@@ -327,6 +327,42 @@ TEST_F(HelpEngineTest, SearchFindsTheTopicsHoldingAWord)
     EXPECT_TRUE(ask(HELP_QUIT));
 }
 
+// Closing a file waits for Qt Help's background work without running the event loop: a request
+// already queued then runs only once the file has closed, never inside the closing.
+TEST_F(HelpEngineTest, ClosingWhileTheListsOrTheSearchIndexAreMadeRunsNoQueuedRequestMidway)
+{
+    const struct
+    {
+        const char *name;
+        quint32 command;
+        HelpData data;
+    } starts[] = {{"contents", HELP_CONTENTS, HelpData::number(0)},
+                  {"search", HELP_COMMAND, HelpData::text(QStringLiteral("Search()"))}};
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.name);
+        // Each round starts with a fresh collection file, so the lists (or the index) are made anew
+        // in the background and are still being made when the file closes.
+        for (int round = 0; round < 3; ++round) {
+            QFile::remove(QtHelpEngine::collectionFileFor(kFixture));
+            ASSERT_TRUE(ask(start.command, start.data));
+            bool closing = true;
+            bool ranWhileClosing = false;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    ranWhileClosing = closing;
+                    ask(HELP_CONTEXT, HelpData::number(1));
+                },
+                Qt::QueuedConnection);
+            EXPECT_TRUE(ask(HELP_QUIT));
+            closing = false;
+            EXPECT_TRUE(eventually([&] { return shown() == page("about.html"); }));
+            EXPECT_FALSE(ranWhileClosing);
+            ask(HELP_QUIT);
+        }
+    }
+}
+
 TEST_F(HelpEngineTest, AFileThatIsNotAHelpFileIsRefused)
 {
     QTemporaryDir dir;
