@@ -48,7 +48,7 @@ void CommonDialog::show(bool save)
     request.maxFileNameLength = MaxFileSize;
     const std::optional<FileDialogAnswer> answer = Dialogs::instance().fileDialog(request);
     if (!answer) {
-        if (CancelError) raise(32755, kLibraryTitle, QStringLiteral("Cancel was selected."));
+        if (CancelError) raise(err::CancelSelected, kLibraryTitle, QStringLiteral("Cancel was selected."));
         FileName.clear();
         return;
     }

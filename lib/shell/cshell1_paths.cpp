@@ -111,7 +111,7 @@ void CShell1::ParsePath(const QString &PathSpec, QString &Path, QString &File)
     }
     // A drive-relative name: every drive is the one tree here, whose current folder is the
     // process's; a drive must still be a letter.
-    if (!PathSpec.at(0).isLetter()) fail(68);
+    if (!PathSpec.at(0).isLetter()) fail(err::DeviceUnavailable);
     File = PathSpec.mid(2);
     Path = QDir::currentPath();
 }
@@ -303,7 +303,7 @@ QString CShell1::VolumeId(const QString &drive)
         const QString native = paths::nativePath(drive.isEmpty() ? QStringLiteral(".") : drive);
         struct stat st;
         if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0)
-            fail(68);
+            fail(err::DeviceUnavailable);
         const QString label = labelOf(st.st_dev);
         if (label.isEmpty()) gErr().Raise(err::BadFileName);
         return label;

@@ -9,6 +9,11 @@
 
 namespace vexl {
 
+namespace err {
+// Raised when the user closes a chooser with Cancel while CancelError is set.
+constexpr qint32 CancelSelected = 32755;
+} // namespace err
+
 // The file-dialog control on the library's hidden window: its settings stay between uses, as a
 // control's properties do, and ShowOpen/ShowSave open the dialog through the platform's Dialogs.
 class VEXL_EXPORT CommonDialog
@@ -25,7 +30,7 @@ public:
     qint32 MaxFileSize = 260;
 
     // Opens the dialog and waits; on a choice, FileName and Flags hold what it returned. Cancel
-    // raises error 32755 when CancelError is set, else leaves FileName empty.
+    // raises err::CancelSelected (32755) when CancelError is set, else leaves FileName empty.
     void ShowOpen();
     void ShowSave();
 
