@@ -25,7 +25,9 @@ pkg-config)
     export PKG_CONFIG_PATH=$(dirname "$pc")
     libdir=$(pkg-config --variable=libdir vexl10)
     # shellcheck disable=SC2046
-    c++ -o "$work/outside" "$source/main.cpp" $(pkg-config --cflags --libs vexl10) -Wl,-rpath,"$libdir"
+    # -fPIC: Qt asks it of every program (it is built with reduced relocations); its CMake package
+    # says so itself, its pkg-config files do not.
+    c++ -fPIC -o "$work/outside" "$source/main.cpp" $(pkg-config --cflags --libs vexl10) -Wl,-rpath,"$libdir"
     program=$work/outside
     ;;
 *)
