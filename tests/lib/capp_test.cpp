@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace vexl;
 using vexl::testing::errorOf;
@@ -129,7 +131,8 @@ TEST(CAppForwarding, EveryReadAnswersTheItemOfTheApplicationKeptByInit)
         {"EXEName", Variant(QStringLiteral("lib_capp_test"))},
         {"FileDescription", Variant(QStringLiteral("description"))},
         {"Helpfile", Variant(QStringLiteral("/opt/rosary/rosary.qch"))},
-        {"hInstance", Variant(app->hInstance())},
+        // The instance is the running process; the thread is the one asking (the kernel's ids).
+        {"hInstance", Variant(qint32(::getpid()))},
         {"LegalCopyright", Variant(QStringLiteral("copyright"))},
         {"LegalTrademarks", Variant(QStringLiteral("trademarks"))},
         {"LogMode", Variant(qint32(LOG_OFF | LOG_THREADID))},
@@ -146,7 +149,7 @@ TEST(CAppForwarding, EveryReadAnswersTheItemOfTheApplicationKeptByInit)
         {"Revision", Variant(qint16(25))},
         {"StartMode", Variant(qint32(SMODE_STANDALONE))},
         {"TaskVisible", Variant(false)},
-        {"ThreadID", Variant(app->threadId())},
+        {"ThreadID", Variant(qint32(::gettid()))},
         {"Title", Variant(QStringLiteral("RAZIVIRI60"))},
         {"UnattendedApp", Variant(false)},
         {"ProgramID", Variant(QStringLiteral("RAZIVIRI60 6.0"))},
@@ -157,8 +160,17 @@ TEST(CAppForwarding, EveryReadAnswersTheItemOfTheApplicationKeptByInit)
         EXPECT_TRUE(got == c_.expected) << c_.member << ": " << got.displayText().toStdString()
                                         << " instead of " << c_.expected.displayText().toStdString();
     }
-    EXPECT_GT(c.hInstance(), 0);
-    EXPECT_GT(c.ThreadID(), 0);
+    // Another thread is told its own id, and the same instance.
+    qint32 otherThread = 0, otherInstance = 0, otherKernelId = 0;
+    std::thread([&] {
+        CApp there;
+        otherThread = there.ThreadID();
+        otherInstance = there.hInstance();
+        otherKernelId = qint32(::gettid());
+    }).join();
+    EXPECT_EQ(otherThread, otherKernelId);
+    EXPECT_NE(otherThread, c.ThreadID());
+    EXPECT_EQ(otherInstance, c.hInstance());
 }
 
 TEST(CAppForwarding, EveryWriteLandsOnTheApplicationAndReadsBack)
