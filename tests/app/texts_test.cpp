@@ -39,7 +39,7 @@ struct CatalogueEntry
 {
     qint16 id;
     const char16_t *beginning;
-    int length; // the usual length in stored characters; a line-break escape counts 2
+    const char16_t *ending;
 };
 
 void PrintTo(const CatalogueEntry &entry, std::ostream *os)
@@ -48,63 +48,68 @@ void PrintTo(const CatalogueEntry &entry, std::ostream *os)
 }
 
 const CatalogueEntry kCatalogue[] = {
-    {101, u"In the name of the Father, and of the Son, and of the Holy Spirit.", 695},
-    {102, u"Our Father, who art in heaven, hallowed be thy name.", 286},
-    {103, u"Hail Mary, full of grace, the Lord is with thee.", 210},
-    {104, u"Glory be to the Father, the Son, and the Holy Spirit.", 283},
-    {105, u"Hail, holy Queen, Mother of mercy; hail, our life, our sweetness and our hope.", 494},
+    {101, u"In the name of the Father, and of the Son, and of the Holy Spirit.",
+     u"and life everlasting. Amen."},
+    {102, u"Our Father, who art in heaven, hallowed be thy name.", u"deliver us from evil. Amen."},
+    {103, u"Hail Mary, full of grace, the Lord is with thee.", u"hour of our death. Amen."},
+    {104, u"Glory be to the Father, the Son, and the Holy Spirit.", u"need of thy mercy. Amen."},
+    {105, u"Hail, holy Queen, Mother of mercy; hail, our life, our sweetness and our hope.",
+     u"of the promises of Christ."},
     {106,
      u"Oh God, whose only-begotten Son, by his Life, Death, and Resurrection, has purchased for us the "
      u"rewards of eternal life",
-     337},
-    {107, u"You expired, Jesus, but the source of life gushed forth for souls", 334},
+     u"same Christ our Lord. Amen."},
+    {107, u"You expired, Jesus, but the source of life gushed forth for souls", u"in You! (repeat 3 times)"},
     {108, u"Eternal Father, I offer You the Body and Blood, Soul and Divinity of Your dearly beloved Son",
-     172},
-    {109, u"For the sake of His sorrowful Passion, have mercy on us and on the whole world.", 79},
+     u"those of the whole world."},
+    {109, u"For the sake of His sorrowful Passion, have mercy on us and on the whole world.",
+     u"us and on the whole world."},
     {110,
      u"Holy God, Holy Mighty One, Holy Immortal One, have mercy on us and on the whole world (repeat 3 "
      u"times).",
-     103},
-    {111, u"Lord, for all those who say", 56},
+     u"whole world (repeat 3 times)."},
+    {111, u"Lord, for all those who say", u"life, I pray this Creed."},
     {112, u"Lord, I offer these three Hail Mary's for an increase in Faith, Hope, and Love in all people",
-     323},
-    {113, u"Dear Lord, Dear Mother Mary, every aqua bead in this decade is special", 313},
-    {114, u"Jesus, Source of Mercy; Mary, Bearer of Mercy", 795},
-    {115, u"Lord Jesus, Mother Mary, in this decade I offer reparation", 395},
-    {116, u"Lord Jesus, Source of All Truth; Mary, Our Lady of All Peoples", 395},
-    {117, u"Lord Jesus, I thank you for your Incarnation in our human flesh", 1236},
-    {118, u"Jesus asks: ", 713},
-    {119, u"Jesus asks: ", 746},
-    {120, u"Jesus asks: ", 791},
-    {121, u"Jesus asks: ", 886},
-    {122, u"Jesus asks: ", 1014},
-    {123, u"Jesus asks: ", 1159},
-    {124, u"Jesus asks: ", 1304},
-    {125, u"Jesus asks: ", 983},
-    {126, u"Jesus asks: ", 814},
-    {127, u"1. The Annunciation (Lk 1:26-38; Is 7:10-15)", 196},
-    {128, u"2. The Visitation (Lk 1:41-50)", 209},
-    {129, u"3. The Birth of Jesus (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)", 231},
-    {130, u"4. The Presentation in the Temple (Lk 2:22-40)", 166},
-    {131, u"5. The Finding in the Temple (Lk 2:42-52)", 213},
-    {132, u"1. The Agony in the Garden (Mt 26:36-40)", 155},
-    {133, u"2. The Scourging at the Pillar (Mt 27:24-26; 1 Pt 2:21-25)", 178},
-    {134, u"3. The Crowning with Thorns (Mt 27:27-31)", 191},
-    {135, u"4. The Carrying of the Cross (Mt 27:32)", 160},
-    {136, u"5. The Crucifixion (Mt 27:33-50; Jn 19:17-37)", 186},
-    {137, u"1. The Resurrection (Mk 16:1-7; Jn 20:19-31)", 191},
-    {138, u"2. The Ascension (Mk 16:14-20; Acts 1:1-11)", 191},
-    {139, u"3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)", 216},
-    {140, u"4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)", 176},
-    {141, u"5. The Crowning of the Blessed Virgin (Rv 12:1; Jdt 13:22-25)", 192},
-    {142, u"Most Holy Trinity--Father, Son, and Holy Spirit--I adore thee profoundly.", 421},
-    {143, u"My God, I believe, I adore, I hope, and I love You.", 271},
-    {144, u"Remember, O most gracious Virgin Mary", 410},
-    {145, u"1. The Baptism in the Jordan (Mt 3:13-17; Mk 1:9-11)", 216},
-    {146, u"2. The Wedding at Cana (Jn 2:1-11)", 209},
-    {147, u"3. The Proclamation of the Kingdom (Mk 1:14-15; Mt 5:1-12)", 220},
-    {148, u"4. The Transfiguration (Lk 9:28-36; Mt 17:1-8)", 208},
-    {149, u"5. The Institution of the Eucharist (Lk 22:14-20; Jn 13:1)", 234},
+     u"of us to help them. Amen."},
+    {113, u"Dear Lord, Dear Mother Mary, every aqua bead in this decade is special",
+     u"courage and peace. Amen."},
+    {114, u"Jesus, Source of Mercy; Mary, Bearer of Mercy", u"suffer as they have. Amen."},
+    {115, u"Lord Jesus, Mother Mary, in this decade I offer reparation", u"every life You create. Amen."},
+    {116, u"Lord Jesus, Source of All Truth; Mary, Our Lady of All Peoples", u"good what is evil. Amen."},
+    {117, u"Lord Jesus, I thank you for your Incarnation in our human flesh", u"have brought today. Amen."},
+    {118, u"Jesus asks: ", u"for ever and ever. Amen."},
+    {119, u"Jesus asks: ", u"safely home to You. Amen."},
+    {120, u"Jesus asks: ", u"the saints for ever. Amen."},
+    {121, u"Jesus asks: ", u"Your mercy for ever. Amen."},
+    {122, u"Jesus asks: ", u"great mercy for ever. Amen."},
+    {123, u"Jesus asks: ", u"Your mercy for ever. Amen."},
+    {124, u"Jesus asks: ", u"they dared to believe. Amen."},
+    {125, u"Jesus asks: ", u"limit to Your goodness. Amen."},
+    {126, u"Jesus asks: ", u"Your mercy for ever. Amen."},
+    {127, u"1. The Annunciation (Lk 1:26-38; Is 7:10-15)", u"the virtue of humility.\t"},
+    {128, u"2. The Visitation (Lk 1:41-50)", u"of love of our neighbour.\t"},
+    {129, u"3. The Birth of Jesus (Lk 2:1-14; Mt 2:1-14; Gal 4:1-7)", u"virtue of poverty of spirit.\t"},
+    {130, u"4. The Presentation in the Temple (Lk 2:22-40)", u"the virtue of obedience.\t"},
+    {131, u"5. The Finding in the Temple (Lk 2:42-52)", u"for the virtue of piety.\t"},
+    {132, u"1. The Agony in the Garden (Mt 26:36-40)", u"true sorrow for our sins.\t"},
+    {133, u"2. The Scourging at the Pillar (Mt 27:24-26; 1 Pt 2:21-25)", u"for the virtue of purity.\t"},
+    {134, u"3. The Crowning with Thorns (Mt 27:27-31)", u"virtue of moral courage.\t"},
+    {135, u"4. The Carrying of the Cross (Mt 27:32)", u"the virtue of patience.\t"},
+    {136, u"5. The Crucifixion (Mt 27:33-50; Jn 19:17-37)", u"the grace of perseverance.\t"},
+    {137, u"1. The Resurrection (Mk 16:1-7; Jn 20:19-31)", u"for the virtue of faith.\t"},
+    {138, u"2. The Ascension (Mk 16:14-20; Acts 1:1-11)", u"for the virtue of hope.\t"},
+    {139, u"3. The Descent of the Holy Spirit (Jn 14:23-31; Acts 2:1-11)", u"ask for the love of God.\t"},
+    {140, u"4. The Assumption (Lk 1:41-50; Ps 45; Gn 3:15)", u"grace of a happy death.\t"},
+    {141, u"5. The Crowning of the Blessed Virgin (Rv 12:1; Jdt 13:22-25)", u"her motherly intercession.\t"},
+    {142, u"Most Holy Trinity--Father, Son, and Holy Spirit--I adore thee profoundly.",
+     u"conversion of poor sinners. Amen."},
+    {143, u"My God, I believe, I adore, I hope, and I love You.", u"Blessed Sacrament. Amen."},
+    {144, u"Remember, O most gracious Virgin Mary", u"hear and answer me. Amen."},
+    {145, u"1. The Baptism in the Jordan (Mt 3:13-17; Mk 1:9-11)", u"openness to the Holy Spirit.\t"},
+    {146, u"2. The Wedding at Cana (Jn 2:1-11)", u"come to Jesus through Mary.\t"},
+    {147, u"3. The Proclamation of the Kingdom (Mk 1:14-15; Mt 5:1-12)", u"the grace of conversion.\t"},
+    {148, u"4. The Transfiguration (Lk 9:28-36; Mt 17:1-8)", u"the desire for holiness.\t"},
+    {149, u"5. The Institution of the Eucharist (Lk 22:14-20; Jn 13:1)", u"the virtue of adoration.\t"},
 };
 
 const char16_t *const kNovenaIntentions[] = {
@@ -123,16 +128,16 @@ class CatalogueTest : public ::testing::TestWithParam<CatalogueEntry>
 {
 };
 
-// Every text is there, begins as it should and is whole: a stray real line break in the resource
-// file would cut a text short, an unescaped backslash would lose its escapes.
-TEST_P(CatalogueTest, TextIsPresentWholeAndBeginsRight)
+// Every text is there and whole, from its first words to its last: a stray real line break in the
+// resource file would cut a text short, a lost one would run two texts together, an unescaped
+// backslash would lose its escapes.
+TEST_P(CatalogueTest, TextIsPresentWholeAndBeginsAndEndsRight)
 {
     const CatalogueEntry &entry = GetParam();
     const QString stored = LoadPrayerResource(entry.id);
     EXPECT_TRUE(stored.startsWith(QString::fromUtf16(entry.beginning))) << stored.toStdString();
+    EXPECT_TRUE(stored.endsWith(QString::fromUtf16(entry.ending))) << stored.toStdString();
     EXPECT_FALSE(stored.contains(u'\n') || stored.contains(u'\r')) << "a real line break is stored";
-    EXPECT_NEAR(stored.size(), entry.length, entry.length * 0.2) << "text " << entry.id;
-    EXPECT_FALSE(stored.endsWith(u'\\')) << "a half escape at the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTexts, CatalogueTest, ::testing::ValuesIn(kCatalogue),
