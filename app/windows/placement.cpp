@@ -53,6 +53,11 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+        // A window manager may frame a window after it is shown without moving or resizing it (a
+        // fixed-size dialog under openbox): the margins are first seen when it is painted or
+        // activated.
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
             if (watched == &m_window && frameMargins(m_window) != m_margins) resizeToOuter();
             break;
         default:

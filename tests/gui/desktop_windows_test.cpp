@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows on a desktop: a private X server of a small screen (1024x600) with openbox, which
+// frames a window only after it is shown and has the last word on where it goes. The test program
+// runs itself again on that display for the cases of UnderAWindowManager; run by themselves (without
+// the display) those cases are skipped.
+
+#include "platform/x11/windows.h"
+#include "session/module1.h"
+#include "windows/frmextra.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace rosary {
+namespace {
+
+const char *const kInner = "VEXL_DESKTOP_DISPLAY";
+
+bool onDesktop()
+{
+    return qEnvironmentVariableIsSet(kInner) && QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// Waits for what the window manager does in its own time.
+bool eventually(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, 10000);
+}
+
+class UnderAWindowManager : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!onDesktop()) GTEST_SKIP() << "runs on the private desktop of Desktop.WindowsBehave";
+        Module1::Options = {};
+    }
+};
+
+// The first display of a prayer in a run has the outer size its layout asks, as every later one
+// does: the frame comes from the window manager after the window is shown, and the window gives it
+// room inside that size rather than growing by it.
+TEST_F(UnderAWindowManager, APrayerWindowHasItsSizeFromTheFirstDisplayOn)
+{
+    frmExtra extra;
+    extra.setWindowTitle(QStringLiteral("Fatima Prayer I"));
+    const QString text =
+        QStringLiteral("O my Jesus, forgive us our sins, save us from the fires of hell;\r\n"
+                       "lead all souls to Heaven, especially those in most need of Thy mercy.");
+    for (int display = 0; display < 2; ++display) {
+        SCOPED_TRACE(display);
+        FillCompanionWindow(extra, text);
+        // Not on screen yet: the frame has no margins, the outer size is the size asked for.
+        const QSize asked = extra.frameGeometry().size();
+        bool framed = false;
+        QSize outer;
+        QTimer::singleShot(0, &extra, [&] {
+            framed = eventually([&] {
+                return extra.frameGeometry() != extra.geometry() && extra.frameGeometry().size() == asked;
+            });
+            outer = extra.frameGeometry().size();
+            extra.Command1()->click();
+        });
+        ResizeForm(extra, text, true);
+        EXPECT_TRUE(framed) << "asked " << asked.width() << "x" << asked.height() << ", framed "
+                            << outer.width() << "x" << outer.height();
+    }
+}
+
+// Starts a private X server and openbox, and runs this program's UnderAWindowManager cases on it.
+class Desktop
+{
+public:
+    Desktop()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty()) return;
+        // The server picks a free display itself and writes its number once it takes connections.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1024x600x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        QByteArray number;
+        if (!m_server.waitForStarted() || !QTest::qWaitFor(
+                                              [&] {
+                                                  number += m_server.readAllStandardOutput();
+                                                  return number.contains('\n') ||
+                                                         m_server.state() == QProcess::NotRunning;
+                                              },
+                                              20000))
+            return;
+        bool ok = false;
+        const int d = number.trimmed().toInt(&ok);
+        if (!ok) return;
+        m_display = QStringLiteral(":%1").arg(d);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.start(openbox, {});
+        // Windows mapped before openbox manages the screen would be adopted late.
+        qputenv("DISPLAY", m_display.toLatin1());
+        if (!m_wm.waitForStarted() || !QTest::qWaitFor([] { return vexl::x11::hasWindowManager(); }, 20000))
+            m_display.clear();
+    }
+    ~Desktop()
+    {
+        for (QProcess *p : {&m_wm, &m_server}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+    bool running() const { return !m_display.isEmpty(); }
+    const QString &display() const { return m_display; }
+
+private:
+    QString m_display;
+    QProcess m_server;
+    QProcess m_wm;
+};
+
+TEST(Desktop, WindowsBehave)
+{
+    if (onDesktop()) GTEST_SKIP() << "the inner run";
+    Desktop desktop;
+    if (!desktop.running()) GTEST_SKIP() << "needs Xvfb and openbox";
+    QProcess inner;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), desktop.display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(kInner), desktop.display());
+    inner.setProcessEnvironment(env);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=UnderAWindowManager.*")});
+    ASSERT_TRUE(inner.waitForStarted());
+    ASSERT_TRUE(inner.waitForFinished(300000));
+    const QByteArray output = inner.readAll();
+    EXPECT_EQ(inner.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
+    EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
+}
+
+} // namespace
+} // namespace rosary
