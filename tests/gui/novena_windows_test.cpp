@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace rosary {
 namespace {
@@ -233,6 +234,38 @@ TEST(IntentionEditor, LineBreaksAndAnEmptiedText)
             [&] { return editor.Edit(QStringLiteral("Novena intention, day 2 of 9"), c.intention); });
         EXPECT_EQ(shown.count(u'\r'), 0) << "the text box shows lines, not carriage returns";
         EXPECT_EQ(result, c.applied);
+    }
+}
+
+// Enter starts a new line; Ctrl+Enter (either Enter key) applies, as a click on Apply does: not
+// before the text is edited.
+TEST(IntentionEditor, ControlEnterApplies)
+{
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter);
+        frmIntention editor;
+        bool openWhileUnchanged = false;
+        const auto result = whileModal<std::optional<QString>>(
+            editor,
+            [&](QDialog &d) {
+                auto &e = static_cast<frmIntention &>(d);
+                e.activateWindow();
+                e.Text1()->setFocus();
+                QTest::keyClick(e.windowHandle(), enter, Qt::ControlModifier);
+                openWhileUnchanged = e.isVisible();
+                e.Text1()->moveCursor(QTextCursor::End);
+                QTest::keyClick(e.windowHandle(), enter);
+                for (const char c : std::string_view("and health"))
+                    QTest::keyClick(e.windowHandle(), c);
+                QTest::keyClick(e.windowHandle(), enter, Qt::ControlModifier);
+                if (e.isVisible()) e.reject();
+            },
+            [&] {
+                return editor.Edit(QStringLiteral("Novena intention, day 3 of 9"),
+                                   QStringLiteral("For peace"));
+            });
+        EXPECT_TRUE(openWhileUnchanged);
+        EXPECT_EQ(result, std::optional<QString>(QStringLiteral("For peace\r\nand health")));
     }
 }
 
