@@ -465,6 +465,41 @@ TEST(PromisesWindow, HeadingKeepsToItsTwoLines)
     promises.hide();
 }
 
+// It opens at its design size and can be made larger, maximized too: the document takes the room,
+// its text flows to the new width (fewer, longer lines), and Okay stays below it, centred.
+TEST(PromisesWindow, ResizesAndTheTextReflows)
+{
+    frmPromises promises;
+    const QSize design(twipsToPixelsX(promises, 5184), twipsToPixelsY(promises, 3492));
+    promises.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(promises.size(), design);
+    const QTextDocument *document = promises.rtbPromises()->document();
+    const double tallAtDesign = document->size().height();
+    const QSize boxAtDesign = promises.rtbPromises()->size();
+
+    const auto expectLaidOut = [&](const QSize &size) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(promises.size(), size);
+        const QRect box = promises.rtbPromises()->geometry();
+        const QRect okay = promises.cmdOkay()->geometry();
+        EXPECT_EQ(box.size(), boxAtDesign + (size - design));
+        EXPECT_LT(document->size().height(), tallAtDesign) << "the lines are longer, so fewer";
+        EXPECT_GT(okay.top(), box.bottom());
+        EXPECT_LE(okay.bottom(), promises.height());
+        EXPECT_NEAR(okay.center().x(), promises.width() / 2, promises.width() / 20);
+    };
+    const QSize larger = design * 2;
+    promises.resize(larger);
+    expectLaidOut(larger);
+    promises.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(promises.isMaximized());
+    EXPECT_GT(promises.width(), design.width());
+    expectLaidOut(promises.size());
+    promises.hide();
+}
+
 TEST(PromisesWindow, OkayClosesIt)
 {
     frmPromises promises;
