@@ -102,7 +102,7 @@ void RestoreWindow(QWidget &window, int slot)
 {
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
+        screens.append(screen->availableGeometry());
     const WindowPlacement placement = Module1::PlacementFromRecord(
         WindowSlot(Settings.windowstates, slot), window.logicalDpiX(), window.logicalDpiY(), screens);
     // The record holds the frame's place and outer size, as SaveWindow reads them back, so a
