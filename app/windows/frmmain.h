@@ -115,7 +115,12 @@ public:
 
     // The zoom in percent (a step from 100 to 300): the window, its content and the companion
     // windows take that size; a window that is not maximized grows or shrinks with its content.
+    // A zoom at which the window or the picture window would not fit the screen's free area is
+    // lowered to the largest step that fits.
     void setZoom(qint16 percent);
+    // The largest zoom step up to `percent` at which the window and the picture window fit the free
+    // area of the window's screen, frames included (100 at the least).
+    qint16 fittingZoom(qint16 percent) const;
     // "Fit to Window": the content scales to fill the window, keeping its proportions, centred.
     void setFitToWindow(bool fit);
     // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
@@ -162,6 +167,7 @@ private:
     void prepareAhead();
     // Places the controls at the zoom, or filling the window when it is to fit.
     void relayout();
+    bool fitsAt(qint16 percent) const;
     void applyContrast();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();

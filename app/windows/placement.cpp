@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace rosary {
 
@@ -123,6 +124,29 @@ void SaveWindow(const QWidget &window, int slot)
     const WindowRecord record = Module1::RecordFromPlacement(window.frameGeometry(), show,
                                                              window.logicalDpiX(), window.logicalDpiY());
     SetWindowSlot(Settings.windowstates, slot, record);
+}
+
+QRect FreeArea(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins FrameAllowance(const QWidget &window)
+{
+    const QMargins known = frameMargins(window);
+    // Most window managers' title bars and borders fit in this; the real ones replace it.
+    return known.isNull() ? QMargins(8, 40, 8, 8) : known;
+}
+
+void KeepInside(QWidget &window)
+{
+    const QRect area = FreeArea(window);
+    const QRect frame = window.frameGeometry();
+    if (area.isEmpty() || area.contains(frame)) return;
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window.move(left, top);
 }
 
 void UnloadOtherForms(const QWidget &mainWindow)

@@ -6,14 +6,22 @@
 // runs itself again on that display for the cases of UnderAWindowManager; run by themselves (without
 // the display) those cases are skipped.
 
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
 #include "platform/help/helpengine.h"
 #include "platform/store/store.h"
 #include "platform/ui/helpwindow.h"
 #include "platform/ui/qthelpengine.h"
 #include "platform/x11/windows.h"
+#include "session/identity.h"
 #include "session/module1.h"
+#include "support/fixtures.h"
+#include "support/sequence_random.h"
 #include "windows/frmextra.h"
+#include "windows/frmmain.h"
+#include "windows/frmpic.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -121,6 +129,64 @@ TEST_F(UnderAWindowManager, TheHelpWindowFitsTheScreen)
             << help->frameGeometry().width() << "x" << help->frameGeometry().height();
         EXPECT_TRUE(engine.winHelp(0, helpFile, vexl::HELP_QUIT, vexl::HelpData::number(0)));
     }
+}
+
+// The main window and the greeting picture stay whole on a small screen: a zoom and a place stored
+// on a larger screen come down to what fits at the next start, and the larger zoom steps stop where
+// the window would no longer fit.
+TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
+{
+    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
+    vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
+    Module1::StartLibrary(std::make_shared<vexl::Application>(programIdentity()));
+    Module1::Settings = {};
+    // 300%, and the 1603x941 window it made on a 1366x768 screen, its frame's place stored negative.
+    ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("zoom"), vexl::store::ValueType::Number,
+                                            QByteArray::fromHex("2c010000")));
+    ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("windowstates"), vexl::store::ValueType::Binary,
+                                            EncodeWindowRecord({-120, -450, 24045, 14115, 0}).toLatin1() +
+                                                QByteArray(40, '\0')));
+    Module1::LoadSettings();
+    ASSERT_EQ(Module1::Options.zoom, 300);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto frameText = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+
+    frmMain window;
+    QRect greeting;
+    QTimer::singleShot(0, &window, [&] {
+        auto *picture = qobject_cast<frmPic *>(QApplication::activeModalWidget());
+        if (!picture) return;
+        eventually([&] { return picture->frameGeometry() != picture->geometry(); });
+        greeting = picture->frameGeometry();
+        picture->close();
+    });
+    window.show();
+    EXPECT_TRUE(area.contains(greeting)) << frameText(greeting);
+    EXPECT_LT(Module1::Options.zoom, 300);
+    eventually([&] { return window.frameGeometry() != window.geometry(); });
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << frameText(window.frameGeometry());
+
+    qint16 last = 0;
+    while (last != Module1::Options.zoom) {
+        last = Module1::Options.zoom;
+        window.mnuWindow(frmMain::LargerItem)->trigger();
+        SCOPED_TRACE(Module1::Options.zoom);
+        eventually([&] { return area.contains(window.frameGeometry()); });
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << frameText(window.frameGeometry());
+    }
+    EXPECT_GE(last, 150) << "larger steps until it would not fit";
+    EXPECT_LT(last, 300);
+    window.close();
+    Module1::ReleaseLibraryObjects();
+    vexl::Random::set(nullptr);
+    vexl::Clock::set(nullptr);
 }
 
 // Starts a private X server and openbox, and runs this program's UnderAWindowManager cases on it.
