@@ -106,6 +106,7 @@ constexpr MenuItem kWindowItems[] = {
     {6, u"-", 0, false},
     {frmMain::FitItem, u"Fit to Window", 0, true},
     {frmMain::ContrastItem, u"High Contrast", 0, true},
+    {frmMain::NovenaWindowItem, u"Show Novena Window", 0, false},
 };
 
 constexpr MenuItem kHelpItems[] = {
@@ -619,6 +620,13 @@ void frmMain::mnuWindow_Click(int index)
         case ContrastItem:
             setHighContrast(!Module1::Options.highContrast);
             break;
+        case NovenaWindowItem:
+            if (m_frmNovena) {
+                m_frmNovena->showAgain();
+                // The novena may have moved on (or ended) since it was closed.
+                m_session.novena().Refresh();
+            }
+            break;
         default:
             break;
         }
@@ -801,11 +809,20 @@ void frmMain::showNovena(const QString &caption, const QString &text)
     // Made the first time a novena shows it: most runs pray without one.
     if (!m_frmNovena) m_frmNovena = new frmNovena(this);
     m_frmNovena->showNovena(caption, text);
+    showNovenaItem();
+}
+
+void frmMain::showNovenaItem()
+{
+    if (QAction *item = m_mnuWindow[NovenaWindowItem])
+        item->setEnabled(m_frmNovena && m_frmNovena->hasShown() &&
+                         engine().settings().State.NovenaActive != 0);
 }
 
 void frmMain::hideNovena()
 {
     if (m_frmNovena) m_frmNovena->hideNovena();
+    showNovenaItem();
 }
 
 bool frmMain::novenaShown() const
@@ -827,6 +844,7 @@ void frmMain::showMenuState(const MenuState &menus)
         m_mnuWindow[i]->setChecked(menus.windowChecked[i]);
     m_mnuWindow[FitItem]->setChecked(Module1::Options.fitToWindow);
     m_mnuWindow[ContrastItem]->setChecked(Module1::Options.highContrast);
+    showNovenaItem();
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);

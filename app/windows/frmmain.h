@@ -45,7 +45,7 @@ public:
     static constexpr int FileItems = 1;
     static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 10;
-    static constexpr int WindowItems = 9;
+    static constexpr int WindowItems = 10;
     static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
@@ -53,6 +53,8 @@ public:
     static constexpr int NormalSizeItem = 5;
     static constexpr int FitItem = 7;
     static constexpr int ContrastItem = 8;
+    // Brings the novena window back once it was closed.
+    static constexpr int NovenaWindowItem = 9;
     // The Prayer menu's items for praying aloud, after its prayers and a separator.
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
@@ -169,6 +171,8 @@ private:
     void relayout();
     bool fitsAt(qint16 percent) const;
     void applyContrast();
+    // "Show Novena Window" can bring back what a running novena showed in this run.
+    void showNovenaItem();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.
