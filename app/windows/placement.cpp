@@ -135,8 +135,9 @@ QRect FreeArea(const QWidget &window)
 QMargins FrameAllowance(const QWidget &window)
 {
     const QMargins known = frameMargins(window);
-    // Most window managers' title bars and borders fit in this; the real ones replace it.
-    return known.isNull() ? QMargins(8, 40, 8, 8) : known;
+    // The title bars and borders of the common window managers (20 to 37 pixels together) fit in
+    // this; the real ones replace it.
+    return known.isNull() ? QMargins(4, 32, 4, 4) : known;
 }
 
 void KeepInside(QWidget &window)
