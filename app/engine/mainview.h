@@ -14,16 +14,64 @@
 namespace rosary {
 
 // The check marks and states of the main window's menus, kept by the engine; the window shows
-// them as they are. Indices are those of the menu control arrays.
+// them as they are. The indices of the menu control arrays are named here, once: items added later
+// took the indices after the ones that were there, whatever their place on the menu.
 struct MenuState
 {
-    static constexpr int ResumeItem = 4;    // mnuBegin 4 "Resume"
-    static constexpr int FirstMystery = 6;  // mnuBegin 6-8: Joyful, Sorrowful, Glorious Mysteries
-    static constexpr int NovenaItem = 10;   // mnuBegin 10 "Novena"
-    static constexpr int LuminousItem = 12; // mnuBegin 12 "Luminous Mysteries", shown after 8
-    static constexpr int ScheduleItem = 13; // mnuBegin 13 "Weekly Schedule with Luminous Mysteries"
-    static constexpr int Window1Item = 0;   // mnuWindow 0 "Enable Window 1"
-    static constexpr int Window2Item = 1;   // mnuWindow 1 "Enable Window 2"
+    // File (mnuFile).
+    static constexpr int ExitItem = 0;
+    static constexpr int FileItems = 1;
+
+    // Rosary (mnuBegin). Luminous and the weekly schedule are shown after Glorious.
+    static constexpr int NormalItem = 0;
+    static constexpr int ProlifeItem = 1;
+    static constexpr int ChapletItem = 2;
+    static constexpr int AfterModes = 3; // separator
+    static constexpr int ResumeItem = 4;
+    static constexpr int AfterResume = 5;    // separator
+    static constexpr int FirstMystery = 6;   // Joyful, Sorrowful, Glorious: 6 to 8
+    static constexpr int AfterMysteries = 9; // separator
+    static constexpr int NovenaItem = 10;
+    static constexpr int EditIntentionItem = 11;
+    static constexpr int LuminousItem = 12;
+    static constexpr int ScheduleItem = 13; // "Weekly Schedule with Luminous Mysteries"
+    static constexpr int BeginItems = 14;
+
+    // Prayer (mnuPrayer). The speech items came after the prayers.
+    static constexpr int NextItem = 0;
+    static constexpr int PreviousItem = 1;
+    static constexpr int AfterSteps = 2; // separator
+    static constexpr int FatimaOneItem = 3;
+    static constexpr int FatimaTwoItem = 4;
+    static constexpr int MemorareItem = 5;
+    static constexpr int AfterPrayers = 6; // separator
+    static constexpr int PrayAloudItem = 7;
+    static constexpr int AdvanceItem = 8;
+    static constexpr int SpeechSettingsItem = 9;
+    static constexpr int PrayerItems = 10;
+
+    // Windows (mnuWindow). Reading at any size came after the two flags.
+    static constexpr int Window1Item = 0;  // "Enable Window 1"
+    static constexpr int Window2Item = 1;  // "Enable Window 2"
+    static constexpr int AfterWindows = 2; // separator
+    static constexpr int LargerItem = 3;
+    static constexpr int SmallerItem = 4;
+    static constexpr int NormalSizeItem = 5;
+    static constexpr int AfterSizes = 6; // separator
+    static constexpr int FitItem = 7;
+    static constexpr int ContrastItem = 8;
+    static constexpr int NovenaWindowItem = 9; // brings the novena window back once it was closed
+    static constexpr int WindowItems = 10;
+
+    // Help (mnuHelp).
+    static constexpr int ContentsItem = 0;
+    static constexpr int IndexItem = 1;
+    static constexpr int AfterIndex = 2; // separator
+    static constexpr int EmailItem = 3;
+    static constexpr int WebItem = 4;
+    static constexpr int AfterLinks = 5; // separator
+    static constexpr int AboutItem = 6;
+    static constexpr int HelpItems = 7;
 
     // The item that checks set `which` (1-4), or -1 for a number that names no set.
     static constexpr int MysteryItem(qint16 which)
@@ -32,8 +80,8 @@ struct MenuState
         return which == 4 ? LuminousItem : -1;
     }
 
-    std::array<bool, 14> beginChecked{}; // mnuBegin 0-13
-    std::array<bool, 2> windowChecked{}; // mnuWindow 0-1
+    std::array<bool, BeginItems> beginChecked{};
+    std::array<bool, 2> windowChecked{}; // Window1Item and Window2Item
     bool resumeEnabled = true;
     QString resumeCaption = QStringLiteral("Resume");
 

@@ -4,19 +4,23 @@
 #pragma once
 
 #include "engine/beadengine.h"
+#include "engine/mysteryofday.h"
 #include "engine/novena.h"
+#include "engine/prayaloud.h"
+#include "session/module1.h"
 
 namespace rosary {
 
-// The prayer session behind the main window: the bead engine and the novena, kept in step. The
-// window makes one call here for each command; every step, by Enter, Ctrl+N or the Prayer menu,
-// takes the same route, and the novena window follows what the step changed.
+// The prayer session behind the main window: the bead engine and the novena, kept in step, and the
+// options of the menus. The window makes one call here for each command and shows what it changed;
+// every step, by Enter, Ctrl+N or the Prayer menu, takes the same route, and the novena window
+// follows what the step changed.
 class Session
 {
 public:
     Session(MainView &view, NovenaWindow &novenaWindow, SessionSettings &settings,
-            const SessionSettings &startSettings);
-    // On the program's own settings: Module1::Settings and Module1::StartSettings.
+            const SessionSettings &startSettings, Preferences &options);
+    // On the program's own settings: Module1::Settings, Module1::StartSettings and Module1::Options.
     Session(MainView &view, NovenaWindow &novenaWindow);
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;
@@ -33,9 +37,10 @@ public:
     void EnterMode(RosaryKind kind);
     void Resume();
     void SetMysteries(qint16 which);
-    // "Weekly Schedule with Luminous Mysteries" turned on or off: its check mark, and the set of
-    // the day under the schedule now in force, `mysteryOfTheDay`.
-    void SetMysterySchedule(bool on, qint16 mysteryOfTheDay);
+    // "Weekly Schedule with Luminous Mysteries" turned on or off: the option, its check mark, and
+    // the set of `day` under the schedule now in force.
+    void SetMysterySchedule(bool on, const DayVariables &day);
+    MysterySchedule mysterySchedule() const;
     void NovenaCommand();
     void EditIntention();
     // The Prayer menu's first two items, and Enter.
@@ -43,6 +48,22 @@ public:
     void PreviousPrayer();
     // "Enable Window 1" (0) or "Enable Window 2" (1).
     void ToggleWindow(int index);
+
+    // The Windows menu's reading options; the window lays itself out by them. The zoom is a step
+    // from 100 to 300 percent; another value is refused. Each answers whether the option changed.
+    bool SetZoom(qint16 percent);
+    // The zoom one step larger (1) or smaller (-1), kept within 100 to 300.
+    qint16 nextZoom(int direction) const;
+    bool SetFitToWindow(bool fit);
+    bool SetHighContrast(bool high);
+
+    // Praying aloud: "Pray Aloud", "Advance Automatically" and the choices of "Speech Settings...".
+    void SetPrayAloud(bool on);
+    void SetAdvanceAutomatically(bool on);
+    void SetSpeechSettings(const QString &voice, qint16 rate, qint32 pause);
+    // What the reader is to do with them.
+    PrayAloud::Choices speechChoices() const;
+    const Preferences &options() const { return m_options; }
     // Closing: the session into the settings, the novena day marked when the rosary is finished.
     void SaveSession();
 
@@ -53,6 +74,7 @@ public:
 private:
     BeadEngine m_engine;
     Novena m_novena;
+    Preferences &m_options;
 };
 
 } // namespace rosary

@@ -66,59 +66,59 @@ constexpr int key(QKeyCombination combination)
 }
 
 constexpr MenuItem kFileItems[] = {
-    {0, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
+    {MenuState::ExitItem, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
 };
 constexpr MenuItem kBeginItems[] = {
-    {0, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
-    {1, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
-    {2, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
-    {3, u"-", 0, false},
-    {4, u"Resume", 0, false},
-    {5, u"-", 0, false},
-    {6, u"Joyful Mysteries", 0, true},
-    {7, u"Sorrowful Mysteries", 0, true},
-    {8, u"Glorious Mysteries", 0, true},
+    {MenuState::NormalItem, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
+    {MenuState::ProlifeItem, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
+    {MenuState::ChapletItem, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
+    {MenuState::AfterModes, u"-", 0, false},
+    {MenuState::ResumeItem, u"Resume", 0, false},
+    {MenuState::AfterResume, u"-", 0, false},
+    {MenuState::MysteryItem(mysteries::Joyful), u"Joyful Mysteries", 0, true},
+    {MenuState::MysteryItem(mysteries::Sorrowful), u"Sorrowful Mysteries", 0, true},
+    {MenuState::MysteryItem(mysteries::Glorious), u"Glorious Mysteries", 0, true},
     // Added later: shown under the three sets, numbered after the items that were already there.
-    {12, u"Luminous Mysteries", 0, true},
-    {13, u"Weekly Schedule with Luminous Mysteries", 0, true},
-    {9, u"-", 0, false},
-    {10, u"Novena", 0, true},
-    {11, u"Edit Novena Intention", 0, false},
+    {MenuState::LuminousItem, u"Luminous Mysteries", 0, true},
+    {MenuState::ScheduleItem, u"Weekly Schedule with Luminous Mysteries", 0, true},
+    {MenuState::AfterMysteries, u"-", 0, false},
+    {MenuState::NovenaItem, u"Novena", 0, true},
+    {MenuState::EditIntentionItem, u"Edit Novena Intention", 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
-    {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
-    {1, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
-    {2, u"-", 0, false},
-    {3, u"Fatima Prayer I", 0, false},
-    {4, u"Fatima Prayer II", 0, false},
-    {5, u"The Memorare", 0, false},
+    {MenuState::NextItem, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
+    {MenuState::PreviousItem, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
+    {MenuState::AfterSteps, u"-", 0, false},
+    {MenuState::FatimaOneItem, u"Fatima Prayer I", 0, false},
+    {MenuState::FatimaTwoItem, u"Fatima Prayer II", 0, false},
+    {MenuState::MemorareItem, u"The Memorare", 0, false},
     // Added later, after the prayers, so the items that were there keep their numbers.
-    {6, u"-", 0, false},
-    {frmMain::PrayAloudItem, u"Pray Aloud", 0, true},
-    {frmMain::AdvanceItem, u"Advance Automatically", 0, true},
-    {frmMain::SpeechSettingsItem, u"Speech Settings...", 0, false},
+    {MenuState::AfterPrayers, u"-", 0, false},
+    {MenuState::PrayAloudItem, u"Pray Aloud", 0, true},
+    {MenuState::AdvanceItem, u"Advance Automatically", 0, true},
+    {MenuState::SpeechSettingsItem, u"Speech Settings...", 0, false},
 };
 constexpr MenuItem kWindowItems[] = {
-    {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
-    {1, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
-    {2, u"-", 0, false},
-    {frmMain::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
-    {frmMain::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
-    {frmMain::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
-    {6, u"-", 0, false},
-    {frmMain::FitItem, u"Fit to Window", 0, true},
-    {frmMain::ContrastItem, u"High Contrast", 0, true},
-    {frmMain::NovenaWindowItem, u"Show Novena Window", 0, false},
+    {MenuState::Window1Item, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
+    {MenuState::Window2Item, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
+    {MenuState::AfterWindows, u"-", 0, false},
+    {MenuState::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
+    {MenuState::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
+    {MenuState::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
+    {MenuState::AfterSizes, u"-", 0, false},
+    {MenuState::FitItem, u"Fit to Window", 0, true},
+    {MenuState::ContrastItem, u"High Contrast", 0, true},
+    {MenuState::NovenaWindowItem, u"Show Novena Window", 0, false},
 };
 
 constexpr MenuItem kHelpItems[] = {
-    {0, u"Contents", 0, false},
-    {1, u"Index", 0, false},
-    {2, u"-", 0, false},
-    {3, u"Contact author via Email", 0, false},
-    {4, u"Visit Vuridovur on the Web", 0, false},
-    {5, u"-", 0, false},
-    {6, u"About", 0, false},
+    {MenuState::ContentsItem, u"Contents", 0, false},
+    {MenuState::IndexItem, u"Index", 0, false},
+    {MenuState::AfterIndex, u"-", 0, false},
+    {MenuState::EmailItem, u"Contact author via Email", 0, false},
+    {MenuState::WebItem, u"Visit Vuridovur on the Web", 0, false},
+    {MenuState::AfterLinks, u"-", 0, false},
+    {MenuState::AboutItem, u"About", 0, false},
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
@@ -145,9 +145,9 @@ struct MenuPrayer
     const char16_t *title;
 };
 constexpr MenuPrayer kMenuPrayers[] = {
-    {3, 142, u"Fatima Prayer I"},
-    {4, 143, u"Fatima Prayer II"},
-    {5, 144, u"The Memorare"},
+    {MenuState::FatimaOneItem, 142, u"Fatima Prayer I"},
+    {MenuState::FatimaTwoItem, 143, u"Fatima Prayer II"},
+    {MenuState::MemorareItem, 144, u"The Memorare"},
 };
 
 const QString kFirstPrayerHint =
@@ -185,7 +185,7 @@ frmMain::frmMain()
     // read at all.
     m_aloud.onFailed([this](const QString &reason) {
         showSpeechItems(reason);
-        if (Module1::Options.prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
+        if (m_session.options().prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
     });
     m_aloud.onReady([this] { showSpeechItems(); });
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
@@ -229,7 +229,7 @@ void frmMain::relayout()
 {
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    const double zoom = Module1::Options.zoom / double(Preferences::NormalZoom);
+    const double zoom = m_session.options().zoom / double(Preferences::NormalZoom);
     // The controls keep their design positions at the zoom, so the design client area at the zoom
     // is the least the window needs.
     const QSize least(Module1::TwipsToPixels(ClientWidth * zoom, dpiX),
@@ -237,7 +237,7 @@ void frmMain::relayout()
     m_client->setMinimumSize(least);
     double scale = zoom;
     QPoint origin;
-    if (Module1::Options.fitToWindow) {
+    if (m_session.options().fitToWindow) {
         const double width = Module1::TwipsToPixelsF(ClientWidth, dpiX);
         const double height = Module1::TwipsToPixelsF(ClientHeight, dpiY);
         const QSize area = m_client->size().expandedTo(least);
@@ -288,11 +288,11 @@ void frmMain::setZoom(qint16 percent)
 {
     if (!Preferences::isZoomStep(percent)) return;
     // Larger steps stop where the window would no longer fit its screen.
-    if (percent > Module1::Options.zoom) percent = std::max(Module1::Options.zoom, fittingZoom(percent));
-    if (percent == Module1::Options.zoom) return;
+    const qint16 current = m_session.options().zoom;
+    if (percent > current) percent = std::max(current, fittingZoom(percent));
     const QSize before = m_client->minimumSize();
     const QSize window = size();
-    Module1::Options.zoom = percent;
+    if (!m_session.SetZoom(percent)) return;
     relayout();
     // The window's own least size follows at once, so a smaller window is not held at the old one.
     layout()->activate();
@@ -317,23 +317,9 @@ void frmMain::setZoom(qint16 percent)
     if (m_frmNovena) m_frmNovena->applyZoom();
 }
 
-void frmMain::setFitToWindow(bool fit)
-{
-    Module1::Options.fitToWindow = fit;
-    relayout();
-    if (QAction *item = m_mnuWindow[FitItem]) item->setChecked(fit);
-}
-
-void frmMain::setHighContrast(bool high)
-{
-    Module1::Options.highContrast = high;
-    applyContrast();
-    if (QAction *item = m_mnuWindow[ContrastItem]) item->setChecked(high);
-}
-
 Contrast frmMain::contrast() const
 {
-    if (!Module1::Options.highContrast) return Contrast::Normal;
+    if (!m_session.options().highContrast) return Contrast::Normal;
     // A dark desktop keeps its dark ground: white on black.
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128 ? Contrast::Dark
                                                                                 : Contrast::Light;
@@ -454,7 +440,7 @@ void frmMain::Form_Load()
     Module1::InitLibrary();
     // The size and look chosen in an earlier run, before the window takes its stored place; a zoom
     // chosen on a larger screen than this one comes down to what fits here.
-    Module1::Options.zoom = fittingZoom(Module1::Options.zoom);
+    m_session.SetZoom(fittingZoom(m_session.options().zoom));
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
@@ -472,8 +458,8 @@ void frmMain::Form_Load()
 
     applySpeech();
 
-    m_day = InitVars(mysterySchedule());
-    engine().setScheduleChecked(Module1::Options.luminousSchedule);
+    m_day = InitVars(m_session.mysterySchedule());
+    engine().setScheduleChecked(m_session.options().luminousSchedule);
     // A missing help file ends the start here, before the main window shows.
     Module1::WireHelpFile();
     m_session.Load(m_day.whichmystery, Module1::Today());
@@ -517,7 +503,7 @@ void frmMain::keyPressEvent(QKeyEvent *event)
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) m_aloud.takeLead();
-    if (watched == m_client && event->type() == QEvent::Resize && Module1::Options.fitToWindow) relayout();
+    if (watched == m_client && event->type() == QEvent::Resize && m_session.options().fitToWindow) relayout();
     if (watched == m_pic && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         // The same route as Enter on the window and "Next prayer".
@@ -535,7 +521,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 void frmMain::mnuFile_Click(int index)
 {
-    if (index == 0) close();
+    if (index == MenuState::ExitItem) close();
 }
 
 void frmMain::mnuBegin_Click(int index)
@@ -546,74 +532,66 @@ void frmMain::mnuBegin_Click(int index)
         return;
     }
     // Entering a rosary is a step the program leads on from; any other command stops the reading.
-    if (index <= 2 || index == MenuState::ResumeItem || index == MenuState::NovenaItem)
+    const bool entersRosary = index == MenuState::NormalItem || index == MenuState::ProlifeItem ||
+                              index == MenuState::ChapletItem || index == MenuState::ResumeItem ||
+                              index == MenuState::NovenaItem;
+    if (entersRosary)
         m_aloud.userStep();
     else
         m_aloud.takeLead();
     switch (index) {
-    case 0:
+    case MenuState::NormalItem:
         m_session.EnterMode(RosaryKind::Normal);
         break;
-    case 1:
+    case MenuState::ProlifeItem:
         m_session.EnterMode(RosaryKind::Prolife);
         break;
-    case 2:
+    case MenuState::ChapletItem:
         m_session.EnterMode(RosaryKind::Chaplet);
         break;
     case MenuState::ResumeItem:
         m_session.Resume();
         break;
-    case 6:
-    case 7:
-    case 8:
-        m_session.SetMysteries(static_cast<qint16>(index - 5));
-        break;
-    case MenuState::LuminousItem:
-        m_session.SetMysteries(mysteries::Luminous);
-        break;
     case MenuState::ScheduleItem:
-        Module1::Options.luminousSchedule = !Module1::Options.luminousSchedule;
-        m_session.SetMysterySchedule(
-            Module1::Options.luminousSchedule,
-            MysteryOfTheDay(m_day.jToday, m_day.jEaster, m_day.jAdvent, mysterySchedule()));
+        m_session.SetMysterySchedule(!m_session.options().luminousSchedule, m_day);
         break;
     case MenuState::NovenaItem:
         m_session.NovenaCommand();
         break;
-    case 11:
+    case MenuState::EditIntentionItem:
         m_session.EditIntention();
         break;
     default:
+        for (const qint16 set :
+             {mysteries::Joyful, mysteries::Sorrowful, mysteries::Glorious, mysteries::Luminous})
+            if (index == MenuState::MysteryItem(set)) m_session.SetMysteries(set);
         break;
     }
     // The engine reports changed marks; an unchanged one still has to lose Qt's own flip.
     showMenuState(engine().menus());
 }
 
-MysterySchedule frmMain::mysterySchedule() const
-{
-    return Module1::Options.luminousSchedule ? MysterySchedule::WithLuminous : MysterySchedule::Traditional;
-}
-
 void frmMain::mnuPrayer_Click(int index)
 {
     switch (index) {
-    case 0:
+    case MenuState::NextItem:
         // The reading stops mid-word and a step waiting for the pause is dropped: one step only.
         m_aloud.userStep();
         m_session.NextPrayer();
         return;
-    case 1:
+    case MenuState::PreviousItem:
         m_aloud.userStep();
         m_session.PreviousPrayer();
         return;
-    case PrayAloudItem:
-        setPrayAloud(!Module1::Options.prayAloud);
+    case MenuState::PrayAloudItem:
+        m_session.SetPrayAloud(!m_session.options().prayAloud);
+        applySpeech();
         return;
-    case AdvanceItem:
-        setAdvanceAutomatically(!Module1::Options.advanceAutomatically);
+    case MenuState::AdvanceItem:
+        m_session.SetAdvanceAutomatically(!m_session.options().advanceAutomatically);
+        applySpeech();
         return;
-    case SpeechSettingsItem:
+    case MenuState::SpeechSettingsItem:
         SpeechSettings_Click();
         return;
     default:
@@ -637,20 +615,20 @@ void frmMain::mnuWindow_Click(int index)
         case MenuState::Window2Item:
             m_session.ToggleWindow(index);
             break;
-        case LargerItem:
-        case SmallerItem:
-            setZoom(Preferences::nextZoom(Module1::Options.zoom, index == LargerItem ? 1 : -1));
+        case MenuState::LargerItem:
+        case MenuState::SmallerItem:
+            setZoom(m_session.nextZoom(index == MenuState::LargerItem ? 1 : -1));
             break;
-        case NormalSizeItem:
+        case MenuState::NormalSizeItem:
             setZoom(Preferences::NormalZoom);
             break;
-        case FitItem:
-            setFitToWindow(!Module1::Options.fitToWindow);
+        case MenuState::FitItem:
+            if (m_session.SetFitToWindow(!m_session.options().fitToWindow)) relayout();
             break;
-        case ContrastItem:
-            setHighContrast(!Module1::Options.highContrast);
+        case MenuState::ContrastItem:
+            if (m_session.SetHighContrast(!m_session.options().highContrast)) applyContrast();
             break;
-        case NovenaWindowItem:
+        case MenuState::NovenaWindowItem:
             if (m_frmNovena) {
                 m_frmNovena->showAgain();
                 // The novena may have moved on (or ended) since it was closed.
@@ -676,50 +654,38 @@ void frmMain::setSpeechMaker(PrayAloud::SpeechMaker make)
     applySpeech();
 }
 
-void frmMain::setPrayAloud(bool on)
-{
-    Module1::Options.prayAloud = on;
-    applySpeech();
-}
-
-void frmMain::setAdvanceAutomatically(bool on)
-{
-    Module1::Options.advanceAutomatically = on;
-    applySpeech();
-}
-
 void frmMain::applySpeech()
 {
-    const Preferences &o = Module1::Options;
-    m_aloud.setChoices({o.prayAloud, o.advanceAutomatically, o.speechVoice, o.speechRate, o.speechPause});
+    m_aloud.setChoices(m_session.speechChoices());
     showSpeechItems();
 }
 
 void frmMain::showSpeechItems(const QString &failure)
 {
-    QAction *aloud = m_mnuPrayer[PrayAloudItem];
-    QAction *advance = m_mnuPrayer[AdvanceItem];
-    QAction *settings = m_mnuPrayer[SpeechSettingsItem];
+    QAction *aloud = m_mnuPrayer[MenuState::PrayAloudItem];
+    QAction *advance = m_mnuPrayer[MenuState::AdvanceItem];
+    QAction *settings = m_mnuPrayer[MenuState::SpeechSettingsItem];
+    const Preferences &options = m_session.options();
     const QString unavailable = m_aloud.unavailableReason();
     const bool can = unavailable.isEmpty();
     const QString reason = can ? failure : unavailable;
     // The stored choices keep their marks while no engine can read; they work again once one can.
-    aloud->setChecked(Module1::Options.prayAloud);
-    advance->setChecked(Module1::Options.advanceAutomatically);
+    aloud->setChecked(options.prayAloud);
+    advance->setChecked(options.advanceAutomatically);
     aloud->setEnabled(can);
-    advance->setEnabled(can && Module1::Options.prayAloud);
+    advance->setEnabled(can && options.prayAloud);
     settings->setEnabled(can);
     for (QAction *item : {aloud, advance, settings}) {
         item->setToolTip(reason);
         item->setStatusTip(reason);
     }
-    if (can && !Module1::Options.prayAloud) advance->setToolTip(tr("Works while Pray Aloud is on."));
+    if (can && !options.prayAloud) advance->setToolTip(tr("Works while Pray Aloud is on."));
 }
 
 void frmMain::SpeechSettings_Click()
 {
     m_aloud.takeLead();
-    Preferences &o = Module1::Options;
+    const Preferences &o = m_session.options();
     frmSpeech dialog(this);
     // The dialog needs the voices: the engine is made now if nobody has asked for it yet, and one
     // still coming up fills them in once it is there.
@@ -735,9 +701,7 @@ void frmMain::SpeechSettings_Click()
         dialog.Edit(voices(), {o.speechVoice, o.speechRate, o.speechPause});
     m_aloud.onReady([this] { showSpeechItems(); });
     if (!chosen) return;
-    o.speechVoice = chosen->voice;
-    o.speechRate = chosen->rate;
-    o.speechPause = chosen->pause;
+    m_session.SetSpeechSettings(chosen->voice, chosen->rate, chosen->pause);
     applySpeech();
 }
 
@@ -760,23 +724,23 @@ void frmMain::mnuHelp_Click(int index)
     // The help calls' answers are not used: a request the help window refuses is silent, and an
     // error the help object raises ends the program like any other.
     switch (index) {
-    case 0:
+    case MenuState::ContentsItem:
         Module1::Help().ShowContents(true);
         break;
-    case 1:
+    case MenuState::IndexItem:
         Module1::Help().ShowIndex(QString());
         break;
-    case 3:
+    case MenuState::EmailItem:
         // Not waited for: the window stays usable while the mail program starts.
         // A failure names the address, so it can still be copied into a program by hand.
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
             showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
         break;
-    case 4:
+    case MenuState::WebItem:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
             showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
         break;
-    case 6:
+    case MenuState::AboutItem:
         Module1::Help().ShowContext(kAboutContext, false);
         break;
     default:
@@ -860,7 +824,7 @@ void frmMain::showNovena(const QString &caption, const QString &text)
 
 void frmMain::showNovenaItem()
 {
-    if (QAction *item = m_mnuWindow[NovenaWindowItem])
+    if (QAction *item = m_mnuWindow[MenuState::NovenaWindowItem])
         item->setEnabled(m_frmNovena && m_frmNovena->hasShown() &&
                          engine().settings().State.NovenaActive != 0);
 }
@@ -883,13 +847,13 @@ void frmMain::hideExtraPrayer()
 
 void frmMain::showMenuState(const MenuState &menus)
 {
-    for (int i = 0; i < BeginItems; ++i)
+    for (int i = 0; i < MenuState::BeginItems; ++i)
         if (QAction *item = m_mnuBegin[i]; item && item->isCheckable())
             item->setChecked(menus.beginChecked[i]);
     for (int i = 0; i < int(menus.windowChecked.size()); ++i)
         m_mnuWindow[i]->setChecked(menus.windowChecked[i]);
-    m_mnuWindow[FitItem]->setChecked(Module1::Options.fitToWindow);
-    m_mnuWindow[ContrastItem]->setChecked(Module1::Options.highContrast);
+    m_mnuWindow[MenuState::FitItem]->setChecked(m_session.options().fitToWindow);
+    m_mnuWindow[MenuState::ContrastItem]->setChecked(m_session.options().highContrast);
     showNovenaItem();
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);

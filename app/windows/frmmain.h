@@ -41,25 +41,6 @@ public:
     static constexpr int ClientHeight = 4608;
     static constexpr int Timer1Interval = 10000; // ms
 
-    // Sizes of the menu control arrays, by index.
-    static constexpr int FileItems = 1;
-    static constexpr int BeginItems = 14;
-    static constexpr int PrayerItems = 10;
-    static constexpr int WindowItems = 10;
-    static constexpr int HelpItems = 7;
-    // The Windows menu's items for reading at any size, after the two flags and a separator.
-    static constexpr int LargerItem = 3;
-    static constexpr int SmallerItem = 4;
-    static constexpr int NormalSizeItem = 5;
-    static constexpr int FitItem = 7;
-    static constexpr int ContrastItem = 8;
-    // Brings the novena window back once it was closed.
-    static constexpr int NovenaWindowItem = 9;
-    // The Prayer menu's items for praying aloud, after its prayers and a separator.
-    static constexpr int PrayAloudItem = 7;
-    static constexpr int AdvanceItem = 8;
-    static constexpr int SpeechSettingsItem = 9;
-
     frmMain();
     ~frmMain() override;
 
@@ -125,16 +106,10 @@ public:
     // The largest zoom step up to `percent` at which the window and the picture window fit the free
     // area of the window's screen, frames included (100 at the least).
     qint16 fittingZoom(qint16 percent) const;
-    // "Fit to Window": the content scales to fill the window, keeping its proportions, centred.
-    void setFitToWindow(bool fit);
-    // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
-    void setHighContrast(bool high);
-    // Each of the three is kept in Module1::Options. The look the window shows now:
+    // The session keeps the zoom, "Fit to Window" (the content scales to fill the window, keeping
+    // its proportions, centred) and "High Contrast" (labels and picture in black on white, or white
+    // on black on a dark desktop). The look the window shows now:
     Contrast contrast() const;
-    // "Pray Aloud" and "Advance Automatically", kept in Module1::Options like the choices of
-    // "Speech Settings...".
-    void setPrayAloud(bool on);
-    void setAdvanceAutomatically(bool on);
     void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
     double contentScale() const { return m_scale; }
@@ -180,8 +155,6 @@ private:
     // `failure`: why the engine stopped reading last, shown while it can still read.
     void showSpeechItems(const QString &failure = QString());
     void createMenus();
-    // The schedule the user chose for the mystery of the day.
-    MysterySchedule mysterySchedule() const;
 
     QWidget *m_client;
     RosaryPicture *m_pic;
@@ -191,11 +164,11 @@ private:
     // Lays out the texts of the next step once the current one is on the screen.
     QTimer *m_ahead;
 
-    std::array<QAction *, FileItems> m_mnuFile{};
-    std::array<QAction *, BeginItems> m_mnuBegin{};
-    std::array<QAction *, PrayerItems> m_mnuPrayer{};
-    std::array<QAction *, WindowItems> m_mnuWindow{};
-    std::array<QAction *, HelpItems> m_mnuHelp{};
+    std::array<QAction *, MenuState::FileItems> m_mnuFile{};
+    std::array<QAction *, MenuState::BeginItems> m_mnuBegin{};
+    std::array<QAction *, MenuState::PrayerItems> m_mnuPrayer{};
+    std::array<QAction *, MenuState::WindowItems> m_mnuWindow{};
+    std::array<QAction *, MenuState::HelpItems> m_mnuHelp{};
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
 

@@ -89,10 +89,11 @@ struct AloudSession
     FakeSpeech speech; // outlives the reading that uses it
     SessionSettings settings;
     SessionSettings start;
+    Preferences options;
     RecordingView view;
     NovenaWindowRecorder novenaWindow;
     PrayAloud aloud{view, novenaWindow};
-    Session session{aloud, aloud, settings, start};
+    Session session{aloud, aloud, settings, start, options};
 
     explicit AloudSession(bool advance = true, qint32 pause = 0)
     {
@@ -319,10 +320,11 @@ TEST(PrayAloud, TheEngineIsMadeOnlyWhenSpeechIsAskedFor)
         SCOPED_TRACE(bySettings ? "Speech Settings" : "Pray Aloud");
         SessionSettings settings;
         SessionSettings start;
+        Preferences options;
         RecordingView view;
         NovenaWindowRecorder novenaWindow;
         PrayAloud aloud{view, novenaWindow};
-        Session session{aloud, aloud, settings, start};
+        Session session{aloud, aloud, settings, start, options};
         aloud.attach(session);
         int made = 0;
         FakeSpeech *speech = nullptr;

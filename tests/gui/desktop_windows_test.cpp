@@ -176,7 +176,7 @@ TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
     qint16 last = 0;
     while (last != Module1::Options.zoom) {
         last = Module1::Options.zoom;
-        window.mnuWindow(frmMain::LargerItem)->trigger();
+        window.mnuWindow(MenuState::LargerItem)->trigger();
         SCOPED_TRACE(Module1::Options.zoom);
         eventually([&] { return area.contains(window.frameGeometry()); });
         EXPECT_TRUE(area.contains(window.frameGeometry())) << frameText(window.frameGeometry());

@@ -284,7 +284,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(
-        window.mnuWindow(frmMain::LargerItem)->shortcuts(),
+        window.mnuWindow(MenuState::LargerItem)->shortcuts(),
         (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
     window.close();
 }
@@ -492,14 +492,14 @@ TEST_F(FrmMainMenusTest, ZoomScalesTheWindowAndComesBackPixelForPixel)
 
     // The steps stop at 300% and at 100%.
     for (int i = 0; i < 12; ++i)
-        window.mnuWindow(frmMain::LargerItem)->trigger();
+        window.mnuWindow(MenuState::LargerItem)->trigger();
     EXPECT_EQ(Module1::Options.zoom, 300);
     // Screen readers still hear each prayer.
     key(window.picture(), Qt::Key_Return);
     EXPECT_EQ(window.txtPray()->accessibleDescription(), window.txtPray()->shownText());
     EXPECT_FALSE(window.txtPray()->shownText().isEmpty());
     for (int i = 0; i < 12; ++i)
-        window.mnuWindow(frmMain::SmallerItem)->trigger();
+        window.mnuWindow(MenuState::SmallerItem)->trigger();
     EXPECT_EQ(Module1::Options.zoom, 100);
     window.close();
 }
@@ -563,8 +563,8 @@ TEST_F(FrmMainMenusTest, FitToWindowFillsAndCentresTheContent)
     const QRect design = window.picture()->geometry();
     const QSize client = window.centralWidget()->size();
     const QSize designClient = window.centralWidget()->minimumSize();
-    window.mnuWindow(frmMain::FitItem)->trigger();
-    EXPECT_TRUE(window.mnuWindow(frmMain::FitItem)->isChecked());
+    window.mnuWindow(MenuState::FitItem)->trigger();
+    EXPECT_TRUE(window.mnuWindow(MenuState::FitItem)->isChecked());
     EXPECT_TRUE(Module1::Options.fitToWindow);
 
     window.resize(window.size() + QSize(client.width() * 2, client.height()));
@@ -581,7 +581,7 @@ TEST_F(FrmMainMenusTest, FitToWindowFillsAndCentresTheContent)
     EXPECT_NEAR(pic.top() - design.top() * scale, 0, 2);
     EXPECT_GT(window.txtPray()->font().pointSizeF(), 8 * 1.5);
 
-    window.mnuWindow(frmMain::FitItem)->trigger();
+    window.mnuWindow(MenuState::FitItem)->trigger();
     EXPECT_FALSE(Module1::Options.fitToWindow);
     EXPECT_EQ(window.picture()->geometry(), design);
     EXPECT_DOUBLE_EQ(window.txtPray()->font().pointSizeF(), 8);
@@ -600,9 +600,9 @@ TEST_F(FrmMainMenusTest, HighContrastDrawsBlackOnWhite)
     ASSERT_EQ(ground(), QColor(0, 255, 255));
     ASSERT_EQ(pictureCorner(), QColor(0, 0, 0));
 
-    window.mnuWindow(frmMain::ContrastItem)->trigger();
+    window.mnuWindow(MenuState::ContrastItem)->trigger();
     ASSERT_EQ(window.contrast(), Contrast::Light) << "the test platform's palette is light";
-    EXPECT_TRUE(window.mnuWindow(frmMain::ContrastItem)->isChecked());
+    EXPECT_TRUE(window.mnuWindow(MenuState::ContrastItem)->isChecked());
     EXPECT_EQ(ground(), QColor(Qt::white));
     EXPECT_EQ(window.txtPray()->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(pictureCorner(), QColor(Qt::white));
@@ -611,7 +611,7 @@ TEST_F(FrmMainMenusTest, HighContrastDrawsBlackOnWhite)
     EXPECT_EQ(ground(), QColor(Qt::white));
     EXPECT_EQ(pictureCorner(), QColor(Qt::white));
 
-    window.mnuWindow(frmMain::ContrastItem)->trigger();
+    window.mnuWindow(MenuState::ContrastItem)->trigger();
     EXPECT_EQ(ground(), QColor(0, 255, 255));
     EXPECT_EQ(pictureCorner(), QColor(0, 0, 0));
     EXPECT_EQ(window.txtPray()->palette().color(QPalette::WindowText),
@@ -627,8 +627,8 @@ TEST_F(FrmMainMenusTest, ZoomFitAndContrastAreKeptAndDamagedOnesStartNormal)
         frmMain window;
         open(window);
         window.setZoom(200);
-        window.mnuWindow(frmMain::FitItem)->trigger();
-        window.mnuWindow(frmMain::ContrastItem)->trigger();
+        window.mnuWindow(MenuState::FitItem)->trigger();
+        window.mnuWindow(MenuState::ContrastItem)->trigger();
         window.close();
     }
     EXPECT_EQ(stored(QStringLiteral("zoom"))->data, hex("c8 00 00 00"));
@@ -643,8 +643,8 @@ TEST_F(FrmMainMenusTest, ZoomFitAndContrastAreKeptAndDamagedOnesStartNormal)
             EXPECT_GE(window.contentScale(), zoom / 100.0);
         else
             EXPECT_DOUBLE_EQ(window.contentScale(), zoom / 100.0);
-        EXPECT_EQ(window.mnuWindow(frmMain::FitItem)->isChecked(), fit);
-        EXPECT_EQ(window.mnuWindow(frmMain::ContrastItem)->isChecked(), look != Contrast::Normal);
+        EXPECT_EQ(window.mnuWindow(MenuState::FitItem)->isChecked(), fit);
+        EXPECT_EQ(window.mnuWindow(MenuState::ContrastItem)->isChecked(), look != Contrast::Normal);
         EXPECT_EQ(window.contrast(), look);
         window.close();
     };
@@ -669,14 +669,14 @@ TEST_F(FrmMainMenusTest, SpeechItemsWithoutAnEngineAreDisabledAndSayWhy)
         frmMain window;
         window.setSpeech(engine);
         open(window);
-        for (int index : {frmMain::PrayAloudItem, frmMain::AdvanceItem, frmMain::SpeechSettingsItem}) {
+        for (int index : {MenuState::PrayAloudItem, MenuState::AdvanceItem, MenuState::SpeechSettingsItem}) {
             QAction *item = window.mnuPrayer(index);
             EXPECT_FALSE(item->isEnabled()) << index;
             EXPECT_TRUE(item->toolTip().contains(engine ? mute.reason : QStringLiteral("No speech engine")))
                 << item->toolTip().toStdString();
             EXPECT_EQ(item->statusTip(), item->toolTip());
         }
-        EXPECT_TRUE(window.mnuPrayer(frmMain::PrayAloudItem)->isChecked());
+        EXPECT_TRUE(window.mnuPrayer(MenuState::PrayAloudItem)->isChecked());
         key(&window, Qt::Key_F2);
         key(window.picture(), Qt::Key_Return);
         EXPECT_EQ(window.engine().BeadNo(), 2);
@@ -696,12 +696,12 @@ TEST_F(FrmMainMenusTest, PrayAloudReadsStepsAndIsKept)
         frmMain window;
         window.setSpeech(&speech);
         open(window);
-        QAction *aloud = window.mnuPrayer(frmMain::PrayAloudItem);
-        QAction *advance = window.mnuPrayer(frmMain::AdvanceItem);
+        QAction *aloud = window.mnuPrayer(MenuState::PrayAloudItem);
+        QAction *advance = window.mnuPrayer(MenuState::AdvanceItem);
         EXPECT_TRUE(aloud->isEnabled());
         EXPECT_FALSE(aloud->isChecked()) << "off by default";
         EXPECT_FALSE(advance->isEnabled()) << "only while Pray Aloud is on";
-        EXPECT_TRUE(window.mnuPrayer(frmMain::SpeechSettingsItem)->isEnabled());
+        EXPECT_TRUE(window.mnuPrayer(MenuState::SpeechSettingsItem)->isEnabled());
 
         key(&window, Qt::Key_F2);
         QCoreApplication::processEvents();
@@ -759,10 +759,10 @@ TEST_F(FrmMainMenusTest, SpeechSettingsChooseVoicePaceAndPause)
             });
         };
         answer(false);
-        window.mnuPrayer(frmMain::SpeechSettingsItem)->trigger();
+        window.mnuPrayer(MenuState::SpeechSettingsItem)->trigger();
         EXPECT_EQ(Module1::Options, Preferences{});
         answer(true);
-        window.mnuPrayer(frmMain::SpeechSettingsItem)->trigger();
+        window.mnuPrayer(MenuState::SpeechSettingsItem)->trigger();
         EXPECT_EQ(Module1::Options.speechVoice, QStringLiteral("bass"));
         EXPECT_EQ(Module1::Options.speechRate, -4);
         EXPECT_EQ(Module1::Options.speechPause, 1500);
@@ -1257,7 +1257,7 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_TRUE(novenaShows("Day 1: prayed"));
 
     // Closed with Ok, it comes back from the Windows menu's last item, as it was.
-    QAction *showAgain = window.mnuWindow(frmMain::NovenaWindowItem);
+    QAction *showAgain = window.mnuWindow(MenuState::NovenaWindowItem);
     const auto *windowsMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuWindowRoot"));
     ASSERT_TRUE(windowsMenu);
     EXPECT_EQ(windowsMenu->actions().last(), showAgain);

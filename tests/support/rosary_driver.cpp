@@ -48,7 +48,7 @@ void run(const QString &line, rosary::frmMain *main)
     } else if (command == QLatin1String("close") && main) {
         main->windowHandle()->close();
     } else if (command == QLatin1String("items") && main) {
-        const QAction *aloud = main->mnuPrayer(rosary::frmMain::PrayAloudItem);
+        const QAction *aloud = main->mnuPrayer(rosary::MenuState::PrayAloudItem);
         say(QStringLiteral("items %1 %2").arg(aloud->isEnabled() ? 1 : 0).arg(aloud->toolTip()));
     } else if (command == QLatin1String("note") && main) {
         const auto *note = main->findChild<QMessageBox *>();
