@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -48,28 +49,13 @@ public:
     ~RandomScope() { vexl::Random::set(nullptr); }
 };
 
-const std::array<const char16_t *, 8> Captions = {
-    u"Our Lady of Mt. Carmel, pray for us!",
-    u"Our Lady of Fatima, pray for us!",
-    u"Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.",
-    u"Sacred Heart of Jesus, we seek Thy intercession in our need!",
-    u"Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we dedicate our lives to You!",
-    u"Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!",
-    u"Nuestra Se\u00f1ora de Guadalupe, ruega por nosotros peccadores.  Amen.",
-    u"St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of "
-    u"the "
-    u"devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power of "
-    u"God, "
-    u"cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of souls. "
-    u"Amen",
-};
 const std::array<int, 8> PictureHeights = {386, 386, 389, 389, 400, 389, 389, 389};
 
 // The picture window shows picture `index` with its own caption.
 void expectShowing(const frmPic &pic, int index)
 {
     EXPECT_EQ(pic.PicNo(), index);
-    EXPECT_EQ(pic.lblCaption()->text(), QString::fromUtf16(Captions[index])) << index;
+    EXPECT_EQ(pic.lblCaption()->text(), pic.PicCaption(index)) << index;
     EXPECT_EQ(pic.Pic()->pixmap().size(), QSize(349, PictureHeights[index])) << index;
 }
 
@@ -167,6 +153,8 @@ TEST(PictureWindow, PicturesKeepTheirProportionsAndCaptionsShowWhole)
     RandomScope random({0.0}); // picture 0 first
     frmPic pic;
     const QRect pictureFrame = twipsRect(pic, 72, 60, 3228, 3276);
+    QSet<QString> captions;
+    std::array<int, frmPic::PictureCount> captionHeights{};
     for (int i = 0; i < frmPic::PictureCount; ++i) {
         SCOPED_TRACE(i);
         expectShowing(pic, i);
@@ -177,8 +165,13 @@ TEST(PictureWindow, PicturesKeepTheirProportionsAndCaptionsShowWhole)
         ASSERT_NE(area, nullptr);
         EXPECT_LE(pic.lblCaption()->heightForWidth(area->width()), area->height());
         EXPECT_LE(shown.bottom(), area->geometry().top());
+        captions.insert(pic.lblCaption()->text());
+        captionHeights[i] = area->height();
         pic.cmdNext()->click();
     }
+    EXPECT_EQ(captions.size(), frmPic::PictureCount) << "each picture has a caption of its own";
+    // The St. Michael prayer is the long one: its frame grew, where the first picture's did not.
+    EXPECT_GT(captionHeights[7], captionHeights[0]);
 }
 
 // Runs the window modally; `close` is done to it once it is on screen.

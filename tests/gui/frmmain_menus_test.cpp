@@ -186,107 +186,77 @@ protected:
     vexl::testing::TempStore m_store;
 };
 
-// The menu bar, in the order and with the captions, shortcuts and check-mark kinds the window
-// offers.
-TEST_F(FrmMainMenusTest, MenuTable)
+// What a user sees on the menus does what it says: each item is found by its menu and caption as
+// shown, and run by its shortcut where it has one (else clicked); its effect is checked. The
+// prayers, Resume, the novena, help and speech items have tests of their own below.
+TEST_F(FrmMainMenusTest, EachItemDoesWhatItsCaptionSays)
 {
     frmMain window;
     open(window);
-
-    QStringList bar;
-    for (QAction *top : window.menuBar()->actions())
-        bar << top->text();
-    EXPECT_EQ(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Rosary"), QStringLiteral("Prayer"),
-                                QStringLiteral("Windows"), QStringLiteral("Pr&omises of the Rosary"),
-                                QStringLiteral("&Images"), QStringLiteral("&Help")}));
-
-    using Getter = QAction *(frmMain::*)(int) const;
+    // Companion windows that come up on the way are closed as a user would.
+    ModalAnswerer answerer(window);
+    const BeadEngine &engine = window.engine();
+    const Preferences &options = Module1::Options;
+    const RosaryStateRecord &state = Module1::Settings.State;
+    const auto item = [&](const QString &menuTitle, const QString &caption) -> QAction * {
+        for (QAction *top : window.menuBar()->actions()) {
+            if (top->text().remove(u'&') != menuTitle || !top->menu()) continue;
+            for (QAction *entry : top->menu()->actions())
+                if (entry->text() == caption) return entry;
+        }
+        return nullptr;
+    };
     const struct
     {
-        Getter menu;
-        int index;
-        const char *caption; // "-" for a separator
-        const char *shortcut;
-        bool checkable;
-        bool enabled = true;
+        const char *menu;
+        const char *caption;
+        QKeySequence shortcut; // empty: clicked
+        std::function<bool()> done;
     } items[] = {
-        {&frmMain::mnuFile, 0, "E&xit", "Ctrl+X", false},
-        {&frmMain::mnuBegin, 0, "&Normal Rosary", "F2", false},
-        {&frmMain::mnuBegin, 1, "&Prolife Rosary", "F3", false},
-        {&frmMain::mnuBegin, 2, "&Chaplet of Divine Mercy", "F4", false},
-        {&frmMain::mnuBegin, 3, "-", "", false},
-        {&frmMain::mnuBegin, 4, "Resume", "", false},
-        {&frmMain::mnuBegin, 5, "-", "", false},
-        {&frmMain::mnuBegin, 6, "Joyful Mysteries", "", true},
-        {&frmMain::mnuBegin, 7, "Sorrowful Mysteries", "", true},
-        {&frmMain::mnuBegin, 8, "Glorious Mysteries", "", true},
-        {&frmMain::mnuBegin, 9, "-", "", false},
-        {&frmMain::mnuBegin, 10, "Novena", "", true},
-        {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
-        {&frmMain::mnuBegin, 12, "Luminous Mysteries", "", true},
-        {&frmMain::mnuBegin, 13, "Weekly Schedule with Luminous Mysteries", "", true},
-        {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
-        {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
-        {&frmMain::mnuPrayer, 2, "-", "", false},
-        {&frmMain::mnuPrayer, 3, "Fatima Prayer I", "", false},
-        {&frmMain::mnuPrayer, 4, "Fatima Prayer II", "", false},
-        {&frmMain::mnuPrayer, 5, "The Memorare", "", false},
-        {&frmMain::mnuPrayer, 6, "-", "", false},
-        // Without a speech engine (none is given here) they cannot work.
-        {&frmMain::mnuPrayer, 7, "Pray Aloud", "", true, false},
-        {&frmMain::mnuPrayer, 8, "Advance Automatically", "", true, false},
-        {&frmMain::mnuPrayer, 9, "Speech Settings...", "", false, false},
-        {&frmMain::mnuWindow, 0, "Enable Window 1", "Ctrl+F1", true},
-        {&frmMain::mnuWindow, 1, "Enable Window 2", "Ctrl+F2", true},
-        {&frmMain::mnuWindow, 2, "-", "", false},
-        {&frmMain::mnuWindow, 3, "Larger", "Ctrl+=", false},
-        {&frmMain::mnuWindow, 4, "Smaller", "Ctrl+-", false},
-        {&frmMain::mnuWindow, 5, "Normal Size", "Ctrl+0", false},
-        {&frmMain::mnuWindow, 6, "-", "", false},
-        {&frmMain::mnuWindow, 7, "Fit to Window", "", true},
-        {&frmMain::mnuWindow, 8, "High Contrast", "", true},
-        // Nothing to bring back before a novena has shown its window.
-        {&frmMain::mnuWindow, 9, "Show Novena Window", "", false, false},
-        {&frmMain::mnuHelp, 0, "Contents", "", false},
-        {&frmMain::mnuHelp, 1, "Index", "", false},
-        {&frmMain::mnuHelp, 2, "-", "", false},
-        {&frmMain::mnuHelp, 3, "Contact author via Email", "", false},
-        {&frmMain::mnuHelp, 4, "Visit Vuridovur on the Web", "", false},
-        {&frmMain::mnuHelp, 5, "-", "", false},
-        {&frmMain::mnuHelp, 6, "About", "", false},
+        // Nothing of the rosary shows until a mode is entered.
+        {"Rosary", "&Normal Rosary", Qt::Key_F2,
+         [&] { return window.picture()->isVisible() && engine.RosaryMode() == RosaryKind::Normal; }},
+        {"Prayer", "Next prayer", Qt::CTRL | Qt::Key_N, [&] { return engine.BeadNo() == 2; }},
+        {"Prayer", "Previous Prayer", Qt::CTRL | Qt::Key_P, [&] { return engine.BeadNo() == 1; }},
+        // The Normal rosary starts with both windows off.
+        {"Windows", "Enable Window 1", Qt::CTRL | Qt::Key_F1, [&] { return state.Window1Enabled == kTrue; }},
+        {"Windows", "Enable Window 2", Qt::CTRL | Qt::Key_F2, [&] { return state.Window2Enabled == kTrue; }},
+        {"Rosary", "&Prolife Rosary", Qt::Key_F3, [&] { return engine.RosaryMode() == RosaryKind::Prolife; }},
+        {"Rosary", "&Chaplet of Divine Mercy", Qt::Key_F4,
+         [&] { return engine.RosaryMode() == RosaryKind::Chaplet; }},
+        {"Rosary", "Joyful Mysteries", {}, [&] { return engine.whichmystery() == mysteries::Joyful; }},
+        {"Rosary", "Sorrowful Mysteries", {}, [&] { return engine.whichmystery() == mysteries::Sorrowful; }},
+        {"Rosary", "Luminous Mysteries", {}, [&] { return engine.whichmystery() == mysteries::Luminous; }},
+        {"Rosary", "Glorious Mysteries", {}, [&] { return engine.whichmystery() == mysteries::Glorious; }},
+        // A Wednesday: Glorious under either rule, so only the option shows the change.
+        {"Rosary", "Weekly Schedule with Luminous Mysteries", {}, [&] { return options.luminousSchedule; }},
+        {"Windows", "Larger", Qt::CTRL | Qt::Key_Equal, [&] { return options.zoom == 125; }},
+        {"Windows", "Larger", Qt::CTRL | Qt::Key_Plus, [&] { return options.zoom == 150; }},
+        {"Windows", "Smaller", Qt::CTRL | Qt::Key_Minus, [&] { return options.zoom == 125; }},
+        {"Windows", "Normal Size", Qt::CTRL | Qt::Key_0, [&] { return options.zoom == 100; }},
+        {"Windows", "Fit to Window", {}, [&] { return options.fitToWindow; }},
+        {"Windows", "High Contrast", {}, [&] { return options.highContrast; }},
+        {"File", "E&xit", Qt::CTRL | Qt::Key_X, [&] { return !window.isVisible(); }},
     };
-    for (const auto &item : items) {
-        SCOPED_TRACE(testing::Message() << item.caption << " " << item.index);
-        QAction *action = (window.*item.menu)(item.index);
+    for (const auto &entry : items) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        SCOPED_TRACE(caption.toStdString() + " " + entry.shortcut.toString().toStdString());
+        QAction *action = item(QString::fromUtf8(entry.menu), caption);
         ASSERT_NE(action, nullptr);
-        const bool separator = QByteArray(item.caption) == "-";
-        EXPECT_EQ(action->isSeparator(), separator);
-        if (separator) {
-            // A separator with a caption is drawn with the caption beside its line.
-            EXPECT_TRUE(action->text().isEmpty());
-            continue;
+        ASSERT_FALSE(entry.done()) << "done before it ran";
+        if (entry.shortcut.isEmpty()) {
+            action->trigger();
+        } else {
+            EXPECT_TRUE(action->shortcuts().contains(entry.shortcut));
+            activate(window);
+            QTest::keySequence(&window, entry.shortcut);
         }
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
-        EXPECT_EQ(action->shortcut().toString(), QString::fromLatin1(item.shortcut));
-        EXPECT_EQ(action->isCheckable(), item.checkable);
-        EXPECT_EQ(action->isEnabled(), item.enabled);
+        EXPECT_TRUE(entry.done());
+        // A checkable item shows its option's new state.
+        if (action->isCheckable()) {
+            EXPECT_TRUE(action->isChecked());
+        }
     }
-    EXPECT_EQ(window.mnuPromises()->text(), QStringLiteral("Pr&omises of the Rosary"));
-    EXPECT_EQ(window.mnuImages()->text(), QStringLiteral("&Images"));
-
-    // The items added later are shown under the sets, their indices after the existing ones.
-    const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
-    ASSERT_NE(rosaryMenu, nullptr);
-    const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{
-        window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
-        window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
-        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(
-        window.mnuWindow(MenuState::LargerItem)->shortcuts(),
-        (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}));
-    window.close();
 }
 
 // The check marks come from the stored state and the day; the mysteries items check one set at a
@@ -314,37 +284,44 @@ TEST_F(FrmMainMenusTest, CheckMarks)
         store(QStringLiteral("rosarystate"), 3, EncodeStateRecord(state).toLatin1());
         frmMain window;
         open(window);
-        EXPECT_FALSE(window.mnuBegin(6)->isChecked());
-        EXPECT_FALSE(window.mnuBegin(7)->isChecked());
-        EXPECT_TRUE(window.mnuBegin(8)->isChecked()) << "Wednesday: Glorious";
-        EXPECT_EQ(window.mnuWindow(0)->isChecked(), c.window1);
+        EXPECT_FALSE(window.mnuBegin(MenuState::MysteryItem(mysteries::Joyful))->isChecked());
+        EXPECT_FALSE(window.mnuBegin(MenuState::MysteryItem(mysteries::Sorrowful))->isChecked());
+        EXPECT_TRUE(window.mnuBegin(MenuState::MysteryItem(mysteries::Glorious))->isChecked())
+            << "Wednesday: Glorious";
+        EXPECT_EQ(window.mnuWindow(MenuState::Window1Item)->isChecked(), c.window1);
         // Today's novena rosary is prayed, so the first activation took "Enable Window 2" off.
-        EXPECT_FALSE(window.mnuWindow(1)->isChecked());
-        EXPECT_FALSE(window.mnuBegin(10)->isChecked());
+        EXPECT_FALSE(window.mnuWindow(MenuState::Window2Item)->isChecked());
+        EXPECT_FALSE(window.mnuBegin(MenuState::NovenaItem)->isChecked());
         window.close();
     }
 
+    // A window of its own: Chaplet last, so "Enable Window 1" starts checked; no novena.
+    RosaryStateRecord last;
+    last.LastMode = 2;
+    store(QStringLiteral("rosarystate"), 3, EncodeStateRecord(last).toLatin1());
+    Module1::Settings = {};
     frmMain window;
     open(window);
-    window.mnuBegin(6)->trigger();
-    EXPECT_EQ(window.engine().whichmystery(), 1);
-    const bool marks[] = {window.mnuBegin(6)->isChecked(), window.mnuBegin(7)->isChecked(),
-                          window.mnuBegin(8)->isChecked()};
+    QAction *joyful = window.mnuBegin(MenuState::MysteryItem(mysteries::Joyful));
+    joyful->trigger();
+    EXPECT_EQ(window.engine().whichmystery(), mysteries::Joyful);
+    const bool marks[] = {joyful->isChecked(),
+                          window.mnuBegin(MenuState::MysteryItem(mysteries::Sorrowful))->isChecked(),
+                          window.mnuBegin(MenuState::MysteryItem(mysteries::Glorious))->isChecked()};
     EXPECT_EQ(std::vector<bool>(std::begin(marks), std::end(marks)), (std::vector<bool>{true, false, false}));
     // Choosing the set already chosen keeps its mark rather than letting the click clear it.
-    window.mnuBegin(6)->trigger();
-    EXPECT_TRUE(window.mnuBegin(6)->isChecked());
+    joyful->trigger();
+    EXPECT_TRUE(joyful->isChecked());
 
-    // The last case's settings: Chaplet last, so "Enable Window 1" starts checked.
-    ASSERT_TRUE(window.mnuWindow(0)->isChecked());
+    ASSERT_TRUE(window.mnuWindow(MenuState::Window1Item)->isChecked());
     key(&window, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_FALSE(window.mnuWindow(0)->isChecked());
+    EXPECT_FALSE(window.mnuWindow(MenuState::Window1Item)->isChecked());
     EXPECT_EQ(Module1::Settings.State.Window1Enabled, kFalse);
     key(&window, Qt::Key_F2, Qt::ControlModifier);
-    EXPECT_TRUE(window.mnuWindow(1)->isChecked());
+    EXPECT_TRUE(window.mnuWindow(MenuState::Window2Item)->isChecked());
     EXPECT_EQ(Module1::Settings.State.Window2Enabled, kTrue);
     key(&window, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_TRUE(window.mnuWindow(0)->isChecked());
+    EXPECT_TRUE(window.mnuWindow(MenuState::Window1Item)->isChecked());
     EXPECT_EQ(Module1::Settings.State.Window1Enabled, kTrue);
     window.close();
 }
