@@ -38,6 +38,8 @@ constexpr qint64 kQuickCheckLimit = 16 * 1024 * 1024;
 // Reads answered from memory are forgotten wholesale past this many, which no settings user
 // reaches in practice.
 constexpr qsizetype kCacheLimit = 4096;
+// How often a write goes again when the file was moved or replaced under it.
+constexpr int kWriteAttempts = 3;
 
 // A read as the caller spelled it, so a repeated read needs no folding.
 struct CacheKey
@@ -190,6 +192,7 @@ struct Store::Impl
     Failure failure;
     std::recursive_mutex mutex;
     std::optional<FileId> held; // the file the connection has open
+    std::optional<FileId> log;  // the -wal file a writing connection has open
     int sysErrno = 0;           // the system's error number behind the last failed open
     bool inTransaction = false;
     bool transactionFailed = false;
@@ -238,6 +241,14 @@ struct Store::Impl
     // The file at the path is not the one held open any more (another process set it aside):
     // go on with the file now at the path.
     void followPath();
+    // What every call does first: follows the path unless the watch vouches that nothing changed.
+    void enter()
+    {
+        if (!watch || watch->changed()) settled = false;
+        followPath();
+    }
+    // The file held open is the one at the path, looked at now (a write's last word).
+    bool atPath() const { return held && fileIdOf(path) == held; }
 
     // One public call: holds the lock, follows a replaced file, and after the call's statements
     // are reset replaces a store found damaged during the call with a fresh one.
@@ -246,10 +257,7 @@ struct Store::Impl
     public:
         explicit Call(Impl &d) : m_d(d), m_lock(d.mutex)
         {
-            if (!m_d.inTransaction) {
-                if (!m_d.watch || m_d.watch->changed()) m_d.settled = false;
-                m_d.followPath();
-            }
+            if (!m_d.inTransaction) m_d.enter();
         }
         ~Call()
         {
@@ -274,6 +282,8 @@ struct Store::Impl
     std::optional<KeyRow> findKey(Root root, const QStringList &folded, bool &ok);
     QStringList names(Statement &statement, Root root, const QString &path);
     bool beginWrite();
+    // A write that reached a file no longer at the path: let go of that file, and say so.
+    bool moved();
     bool fail(Problem problem, const QString &text);
     template <typename Body> bool write(Body &&body);
     // One write on an existing key: body gets the key's row id.
@@ -408,6 +418,8 @@ Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason,
         held = fileIdOf(path);
         // The file was swapped while it was being opened: the connection may hold the old one.
         if (held != before && before) held.reset();
+        // Reading the schema opened the log, so the one at its name now is this connection's.
+        if (writable) log = fileIdOf(path + QStringLiteral("-wal"));
     }
     return opened;
 }
@@ -631,8 +643,17 @@ void Store::Impl::recover()
 
 void Store::Impl::letGo()
 {
-    // The file is no longer the store at the path: closing must neither checkpoint it nor delete
-    // "-wal" and "-shm" by name, which would now be the files of whatever store took its place.
+    // The file went without its log (moved alone, deleted, or another file put in its place): the
+    // log at the path's name is still ours. Everything in it goes into the file it belongs to and
+    // it is emptied, so nothing of this store is left behind for a store at the path to take up as
+    // its own, nor lost with the log when that store is made. Nobody is waited for: another
+    // connection still reading the old file keeps what it reads.
+    if (db && writable && log && fileIdOf(path + QStringLiteral("-wal")) == log) {
+        sqlite3_busy_handler(db, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    // Closing must neither checkpoint the file nor delete "-wal" and "-shm" by name, which may now
+    // be the files of whatever store took its place.
     if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
 }
@@ -649,6 +670,7 @@ void Store::Impl::close()
     writable = false;
     watchable = false;
     held.reset();
+    log.reset();
     seenVersion.reset();
     cache.clear();
     settled = false;
@@ -784,18 +806,32 @@ std::optional<Store::Impl::KeyRow> Store::Impl::findKey(Root root, const QString
 
 bool Store::Impl::beginWrite()
 {
-    failure = {};
-    if (!ready || !writable) {
-        // The file may have become writable, or room been made, since it was opened.
-        open();
+    for (int attempt = 1;; ++attempt) {
+        failure = {};
         if (!ready || !writable) {
-            failure =
-                unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()} : unwritable;
-            return false;
+            // The file may have become writable, or room been made, since it was opened.
+            open();
+            if (!ready || !writable) {
+                failure = unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()}
+                                                              : unwritable;
+                return false;
+            }
         }
+        cache.clear();
+        if (failed(Use(begin).step())) return false;
+        // The lock may have been waited for a long while; the file at the path is what counts.
+        if (atPath()) return true;
+        Use(rollback).step();
+        if (attempt == kWriteAttempts) return moved();
+        letGo();
     }
-    cache.clear();
-    return !failed(Use(begin).step());
+}
+
+bool Store::Impl::moved()
+{
+    letGo();
+    return fail(Problem::Failed,
+                QStringLiteral("the settings store was moved or replaced while it was being written"));
 }
 
 template <typename Body> bool Store::Impl::write(Body &&body)
@@ -807,11 +843,20 @@ template <typename Body> bool Store::Impl::write(Body &&body)
         if (!body()) transactionFailed = true;
         return !transactionFailed;
     }
-    if (!beginWrite()) return false;
-    bool ok = body();
-    if (ok) ok = !failed(Use(commit).step());
-    if (!ok) Use(rollback).step(); // SQLite may already have rolled back; then this one just fails
-    return ok;
+    // A file moved or replaced under the write makes it go again to the file now at the path.
+    for (int attempt = 1;; ++attempt) {
+        if (!beginWrite()) return false;
+        bool ok = body();
+        bool away = ok && !atPath();
+        if (ok && !away) {
+            ok = !failed(Use(commit).step());
+            away = ok && !atPath();
+        }
+        if (!ok || away) Use(rollback).step(); // SQLite may already have rolled back; then this just fails
+        if (!away) return ok;
+        if (attempt == kWriteAttempts) return moved();
+        letGo();
+    }
 }
 
 Store::Store(const QString &path) : d(std::make_unique<Impl>(path))
@@ -1086,7 +1131,7 @@ Store::Transaction::Transaction(Store &store) : m_store(store)
 {
     Impl &d = *m_store.d;
     d.mutex.lock();
-    d.followPath();
+    d.enter();
     d.transactionFailed = !d.beginWrite();
     d.inTransaction = true;
 }
@@ -1113,10 +1158,17 @@ bool Store::Transaction::commit()
         if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
         return false;
     }
+    // The group cannot be made again here: a file moved or replaced under it is told to the caller,
+    // whose next try goes to the file at the path.
+    if (!d.atPath()) {
+        Use(d.rollback).step();
+        return d.moved();
+    }
     if (d.failed(Use(d.commit).step())) {
         Use(d.rollback).step();
         return false;
     }
+    if (!d.atPath()) return d.moved();
     d.failure = {};
     return true;
 }

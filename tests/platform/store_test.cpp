@@ -782,6 +782,93 @@ TEST_F(StoreTest, AFolderMovedAsideIsLeftAndTheStoreAtThePathUsed)
     EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("later"));
 }
 
+// The store's own connections write through MidCommitVfs while this lives.
+class MidCommitScope
+{
+public:
+    MidCommitScope()
+    {
+        MidCommitVfs::name();
+        sqlite3_vfs_register(&MidCommitVfs::vfs, 1);
+    }
+    ~MidCommitScope()
+    {
+        MidCommitVfs::hook = nullptr;
+        sqlite3_vfs_register(static_cast<sqlite3_vfs *>(MidCommitVfs::vfs.pAppData), 1);
+    }
+    MidCommitScope(const MidCommitScope &) = delete;
+    MidCommitScope &operator=(const MidCommitScope &) = delete;
+};
+
+// The file goes (another program's store taking its place, or nothing) while a write of ours is
+// being committed: the write is made again on the store at the path, and a group that cannot be
+// made again is refused, so its caller can try once more.
+TEST_F(StoreTest, AFileMovedOrReplacedDuringAWriteLeavesNoWriteOutsideTheStoreAtThePath)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "moved");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        const QString theirs = path + qs(".theirs");
+        MidCommitScope scope;
+        Store store(path);
+        ASSERT_TRUE(store.createKey(kCurrentUser, qs("Session")));
+        int moves = 0;
+        bool armed = false;
+        MidCommitVfs::hook = [&] {
+            if (!armed) return;
+            armed = false;
+            const QString aside = path + qs(".moved%1").arg(++moves);
+            ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()),
+                      0);
+            if (replaced) {
+                ASSERT_EQ(
+                    std::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()),
+                    0);
+            }
+        };
+        const auto moveAtNextCommit = [&] {
+            if (replaced) {
+                Store other(theirs);
+                ASSERT_TRUE(other.createKey(kCurrentUser, qs("Theirs")));
+                ASSERT_TRUE(other.setValue(kCurrentUser, qs("Theirs"), qs("Own"), kText, QByteArray("kept")));
+            }
+            armed = true;
+        };
+        const auto atPath = [&](const char *key) {
+            Store now(path);
+            if (replaced) {
+                EXPECT_EQ(now.queryValue(kCurrentUser, qs("Theirs"), qs("Own")).value_or(Value{}).data,
+                          QByteArray("kept"));
+            }
+            return now.keyExists(kCurrentUser, qs(key));
+        };
+
+        moveAtNextCommit();
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Single")));
+        ASSERT_EQ(moves, 1);
+        EXPECT_TRUE(atPath("Session\\Single"));
+
+        moveAtNextCommit();
+        {
+            Store::Transaction group(store);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Grouped")));
+            EXPECT_FALSE(group.commit());
+        }
+        ASSERT_EQ(moves, 2);
+        EXPECT_TRUE(store.lastFailure().text.contains(qs("moved or replaced")))
+            << store.lastFailure().text.toStdString();
+        EXPECT_FALSE(atPath("Session\\Grouped"));
+        {
+            Store::Transaction again(store);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Grouped")));
+            EXPECT_TRUE(again.commit());
+        }
+        EXPECT_TRUE(atPath("Session\\Grouped"));
+        EXPECT_EQ(integrity(path), qs("ok"));
+    }
+}
+
 TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
 {
     struct NoFileCase
