@@ -112,6 +112,14 @@ bool isDamage(int rc)
     return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
+// Reading the header and schema of a file that could be opened fails with a plain error only when
+// SQLite will not take the file for a database at all (an unknown schema format, for one): as
+// unusable as a damaged file, and no later run would do better with it.
+bool isRefused(int rc)
+{
+    return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR;
+}
+
 bool isError(int rc)
 {
     return rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE;
@@ -393,7 +401,7 @@ Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason,
 
     auto outcome = [&](int code) {
         reason = errorText();
-        return isDamage(code) ? Opened::Damaged : Opened::Unavailable;
+        return isRefused(code) ? Opened::Damaged : Opened::Unavailable;
     };
     // The first statement reads the header: a file that is not a database fails here.
     rc = sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
@@ -428,7 +436,7 @@ Opened Store::Impl::inspect(QString &reason, int &version, bool quickCheck)
 {
     auto outcome = [&](int rc) {
         reason = errorText();
-        return isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
+        return isRefused(rc) ? Opened::Damaged : Opened::Unavailable;
     };
     // What is in the file: nothing yet (a new store), our two tables, or something else.
     qint64 appId = 0;
@@ -579,7 +587,7 @@ Opened Store::Impl::prepareStatements(QString &reason)
         if (rc != SQLITE_OK) {
             reason = errorText();
             // Our tables with columns missing are as unusable as a damaged file.
-            return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Unavailable;
+            return isRefused(rc) ? Opened::Damaged : Opened::Unavailable;
         }
     }
     ready = true;

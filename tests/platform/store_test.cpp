@@ -434,6 +434,17 @@ QByteArray pagesOverwritten(const QString &path)
     return bytes;
 }
 
+// A whole store whose header names a schema format SQLite does not know.
+QByteArray unknownSchemaFormat(const QString &path)
+{
+    const QString source = path + QStringLiteral(".source");
+    fillStore(source, 20);
+    QByteArray bytes = fileBytes(source);
+    QFile::remove(source);
+    bytes[47] = 5;
+    return bytes;
+}
+
 QByteArray foreignDatabase(const QString &path)
 {
     const QString source = path + QStringLiteral(".source");
@@ -454,6 +465,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
         {"text file", textFile},
         {"truncated store", truncatedStore},
         {"pages overwritten", pagesOverwritten},
+        {"unknown schema format", unknownSchemaFormat},
         {"another program's database", foreignDatabase},
     };
     for (const DamageCase &c : cases) {
