@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QUrl>
 #include <cerrno>
 #include <cstdio>
@@ -87,6 +88,20 @@ PRAGMA application_id = 1447385164;
 PRAGMA user_version = 2;
 )sql";
 static_assert(kApplicationId == 1447385164 && kSchemaVersion == 2, "keep kSchema in step");
+
+// The columns of our two tables in a layout version, sorted. Version 1 kept each key's folded
+// path where version 2 keeps its folded name.
+QStringList layoutColumns(const QString &table, int version)
+{
+    if (table == QLatin1String("vals"))
+        return {QStringLiteral("data"), QStringLiteral("fold"), QStringLiteral("key"), QStringLiteral("name"),
+                QStringLiteral("type")};
+    QStringList keys{QStringLiteral("class"),  version == 1 ? QStringLiteral("path") : QStringLiteral("fold"),
+                     QStringLiteral("id"),     QStringLiteral("name"),
+                     QStringLiteral("parent"), QStringLiteral("root")};
+    keys.sort();
+    return keys;
+}
 
 // A key path split into its components as written and as compared. Empty components (leading,
 // trailing or doubled backslashes) do not count, so "A\\B\" and "A\B" name the same key and ""
@@ -440,19 +455,20 @@ Opened Store::Impl::inspect(QString &reason, int &version, bool quickCheck)
     };
     // What is in the file: nothing yet (a new store), our two tables, or something else.
     qint64 appId = 0;
-    QStringList tables;
+    QMap<QString, QStringList> tables; // each table's columns
     int rc;
     {
         Statement query;
         rc = query.prepare(db, "SELECT (SELECT application_id FROM pragma_application_id), "
-                               "(SELECT user_version FROM pragma_user_version), name FROM sqlite_master "
-                               "WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+                               "(SELECT user_version FROM pragma_user_version), m.name, c.name "
+                               "FROM sqlite_master m, pragma_table_info(m.name) c "
+                               "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
         Use use(query);
         if (rc == SQLITE_OK) {
             while ((rc = use.step()) == SQLITE_ROW) {
                 appId = use.integer(0);
                 version = int(use.integer(1));
-                tables << use.text(2);
+                tables[use.text(2)] << use.text(3);
             }
         }
         if (isError(rc)) return outcome(rc);
@@ -461,14 +477,27 @@ Opened Store::Impl::inspect(QString &reason, int &version, bool quickCheck)
         version = 0;
         return Opened::Ok;
     }
-    tables.sort();
-    if (appId != kApplicationId || tables != QStringList{QStringLiteral("keys"), QStringLiteral("vals")} ||
-        version < 1 || version > kSchemaVersion) {
+    if (appId != kApplicationId ||
+        tables.keys() != QStringList{QStringLiteral("keys"), QStringLiteral("vals")} || version < 1 ||
+        version > kSchemaVersion) {
         reason = QStringLiteral("not a settings store (application id %1, version %2, tables %3)")
                      .arg(appId)
                      .arg(version)
-                     .arg(tables.join(QStringLiteral(", ")));
+                     .arg(tables.keys().join(QStringLiteral(", ")));
         return Opened::Damaged;
+    }
+    // Our id on a file whose columns are not those of its version is as unusable as a damaged
+    // file, and is known for one here, before anything is written to it.
+    for (auto table = tables.begin(); table != tables.end(); ++table) {
+        QStringList &columns = table.value();
+        columns.sort();
+        const QStringList expected = layoutColumns(table.key(), version);
+        if (columns != expected) {
+            reason = QStringLiteral("table %1 has the columns %2 instead of %3")
+                         .arg(table.key(), columns.join(QStringLiteral(", ")),
+                              expected.join(QStringLiteral(", ")));
+            return Opened::Damaged;
+        }
     }
     if (quickCheck && QFileInfo(path).size() <= kQuickCheckLimit) {
         Statement check;

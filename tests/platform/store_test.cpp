@@ -445,17 +445,22 @@ QByteArray unknownSchemaFormat(const QString &path)
     return bytes;
 }
 
-QByteArray foreignDatabase(const QString &path)
+// The bytes of a rollback-journal database made by sql.
+QByteArray databaseOf(const QString &path, const char *sql)
 {
     const QString source = path + QStringLiteral(".source");
     sqlite3 *db = nullptr;
     sqlite3_open(source.toUtf8().constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     const QByteArray bytes = fileBytes(source);
     QFile::remove(source);
     return bytes;
+}
+
+QByteArray foreignDatabase(const QString &path)
+{
+    return databaseOf(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')");
 }
 
 TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
@@ -920,20 +925,41 @@ TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
     }
 }
 
-TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAsideByteForByte)
+// Nothing is written to a file before it is known to be a store of ours: what is kept aside is
+// what was found, journal mode and all.
+TEST_F(StoreTest, ADatabaseThatIsNoStoreOfOursIsKeptAsideByteForByte)
 {
-    const QByteArray foreign = foreignDatabase(storePath());
-    ASSERT_EQ(foreign.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
-    writeFile(storePath(), foreign);
-    testing::internal::CaptureStderr();
+    const struct
     {
-        Store store(storePath());
-        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+        const char *label;
+        const char *sql;
+    } cases[] = {
+        {"another program's database", "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')"},
+        {"our id and table names, other columns",
+         "PRAGMA application_id = 1447385164; PRAGMA user_version = 2; "
+         "CREATE TABLE keys(a); CREATE TABLE vals(b); INSERT INTO keys VALUES(1)"},
+        {"our id and the earlier layout's version, other columns",
+         "PRAGMA application_id = 1447385164; PRAGMA user_version = 1; "
+         "CREATE TABLE keys(a); CREATE TABLE vals(b); INSERT INTO keys VALUES(1)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        const QByteArray found = databaseOf(path, c.sql);
+        ASSERT_EQ(found.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
+        writeFile(path, found);
+        testing::internal::CaptureStderr();
+        {
+            Store store(path);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+        }
+        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
+        const QStringList aside = asideFiles(dir.path());
+        ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(aside[0])), found);
     }
-    testing::internal::GetCapturedStderr();
-    const QStringList aside = asideFiles(m_dir.path());
-    ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
-    EXPECT_EQ(fileBytes(m_dir.filePath(aside[0])), foreign);
 }
 
 TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)
