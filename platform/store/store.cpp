@@ -6,6 +6,7 @@
 #include "platform/store/pathwatch.h"
 #include "platform/store/sqlite_statement.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -142,9 +143,13 @@ bool isError(int rc)
 
 void report(QString message)
 {
-    // One report, one line: SQLite's check results come with line breaks of their own.
+    // One report, one line: SQLite's check results come with line breaks of their own. It names
+    // the program that runs, as its other messages do: the store serves every program.
     message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "vexl: %s\n", message.toLocal8Bit().constData());
+    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    const QByteArray name =
+        program.isEmpty() ? QByteArray(program_invocation_short_name) : program.toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", name.constData(), message.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

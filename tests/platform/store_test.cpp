@@ -4,6 +4,7 @@
 #include "platform/store/store.h"
 #include "support/storeprocess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -504,6 +505,10 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
         EXPECT_EQ(fileBytes(dir.filePath(aside[0] + qs("-wal"))), QByteArray("not a log"));
         EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
         EXPECT_TRUE(messages.contains(aside[0])) << messages.toStdString();
+        // Told by the program that runs, whichever that is.
+        EXPECT_TRUE(messages.startsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                        qs(": settings store ")))
+            << messages.toStdString();
         EXPECT_EQ(integrity(path), qs("ok"));
     }
 }
