@@ -356,9 +356,7 @@ Opened Store::Impl::connect(QString &reason)
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Watching starts before a connection takes the file's identity, so nothing after it goes
-    // unseen. One watch serves the look at the file and the connection that follows: replacing it
-    // in between (closing one inotify queue and its ring, making another) took 0.3 ms of most
-    // starts and 4 to 9 ms of some.
+    // unseen. One watch serves the look at the file and the connection that follows.
     watch = std::make_unique<PathWatch>(path);
     if (!watch->active()) watch.reset();
     // A file that is there is looked at without writing first: what is kept aside must be byte
