@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTimer;
 
@@ -45,7 +46,7 @@ public:
     static constexpr int FileItems = 1;
     static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 10;
-    static constexpr int WindowItems = 9;
+    static constexpr int WindowItems = 10;
     static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
@@ -53,6 +54,7 @@ public:
     static constexpr int NormalSizeItem = 5;
     static constexpr int FitItem = 7;
     static constexpr int ContrastItem = 8;
+    static constexpr int ShowProgressItem = 9;
     // The Prayer menu's items for praying aloud, after its prayers and a separator.
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
@@ -66,6 +68,8 @@ public:
     VXLabel *txtPray() const { return m_txtPray; }
     VXLabel *txtMystery() const { return m_txtMystery; }
     QTimer *Timer1() const { return m_timer1; }
+    // The line under the picture that names the prayer's place while "Show Progress" is on.
+    QLabel *lblProgress() const { return m_lblProgress; }
 
     // Items of the menu control arrays; null for an index the menu does not carry.
     QAction *mnuFile(int index) const;
@@ -120,7 +124,10 @@ public:
     void setFitToWindow(bool fit);
     // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
     void setHighContrast(bool high);
-    // Each of the three is kept in Module1::Options. The look the window shows now:
+    // "Show Progress": the line under the picture and the ring round the current bead. Off, the
+    // window is as it always was.
+    void setShowProgress(bool show);
+    // Each of these is kept in Module1::Options. The look the window shows now:
     Contrast contrast() const;
     // "Pray Aloud" and "Advance Automatically", kept in Module1::Options like the choices of
     // "Speech Settings...".
@@ -163,6 +170,8 @@ private:
     // Places the controls at the zoom, or filling the window when it is to fit.
     void relayout();
     void applyContrast();
+    // The progress line and the ring for the position the engine stands at.
+    void showProgress();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.
@@ -175,6 +184,7 @@ private:
     RosaryPicture *m_pic;
     VXLabel *m_txtPray;
     VXLabel *m_txtMystery;
+    QLabel *m_lblProgress;
     QTimer *m_timer1;
     // Lays out the texts of the next step once the current one is on the screen.
     QTimer *m_ahead;

@@ -244,6 +244,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 6, "-", "", false},
         {&frmMain::mnuWindow, 7, "Fit to Window", "", true},
         {&frmMain::mnuWindow, 8, "High Contrast", "", true},
+        {&frmMain::mnuWindow, 9, "Show Progress", "", true},
         {&frmMain::mnuHelp, 0, "Contents", "", false},
         {&frmMain::mnuHelp, 1, "Index", "", false},
         {&frmMain::mnuHelp, 2, "-", "", false},
