@@ -5,6 +5,7 @@
 
 #include "engine/beadtable.h"
 #include "engine/progress.h"
+#include "journal/journal.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
@@ -17,6 +18,7 @@
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
+#include "windows/frmjournal.h"
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
@@ -89,6 +91,7 @@ constexpr MenuItem kBeginItems[] = {
     {9, u"-", 0, false},
     {10, u"Novena", 0, true},
     {11, u"Edit Novena Intention", 0, false},
+    {frmMain::JournalItem, u"Prayer Journal", 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
     {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
@@ -162,6 +165,7 @@ frmMain::frmMain()
       m_ahead(new QTimer(this)), m_aloud(*this, *this), m_session(m_aloud, m_aloud)
 {
     m_aloud.attach(m_session);
+    m_session.setJournal([this] { return &journal(); });
     // An engine that fails while reading says why in the items, and disables them once it cannot
     // read at all.
     m_aloud.onFailed([this](const QString &reason) { showSpeechItems(reason); });
@@ -558,6 +562,9 @@ void frmMain::mnuBegin_Click(int index)
     case 11:
         m_session.EditIntention();
         break;
+    case JournalItem:
+        PrayerJournal_Click();
+        break;
     default:
         break;
     }
@@ -709,6 +716,24 @@ void frmMain::mnuImages_Click()
 {
     m_aloud.takeLead();
     m_frmPic->exec();
+}
+
+Journal &frmMain::journal()
+{
+    // Opened when first needed: most starts never reach the end of a rosary.
+    if (!m_journal) m_journal = std::make_unique<Journal>(Journal::defaultPath());
+    return *m_journal;
+}
+
+void frmMain::PrayerJournal_Click()
+{
+    if (!m_frmJournal)
+        m_frmJournal = new frmJournal(this, journal());
+    else
+        m_frmJournal->refresh();
+    m_frmJournal->show();
+    m_frmJournal->raise();
+    m_frmJournal->activateWindow();
 }
 
 void frmMain::mnuHelp_Click(int index)

@@ -24,6 +24,8 @@ namespace rosary {
 class VXLabel;
 class RosaryPicture;
 class frmExtra;
+class frmJournal;
+class Journal;
 class frmPic;
 class frmNovena;
 class frmState;
@@ -44,7 +46,9 @@ public:
 
     // Sizes of the menu control arrays, by index.
     static constexpr int FileItems = 1;
-    static constexpr int BeginItems = 14;
+    static constexpr int BeginItems = 15;
+    // The Rosary menu's last item, after the novena's.
+    static constexpr int JournalItem = 14;
     static constexpr int PrayerItems = 10;
     static constexpr int WindowItems = 10;
     static constexpr int HelpItems = 7;
@@ -101,6 +105,10 @@ public:
     frmPic *pictureWindow() const { return m_frmPic; }
     frmNovena *novenaWindow() const { return m_frmNovena; }
     frmState *novenaTypeWindow() const { return m_frmState; }
+    // "Prayer Journal": null until first shown.
+    frmJournal *journalWindow() const { return m_frmJournal; }
+    // The prayer journal at its place in the user's data folder, opened on first use.
+    Journal &journal();
     bool isLoaded() const { return m_loaded; }
     bool Activated() const { return m_activated; }
     bool HintShown() const { return m_hintShown; }
@@ -112,6 +120,7 @@ public:
     void mnuWindow_Click(int index);
     void mnuPromises_Click();
     void mnuImages_Click();
+    void PrayerJournal_Click();
     void mnuHelp_Click(int index);
     void Timer1_Timer();
 
@@ -206,6 +215,8 @@ private:
     frmPic *m_frmPic = nullptr;
     frmNovena *m_frmNovena = nullptr;
     frmState *m_frmState = nullptr;
+    frmJournal *m_frmJournal = nullptr;
+    std::unique_ptr<Journal> m_journal;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_saving = false;

@@ -224,6 +224,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
         {&frmMain::mnuBegin, 12, "Luminous Mysteries", "", true},
         {&frmMain::mnuBegin, 13, "Weekly Schedule with Luminous Mysteries", "", true},
+        {&frmMain::mnuBegin, 14, "Prayer Journal", "", false},
         {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
         {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
         {&frmMain::mnuPrayer, 2, "-", "", false},
@@ -279,7 +280,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const QList<QAction *> expected{
         window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
         window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
-        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
+        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11), window.mnuBegin(14)};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(
         window.mnuWindow(frmMain::LargerItem)->shortcuts(),
