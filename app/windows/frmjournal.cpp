@@ -5,14 +5,18 @@
 
 #include "journal/journalexport.h"
 #include "journal/journalstats.h"
+#include "journal/reminder.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace rosary {
@@ -109,7 +114,9 @@ void JournalCalendarView::mousePressEvent(QMouseEvent *event)
 frmJournal::frmJournal(QWidget *parent, Journal &journal)
     : QDialog(parent), m_journal(journal), m_calendar(new JournalCalendarView(this)),
       m_lblDay(new QLabel(this)), m_lblRuns(new QLabel(this)), m_lstTotals(new QListWidget(this)),
-      m_lstNovenas(new QListWidget(this)), m_cmdExport(new QPushButton(tr("&Export..."), this))
+      m_lstNovenas(new QListWidget(this)), m_cmdExport(new QPushButton(tr("&Export..."), this)),
+      m_timReminder(new QTimeEdit(this)), m_cmdSetReminder(new QPushButton(tr("&Set Reminder"), this)),
+      m_cmdClearReminder(new QPushButton(tr("C&lear Reminder"), this)), m_lblReminder(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmJournal"));
     setWindowTitle(tr("Prayer Journal"));
@@ -134,6 +141,31 @@ frmJournal::frmJournal(QWidget *parent, Journal &journal)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_cmdExport, QDialogButtonBox::ActionRole);
 
+    // The daily reminder: a time, the days, and what is set now.
+    auto *reminder = new QGroupBox(tr("Daily reminder"), this);
+    auto *at = new QLabel(tr("At &time:"), reminder);
+    at->setBuddy(m_timReminder);
+    m_timReminder->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_timReminder->setTime(QTime(7, 0));
+    m_timReminder->setAccessibleName(tr("Reminder time"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(at);
+    row->addWidget(m_timReminder);
+    const QLocale locale;
+    for (int day = 0; day < 7; ++day) {
+        m_chkDays[size_t(day)] = new QCheckBox(locale.dayName(day + 1, QLocale::ShortFormat), reminder);
+        m_chkDays[size_t(day)]->setAccessibleName(tr("Remind on %1").arg(locale.dayName(day + 1)));
+        row->addWidget(m_chkDays[size_t(day)]);
+    }
+    row->addStretch();
+    row->addWidget(m_cmdSetReminder);
+    row->addWidget(m_cmdClearReminder);
+    m_lblReminder->setWordWrap(true);
+    m_lblReminder->setAccessibleName(tr("Reminder"));
+    auto *reminderLayout = new QVBoxLayout(reminder);
+    reminderLayout->addLayout(row);
+    reminderLayout->addWidget(m_lblReminder);
+
     auto *lists = new QGridLayout;
     lists->addWidget(totals, 0, 0);
     lists->addWidget(novenas, 0, 1);
@@ -145,12 +177,16 @@ frmJournal::frmJournal(QWidget *parent, Journal &journal)
     layout->addWidget(m_lblDay);
     layout->addWidget(m_lblRuns);
     layout->addLayout(lists);
+    layout->addWidget(reminder);
     layout->addWidget(buttons);
 
     connect(m_calendar, &JournalCalendarView::selectedChanged, this, &frmJournal::showDay);
     connect(m_cmdExport, &QPushButton::clicked, this, &frmJournal::cmdExport_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+    connect(m_cmdSetReminder, &QPushButton::clicked, this, &frmJournal::cmdSetReminder_Click);
+    connect(m_cmdClearReminder, &QPushButton::clicked, this, &frmJournal::cmdClearReminder_Click);
     refresh();
+    showReminder();
 }
 
 void frmJournal::refresh()
@@ -232,6 +268,50 @@ bool frmJournal::exportTo(const QString &path)
     box.text = tr("The prayer journal could not be written to\n%1\n\n%2").arg(path, error);
     vexl::Dialogs::instance().messageBox(box);
     return false;
+}
+
+void frmJournal::showReminder()
+{
+    const std::optional<ReminderChoice> current = reminder::Current();
+    if (current) {
+        m_timReminder->setTime(current->time);
+        for (int day = 0; day < 7; ++day)
+            m_chkDays[size_t(day)]->setChecked(current->days[size_t(day)]);
+    }
+    switch (reminder::CurrentWay()) {
+    case reminder::Way::Timer:
+        m_lblReminder->setText(
+            tr("The reminder comes at %1 on the days checked.").arg(m_timReminder->text()));
+        break;
+    case reminder::Way::Autostart:
+        m_lblReminder->setText(
+            tr("The reminder comes when you log in on the days checked after %1: reminders at "
+               "their hour need a session manager (a systemd user session).")
+                .arg(m_timReminder->text()));
+        break;
+    case reminder::Way::None:
+        m_lblReminder->setText(tr("No reminder is set."));
+        break;
+    }
+}
+
+void frmJournal::cmdSetReminder_Click()
+{
+    ReminderChoice choice;
+    choice.time = m_timReminder->time();
+    for (int day = 0; day < 7; ++day)
+        choice.days[size_t(day)] = m_chkDays[size_t(day)]->isChecked();
+    const reminder::Outcome outcome = reminder::Set(choice, QCoreApplication::applicationFilePath());
+    m_lblReminder->setText(outcome.message);
+}
+
+void frmJournal::cmdClearReminder_Click()
+{
+    const reminder::Outcome outcome = reminder::Clear();
+    m_lblReminder->setText(outcome.message);
+    if (outcome.ok)
+        for (QCheckBox *day : m_chkDays)
+            day->setChecked(false);
 }
 
 void frmJournal::cmdExport_Click()

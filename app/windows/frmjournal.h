@@ -8,10 +8,13 @@
 
 #include <QDialog>
 #include <QWidget>
+#include <array>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimeEdit;
 
 namespace rosary {
 
@@ -61,6 +64,10 @@ public:
     bool exportTo(const QString &path);
     // "Export...": asks for the file, then exportTo.
     void cmdExport_Click();
+    // The daily reminder: "Set Reminder" writes it for the time and days chosen, "Clear Reminder"
+    // removes it; the line under them says what it does now.
+    void cmdSetReminder_Click();
+    void cmdClearReminder_Click();
 
     JournalCalendarView *calendarView() const { return m_calendar; }
     QLabel *lblDay() const { return m_lblDay; }
@@ -68,12 +75,19 @@ public:
     QListWidget *lstTotals() const { return m_lstTotals; }
     QListWidget *lstNovenas() const { return m_lstNovenas; }
     QPushButton *cmdExport() const { return m_cmdExport; }
+    QTimeEdit *timReminder() const { return m_timReminder; }
+    // Monday first.
+    QCheckBox *chkDay(int day) const { return m_chkDays[size_t(day)]; }
+    QPushButton *cmdSetReminder() const { return m_cmdSetReminder; }
+    QPushButton *cmdClearReminder() const { return m_cmdClearReminder; }
+    QLabel *lblReminder() const { return m_lblReminder; }
     // What the calendar says of `day`: "Tuesday, 10 March 2026: Normal rosary, Joyful Mysteries,
     // 20 minutes".
     QString dayText(const QDate &day) const;
 
 private:
     void showDay(const QDate &day);
+    void showReminder();
 
     Journal &m_journal;
     QList<JournalEntry> m_entries;
@@ -83,6 +97,11 @@ private:
     QListWidget *m_lstTotals;
     QListWidget *m_lstNovenas;
     QPushButton *m_cmdExport;
+    QTimeEdit *m_timReminder;
+    std::array<QCheckBox *, 7> m_chkDays{};
+    QPushButton *m_cmdSetReminder;
+    QPushButton *m_cmdClearReminder;
+    QLabel *m_lblReminder;
 };
 
 } // namespace rosary

@@ -5,6 +5,7 @@
 // keyboard, read by a screen reader's names, exporting, and showing a rosary just prayed.
 
 #include "journal/journalexport.h"
+#include "journal/reminder.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "session/identity.h"
@@ -18,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -48,7 +51,9 @@ protected:
     void SetUp() override
     {
         m_savedData = qgetenv("XDG_DATA_HOME");
+        m_savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_data.filePath(QStringLiteral("config"))));
         vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(kToday, QTime(20, 0))));
         vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
         vexl::Dialogs::set(m_dialogs);
@@ -63,6 +68,7 @@ protected:
         vexl::Random::set(nullptr);
         vexl::Clock::set(nullptr);
         qputenv("XDG_DATA_HOME", m_savedData);
+        qputenv("XDG_CONFIG_HOME", m_savedConfig);
     }
 
     // A year of fixture entries: the three days up to today, a run of ten days in January (the
@@ -98,6 +104,7 @@ protected:
 
     QTemporaryDir m_data;
     QByteArray m_savedData;
+    QByteArray m_savedConfig;
     std::shared_ptr<vexl::ScriptedDialogs> m_dialogs = std::make_shared<vexl::ScriptedDialogs>();
     vexl::testing::TempStore m_store;
 };
@@ -196,7 +203,8 @@ TEST_F(FrmJournalTest, KeyboardAndScreenReaderReachEveryPart)
         EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
         reached << name;
     } while (w != start && reached.size() < 20);
-    for (const char *part : {"Days prayed in the past year", "Totals", "Novenas", "&Export...", "Close"})
+    for (const char *part : {"Days prayed in the past year", "Totals", "Novenas", "Reminder time",
+                             "&Set Reminder", "C&lear Reminder", "&Export...", "Close"})
         EXPECT_TRUE(reached.contains(QString::fromUtf8(part)))
             << part << " in " << reached.join(u'|').toStdString();
     // Alt and the underlined letter go to the calendar and the lists.
@@ -236,6 +244,45 @@ TEST_F(FrmJournalTest, ExportWritesTheChosenFile)
     ASSERT_EQ(m_dialogs->requests().size(), 1u);
     EXPECT_TRUE(m_dialogs->requests()[0].text.contains(QStringLiteral("no/such/folder/out.csv")));
     EXPECT_EQ(store.entries().size(), 17);
+}
+
+// The reminder's time and days are set from the window, shown again when it opens next, and
+// cleared; what the reminder does now is said under them.
+TEST_F(FrmJournalTest, TheDailyReminderIsSetShownAndCleared)
+{
+    Journal store(m_data.filePath(QStringLiteral("j.sqlite3")));
+    {
+        frmJournal journal(nullptr, store);
+        EXPECT_EQ(journal.lblReminder()->text(), QStringLiteral("No reminder is set."));
+        journal.cmdSetReminder()->click();
+        EXPECT_EQ(journal.lblReminder()->text(), QStringLiteral("Choose a time and at least one day."));
+        EXPECT_EQ(reminder::CurrentWay(), reminder::Way::None);
+
+        journal.timReminder()->setTime(QTime(6, 30));
+        journal.chkDay(0)->setChecked(true);
+        journal.chkDay(4)->setChecked(true);
+        journal.cmdSetReminder()->click();
+        EXPECT_NE(reminder::CurrentWay(), reminder::Way::None);
+        ReminderChoice expected;
+        expected.time = QTime(6, 30);
+        expected.days[0] = expected.days[4] = true;
+        EXPECT_EQ(reminder::Current(), expected);
+        // Here no systemd user instance runs timers, unless the test runs in a desktop session.
+        if (reminder::CurrentWay() == reminder::Way::Autostart) {
+            EXPECT_TRUE(journal.lblReminder()->text().contains(QStringLiteral("need a session manager")));
+        }
+    }
+    {
+        frmJournal journal(nullptr, store);
+        EXPECT_EQ(journal.timReminder()->time(), QTime(6, 30));
+        for (int day = 0; day < 7; ++day)
+            EXPECT_EQ(journal.chkDay(day)->isChecked(), day == 0 || day == 4) << day;
+        EXPECT_NE(journal.lblReminder()->text(), QStringLiteral("No reminder is set."));
+        journal.cmdClearReminder()->click();
+        EXPECT_EQ(journal.lblReminder()->text(), QStringLiteral("No reminder is set."));
+        EXPECT_FALSE(journal.chkDay(0)->isChecked());
+    }
+    EXPECT_EQ(reminder::CurrentWay(), reminder::Way::None);
 }
 
 // A rosary prayed in the main window to its end is in the journal the window shows next.
