@@ -26,7 +26,7 @@ public:
     static constexpr double Gap = 3;
     static constexpr double LeftMargin = 34; // the weekday names
     static constexpr double TopMargin = 18;  // the month names
-    static constexpr double KeyHeight = 48; // two rows of the key
+    static constexpr double KeyHeight = 48;  // two rows of the key
 
     JournalCalendar(const QDate &today, QMap<QDate, DayKind> days);
 

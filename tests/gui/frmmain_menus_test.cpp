@@ -277,10 +277,11 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
     ASSERT_NE(rosaryMenu, nullptr);
     const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{
+    QList<QAction *> expected{
         window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
         window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
-        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11), window.mnuBegin(14)};
+        window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
+    expected.append(window.mnuBegin(frmMain::JournalItem));
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(
         window.mnuWindow(frmMain::LargerItem)->shortcuts(),
