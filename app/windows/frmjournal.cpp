@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -143,7 +144,7 @@ frmJournal::frmJournal(QWidget *parent, Journal &journal)
 
     // The daily reminder: a time, the days, and what is set now.
     auto *reminder = new QGroupBox(tr("Daily reminder"), this);
-    auto *at = new QLabel(tr("At &time:"), reminder);
+    auto *at = new QLabel(tr("At t&ime:"), reminder);
     at->setBuddy(m_timReminder);
     m_timReminder->setDisplayFormat(QStringLiteral("HH:mm"));
     m_timReminder->setTime(QTime(7, 0));
@@ -320,7 +321,9 @@ void frmJournal::cmdExport_Click()
     request.kind = vexl::FileDialogRequest::Kind::Save;
     request.title = tr("Export Prayer Journal");
     request.fileName = QStringLiteral("prayer-journal.csv");
-    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The user's documents, or home where there is no such folder (never the program's own folder).
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.initialFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     request.filter = tr("CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics");
     request.defaultExt = QStringLiteral("csv");
     request.flags = vexl::filedialog::OverwritePrompt | vexl::filedialog::PathMustExist;

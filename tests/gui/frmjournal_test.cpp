@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -212,6 +213,15 @@ TEST_F(FrmJournalTest, KeyboardAndScreenReaderReachEveryPart)
     EXPECT_EQ(QApplication::focusWidget(), journal.lstTotals());
     QTest::keyClick(&journal, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), calendar);
+    QTest::keyClick(&journal, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), journal.lstNovenas());
+    QTest::keyClick(&journal, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), journal.timReminder());
+    // Each letter leads to one part only: pressed again, it stays there.
+    for (int again = 0; again < 2; ++again) {
+        QTest::keyClick(&journal, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), journal.lstTotals());
+    }
 }
 
 // Export writes the file the user chooses, as CSV or iCalendar by its name; a file that cannot be
@@ -231,6 +241,7 @@ TEST_F(FrmJournalTest, ExportWritesTheChosenFile)
     ASSERT_EQ(m_dialogs->fileRequests().size(), 3u);
     EXPECT_EQ(m_dialogs->fileRequests()[0].kind, vexl::FileDialogRequest::Kind::Save);
     EXPECT_TRUE(m_dialogs->fileRequests()[0].filter.contains(QStringLiteral("*.ics")));
+    EXPECT_TRUE(QFileInfo(m_dialogs->fileRequests()[0].initialFolder).isDir());
     const auto contents = [](const QString &path) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
