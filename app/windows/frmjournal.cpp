@@ -181,6 +181,16 @@ frmJournal::frmJournal(QWidget *parent, Journal &journal)
     layout->addWidget(reminder);
     layout->addWidget(buttons);
 
+    // The keyboard goes through the window as it reads: the days, the lists, the reminder's time,
+    // days and buttons, then Export and Close.
+    QList<QWidget *> order{m_calendar, m_lstTotals, m_lstNovenas, m_timReminder};
+    for (QCheckBox *day : m_chkDays)
+        order << day;
+    order << m_cmdSetReminder << m_cmdClearReminder << m_cmdExport
+          << buttons->button(QDialogButtonBox::Close);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     connect(m_calendar, &JournalCalendarView::selectedChanged, this, &frmJournal::showDay);
     connect(m_cmdExport, &QPushButton::clicked, this, &frmJournal::cmdExport_Click);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);

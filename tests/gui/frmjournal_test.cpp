@@ -204,10 +204,26 @@ TEST_F(FrmJournalTest, KeyboardAndScreenReaderReachEveryPart)
         EXPECT_FALSE(name.isEmpty()) << w->metaObject()->className();
         reached << name;
     } while (w != start && reached.size() < 20);
-    for (const char *part : {"Days prayed in the past year", "Totals", "Novenas", "Reminder time",
-                             "&Set Reminder", "C&lear Reminder", "&Export...", "Close"})
-        EXPECT_TRUE(reached.contains(QString::fromUtf8(part)))
-            << part << " in " << reached.join(u'|').toStdString();
+    // In the order the window reads.
+    const QStringList parts{QStringLiteral("Days prayed in the past year"),
+                            QStringLiteral("Totals"),
+                            QStringLiteral("Novenas"),
+                            QStringLiteral("Reminder time"),
+                            QStringLiteral("Remind on Monday"),
+                            QStringLiteral("Remind on Sunday"),
+                            QStringLiteral("&Set Reminder"),
+                            QStringLiteral("C&lear Reminder"),
+                            QStringLiteral("&Export..."),
+                            QStringLiteral("Close")};
+    const qsizetype first = reached.indexOf(parts[0]);
+    ASSERT_GE(first, 0) << reached.join(u'|').toStdString();
+    const QStringList fromCalendar = reached.mid(first) + reached.mid(0, first);
+    qsizetype previous = -1;
+    for (const QString &part : parts) {
+        const qsizetype at = fromCalendar.indexOf(part);
+        EXPECT_GT(at, previous) << part.toStdString() << " in " << fromCalendar.join(u'|').toStdString();
+        previous = at;
+    }
     // Alt and the underlined letter go to the calendar and the lists.
     QTest::keyClick(&journal, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), journal.lstTotals());
