@@ -225,6 +225,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
         {&frmMain::mnuBegin, 12, "Luminous Mysteries", "", true},
         {&frmMain::mnuBegin, 13, "Weekly Schedule with Luminous Mysteries", "", true},
+        {&frmMain::mnuBegin, 14, "Prayer Journal", "", false},
         {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
         {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
         {&frmMain::mnuPrayer, 2, "-", "", false},
@@ -247,6 +248,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 8, "High Contrast", "", true},
         // Nothing to bring back before a novena has shown its window.
         {&frmMain::mnuWindow, 9, "Show Novena Window", "", false, false},
+        {&frmMain::mnuWindow, 10, "Show Progress", "", true},
         {&frmMain::mnuHelp, 0, "Contents", "", false},
         {&frmMain::mnuHelp, 1, "Index", "", false},
         {&frmMain::mnuHelp, 2, "-", "", false},
@@ -278,10 +280,11 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
     ASSERT_NE(rosaryMenu, nullptr);
     const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{
+    QList<QAction *> expected{
         window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
         window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
         window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
+    expected.append(window.mnuBegin(frmMain::JournalItem));
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(
         window.mnuWindow(frmMain::LargerItem)->shortcuts(),
