@@ -5,6 +5,10 @@
 set -euo pipefail
 # scdoc turns the manual pages into roff; reuse, debhelper, dpkg-dev and lintian check the
 # licences and build and check the Debian packages (scripts/package.sh).
+# sqlite3, python3-icalendar: the prayer journal's tests read the journal with the sqlite3 shell
+# and its iCalendar export with a strict reader. systemd, dbus, python3-dbus, python3-gi: the
+# reminder's tests check its timer with systemd-analyze and run `rosary --remind` against a
+# notification service of their own on a private session bus (dbus-run-session).
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
 # qt6-speech-dev does not pull in on Debian 12.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
@@ -13,7 +17,8 @@ pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools 
   xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
   qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev
-  scdoc reuse debhelper dpkg-dev lintian)
+  scdoc reuse debhelper dpkg-dev lintian
+  sqlite3 python3-icalendar systemd dbus python3-dbus python3-gi)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

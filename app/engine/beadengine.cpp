@@ -191,6 +191,7 @@ void BeadEngine::closingSequence()
     }
     SayPrayer(m_view, kConcludingPrayer, kClosingTitle);
     m_completed = m_closing;
+    if (m_completed) ++m_completions;
     if (m_rosaryMode == RosaryKind::Chaplet)
         LoadExtra(kChapletEnd);
     else if (m_rosaryMode == RosaryKind::Prolife)

@@ -83,6 +83,8 @@ public:
     void setFinished(bool finished) { m_finished = finished; }
     bool Completed() const { return m_completed; }
     bool Closing() const { return m_closing; }
+    // How many rosaries were prayed to their end (Completed set by the closing step) in this run.
+    int completions() const { return m_completions; }
     bool moved() const { return m_moved; }
     void setMoved(bool moved) { m_moved = moved; }
 
@@ -120,6 +122,7 @@ private:
     bool m_completed = false;
     bool m_closing = false;
     bool m_moved = false;
+    int m_completions = 0;
 };
 
 } // namespace rosary

@@ -35,7 +35,8 @@ struct MenuState
     static constexpr int EditIntentionItem = 11;
     static constexpr int LuminousItem = 12;
     static constexpr int ScheduleItem = 13; // "Weekly Schedule with Luminous Mysteries"
-    static constexpr int BeginItems = 14;
+    static constexpr int JournalItem = 14;  // "Prayer Journal", the menu's last
+    static constexpr int BeginItems = 15;
 
     // Prayer (mnuPrayer). The speech items came after the prayers.
     static constexpr int NextItem = 0;
@@ -61,7 +62,8 @@ struct MenuState
     static constexpr int FitItem = 7;
     static constexpr int ContrastItem = 8;
     static constexpr int NovenaWindowItem = 9; // brings the novena window back once it was closed
-    static constexpr int WindowItems = 10;
+    static constexpr int ShowProgressItem = 10;
+    static constexpr int WindowItems = 11;
 
     // Help (mnuHelp).
     static constexpr int ContentsItem = 0;

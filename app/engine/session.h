@@ -9,7 +9,13 @@
 #include "engine/prayaloud.h"
 #include "session/module1.h"
 
+#include <QDateTime>
+#include <functional>
+#include <optional>
+
 namespace rosary {
+
+class Journal;
 
 // The prayer session behind the main window: the bead engine and the novena, kept in step, and the
 // options of the menus. The window makes one call here for each command and shows what it changed;
@@ -56,6 +62,8 @@ public:
     qint16 nextZoom(int direction) const;
     bool SetFitToWindow(bool fit);
     bool SetHighContrast(bool high);
+    // "Show Progress": the line under the picture and the ring round the current bead.
+    bool SetShowProgress(bool show);
 
     // Praying aloud: "Pray Aloud", "Advance Automatically" and the choices of "Speech Settings...".
     void SetPrayAloud(bool on);
@@ -67,14 +75,27 @@ public:
     // Closing: the session into the settings, the novena day marked when the rosary is finished.
     void SaveSession();
 
+    // The prayer journal that each rosary prayed to its end is written to, asked for when the first
+    // one ends; none (the default) keeps no record.
+    void setJournal(std::function<Journal *()> journal) { m_journal = std::move(journal); }
+
     BeadEngine &engine() { return m_engine; }
     const BeadEngine &engine() const { return m_engine; }
     Novena &novena() { return m_novena; }
 
 private:
+    // Runs one command that may step the rosary; a rosary it brings to its end goes into the
+    // journal.
+    template <typename Command> void step(Command &&command);
+    void record(const std::optional<double> &novenaStart);
+
+    MainView &m_view;
     BeadEngine m_engine;
     Novena m_novena;
     Preferences &m_options;
+    std::function<Journal *()> m_journal;
+    // When the rosary now being prayed began: its first command since the last one ended.
+    std::optional<QDateTime> m_startedAt;
 };
 
 } // namespace rosary

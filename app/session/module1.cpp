@@ -295,6 +295,7 @@ void LoadSettings()
         readNumber(QStringLiteral("speechrate"), Preferences::SlowestRate, Preferences::FastestRate, 0));
     Options.speechPause =
         readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause, Preferences::DefaultPause);
+    Options.showProgress = readFlag(QStringLiteral("showprogress"));
 }
 
 void SaveSettings()
@@ -323,6 +324,7 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("speechrate"),
                  vexl::Variant(static_cast<qint32>(Options.speechRate)), 4);
     reg.WriteReg(kSection, QString(), QStringLiteral("speechpause"), vexl::Variant(Options.speechPause), 4);
+    writeFlag(reg, QStringLiteral("showprogress"), Options.showProgress);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

@@ -61,6 +61,9 @@ struct Preferences
     qint16 speechRate = 0;
     // Milliseconds between the end of a prayer read aloud and the next step.
     qint32 speechPause = DefaultPause;
+    // "Show Progress": a line under the picture names the prayer's place, and the current bead is
+    // ringed.
+    bool showProgress = false;
 
     static constexpr qint16 SlowestRate = -10;
     static constexpr qint16 FastestRate = 10;

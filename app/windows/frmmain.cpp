@@ -3,6 +3,9 @@
 
 #include "windows/frmmain.h"
 
+#include "engine/beadtable.h"
+#include "engine/progress.h"
+#include "journal/journal.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
@@ -15,6 +18,7 @@
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
+#include "windows/frmjournal.h"
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
@@ -30,6 +34,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -49,6 +54,10 @@ struct DesignRect
 constexpr DesignRect kPic{24, 60, 4296, 4488};
 constexpr DesignRect kTxtPray{4356, 48, 3600, 2796};
 constexpr DesignRect kTxtMystery{4368, 2856, 3600, 1704};
+// The progress line under the picture, across the window; the client area grows by its height
+// and margins only while it is shown.
+constexpr DesignRect kLblProgress{24, 4560, 7956, 300};
+constexpr int kProgressExtraHeight = 336;
 
 // One item of a menu control array. A caption of "-" is a separator.
 struct MenuItem
@@ -84,6 +93,7 @@ constexpr MenuItem kBeginItems[] = {
     {MenuState::AfterMysteries, u"-", 0, false},
     {MenuState::NovenaItem, u"Novena", 0, true},
     {MenuState::EditIntentionItem, u"Edit Novena Intention", 0, false},
+    {MenuState::JournalItem, u"Prayer Journal", 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
     {MenuState::NextItem, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
@@ -109,6 +119,7 @@ constexpr MenuItem kWindowItems[] = {
     {MenuState::FitItem, u"Fit to Window", 0, true},
     {MenuState::ContrastItem, u"High Contrast", 0, true},
     {MenuState::NovenaWindowItem, u"Show Novena Window", 0, false},
+    {MenuState::ShowProgressItem, u"Show Progress", 0, true},
 };
 
 constexpr MenuItem kHelpItems[] = {
@@ -177,10 +188,11 @@ void tellNothingIsRead(QWidget &window, const QString &reason)
 
 frmMain::frmMain()
     : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
-      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_ahead(new QTimer(this)),
-      m_aloud(*this, *this), m_session(m_aloud, m_aloud)
+      m_txtMystery(new VXLabel(m_client)), m_lblProgress(new QLabel(m_client)), m_timer1(new QTimer(this)),
+      m_ahead(new QTimer(this)), m_aloud(*this, *this), m_session(m_aloud, m_aloud)
 {
     m_aloud.attach(m_session);
+    m_session.setJournal([this] { return &journal(); });
     // An engine that fails while reading says why in the items, and disables them once it cannot
     // read at all.
     m_aloud.onFailed([this](const QString &reason) {
@@ -196,6 +208,9 @@ frmMain::frmMain()
     m_pic->setAccessibleName(tr("Rosary"));
     m_txtPray->setAccessibleName(tr("Prayer"));
     m_txtMystery->setAccessibleName(tr("Mystery"));
+    m_lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    m_lblProgress->setAccessibleName(tr("Progress"));
+    m_lblProgress->hide();
     m_pic->setFocusPolicy(Qt::StrongFocus);
     m_pic->installEventFilter(this);
     // A click on the prayer or the mystery takes the lead back from the reading, as one on the
@@ -230,16 +245,17 @@ void frmMain::relayout()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     const double zoom = m_session.options().zoom / double(Preferences::NormalZoom);
+    const int clientHeight = ClientHeight + (m_session.options().showProgress ? kProgressExtraHeight : 0);
     // The controls keep their design positions at the zoom, so the design client area at the zoom
     // is the least the window needs.
     const QSize least(Module1::TwipsToPixels(ClientWidth * zoom, dpiX),
-                      Module1::TwipsToPixels(ClientHeight * zoom, dpiY));
+                      Module1::TwipsToPixels(clientHeight * zoom, dpiY));
     m_client->setMinimumSize(least);
     double scale = zoom;
     QPoint origin;
     if (m_session.options().fitToWindow) {
         const double width = Module1::TwipsToPixelsF(ClientWidth, dpiX);
-        const double height = Module1::TwipsToPixelsF(ClientHeight, dpiY);
+        const double height = Module1::TwipsToPixelsF(clientHeight, dpiY);
         const QSize area = m_client->size().expandedTo(least);
         scale = std::max(zoom, std::min(area.width() / width, area.height() / height));
         origin = QPoint(int((area.width() - width * scale) / 2), int((area.height() - height * scale) / 2));
@@ -256,6 +272,10 @@ void frmMain::relayout()
     place(m_txtMystery, kTxtMystery);
     m_txtPray->setZoom(scale);
     m_txtMystery->setZoom(scale);
+    place(m_lblProgress, kLblProgress);
+    QFont progressFont = font();
+    progressFont.setPointSizeF(progressFont.pointSizeF() * scale);
+    m_lblProgress->setFont(progressFont);
 }
 
 bool frmMain::fitsAt(qint16 percent) const
@@ -317,6 +337,49 @@ void frmMain::setZoom(qint16 percent)
     if (m_frmNovena) m_frmNovena->applyZoom();
 }
 
+void frmMain::setFitToWindow(bool fit)
+{
+    if (m_session.SetFitToWindow(fit)) relayout();
+    if (QAction *item = m_mnuWindow[MenuState::FitItem]) item->setChecked(fit);
+}
+
+void frmMain::setShowProgress(bool show)
+{
+    const QSize before = m_client->minimumSize();
+    const QSize window = size();
+    if (!m_session.SetShowProgress(show)) return;
+    relayout();
+    layout()->activate();
+    // The line takes room of its own under the picture, and gives it back.
+    if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
+    showProgress();
+    if (QAction *item = m_mnuWindow[MenuState::ShowProgressItem]) item->setChecked(show);
+}
+
+void frmMain::showProgress()
+{
+    const bool shown = m_session.options().showProgress && !m_pic->isHidden();
+    const BeadEngine &e = engine();
+    const BeadStep *step = BeadTableRow(e.BeadNo());
+    if (!shown || !step) {
+        m_lblProgress->setVisible(shown);
+        m_lblProgress->clear();
+        m_pic->setRing(std::nullopt);
+        return;
+    }
+    const QString text = ProgressText(e.RosaryMode(), e.whichmystery(), e.BeadNo());
+    m_lblProgress->setText(text);
+    m_lblProgress->setAccessibleDescription(text);
+    m_lblProgress->show();
+    m_pic->setRing(RosaryLayout().point(step->BeadIndex));
+}
+
+void frmMain::setHighContrast(bool high)
+{
+    if (m_session.SetHighContrast(high)) applyContrast();
+    if (QAction *item = m_mnuWindow[MenuState::ContrastItem]) item->setChecked(high);
+}
+
 Contrast frmMain::contrast() const
 {
     if (!m_session.options().highContrast) return Contrast::Normal;
@@ -329,7 +392,7 @@ void frmMain::applyContrast()
 {
     const Contrast look = contrast();
     m_pic->canvas().setContrast(look);
-    for (VXLabel *label : {m_txtPray, m_txtMystery}) {
+    for (QWidget *label : std::initializer_list<QWidget *>{m_txtPray, m_txtMystery, m_lblProgress}) {
         if (look == Contrast::Normal) {
             label->setPalette(QPalette());
         } else {
@@ -561,6 +624,9 @@ void frmMain::mnuBegin_Click(int index)
     case MenuState::EditIntentionItem:
         m_session.EditIntention();
         break;
+    case MenuState::JournalItem:
+        PrayerJournal_Click();
+        break;
     default:
         for (const qint16 set :
              {mysteries::Joyful, mysteries::Sorrowful, mysteries::Glorious, mysteries::Luminous})
@@ -623,10 +689,10 @@ void frmMain::mnuWindow_Click(int index)
             setZoom(Preferences::NormalZoom);
             break;
         case MenuState::FitItem:
-            if (m_session.SetFitToWindow(!m_session.options().fitToWindow)) relayout();
+            setFitToWindow(!m_session.options().fitToWindow);
             break;
         case MenuState::ContrastItem:
-            if (m_session.SetHighContrast(!m_session.options().highContrast)) applyContrast();
+            setHighContrast(!m_session.options().highContrast);
             break;
         case MenuState::NovenaWindowItem:
             if (m_frmNovena) {
@@ -634,6 +700,9 @@ void frmMain::mnuWindow_Click(int index)
                 // The novena may have moved on (or ended) since it was closed.
                 m_session.novena().Refresh();
             }
+            break;
+        case MenuState::ShowProgressItem:
+            setShowProgress(!m_session.options().showProgress);
             break;
         default:
             break;
@@ -719,6 +788,24 @@ void frmMain::mnuImages_Click()
     m_frmPic->exec();
 }
 
+Journal &frmMain::journal()
+{
+    // Opened when first needed: most starts never reach the end of a rosary.
+    if (!m_journal) m_journal = std::make_unique<Journal>(Journal::defaultPath());
+    return *m_journal;
+}
+
+void frmMain::PrayerJournal_Click()
+{
+    if (!m_frmJournal)
+        m_frmJournal = new frmJournal(this, journal());
+    else
+        m_frmJournal->refresh();
+    m_frmJournal->show();
+    m_frmJournal->raise();
+    m_frmJournal->activateWindow();
+}
+
 void frmMain::mnuHelp_Click(int index)
 {
     // The help calls' answers are not used: a request the help window refuses is silent, and an
@@ -765,6 +852,7 @@ void frmMain::setPrayerText(const QString &text)
     // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
     // the next step's texts are drawn while the user prays this one.
     m_ahead->start(0);
+    showProgress();
 }
 
 void frmMain::prepareAhead()
@@ -779,6 +867,8 @@ void frmMain::setMysteryText(const QString &text)
 {
     m_txtMystery->setText(text);
     m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+    // A new set of mysteries renames the decade.
+    if (m_session.options().showProgress) showProgress();
 }
 
 void frmMain::showExtraPrayer(const QString &title, const QString &text)
@@ -791,6 +881,7 @@ void frmMain::setRosaryVisible(bool visible)
     m_pic->setVisible(visible);
     m_txtPray->setVisible(visible);
     m_txtMystery->setVisible(visible);
+    showProgress();
     if (!visible) {
         m_client->setFocus();
         return;
@@ -855,6 +946,7 @@ void frmMain::showMenuState(const MenuState &menus)
     m_mnuWindow[MenuState::FitItem]->setChecked(m_session.options().fitToWindow);
     m_mnuWindow[MenuState::ContrastItem]->setChecked(m_session.options().highContrast);
     showNovenaItem();
+    m_mnuWindow[MenuState::ShowProgressItem]->setChecked(m_session.options().showProgress);
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTimer;
 
@@ -23,6 +24,8 @@ namespace rosary {
 class VXLabel;
 class RosaryPicture;
 class frmExtra;
+class frmJournal;
+class Journal;
 class frmPic;
 class frmNovena;
 class frmState;
@@ -49,6 +52,8 @@ public:
     VXLabel *txtPray() const { return m_txtPray; }
     VXLabel *txtMystery() const { return m_txtMystery; }
     QTimer *Timer1() const { return m_timer1; }
+    // The line under the picture that names the prayer's place while "Show Progress" is on.
+    QLabel *lblProgress() const { return m_lblProgress; }
 
     // Items of the menu control arrays; null for an index the menu does not carry.
     QAction *mnuFile(int index) const;
@@ -82,6 +87,10 @@ public:
     frmPic *pictureWindow() const { return m_frmPic; }
     frmNovena *novenaWindow() const { return m_frmNovena; }
     frmState *novenaTypeWindow() const { return m_frmState; }
+    // "Prayer Journal": null until first shown.
+    frmJournal *journalWindow() const { return m_frmJournal; }
+    // The prayer journal at its place in the user's data folder, opened on first use.
+    Journal &journal();
     bool isLoaded() const { return m_loaded; }
     bool Activated() const { return m_activated; }
     bool HintShown() const { return m_hintShown; }
@@ -93,6 +102,7 @@ public:
     void mnuWindow_Click(int index);
     void mnuPromises_Click();
     void mnuImages_Click();
+    void PrayerJournal_Click();
     void mnuHelp_Click(int index);
     void Timer1_Timer();
 
@@ -106,9 +116,15 @@ public:
     // The largest zoom step up to `percent` at which the window and the picture window fit the free
     // area of the window's screen, frames included (100 at the least).
     qint16 fittingZoom(qint16 percent) const;
-    // The session keeps the zoom, "Fit to Window" (the content scales to fill the window, keeping
-    // its proportions, centred) and "High Contrast" (labels and picture in black on white, or white
-    // on black on a dark desktop). The look the window shows now:
+    // The session keeps these options; each lays the window out or recolours it as the option says.
+    // "Fit to Window": the content scales to fill the window, keeping its proportions, centred.
+    void setFitToWindow(bool fit);
+    // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
+    void setHighContrast(bool high);
+    // "Show Progress": the line under the picture and the ring round the current bead. Off, the
+    // window is as it always was.
+    void setShowProgress(bool show);
+    // The look the window shows now:
     Contrast contrast() const;
     void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
@@ -150,6 +166,8 @@ private:
     void applyContrast();
     // "Show Novena Window" can bring back what a running novena showed in this run.
     void showNovenaItem();
+    // The progress line and the ring for the position the engine stands at.
+    void showProgress();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.
@@ -160,6 +178,7 @@ private:
     RosaryPicture *m_pic;
     VXLabel *m_txtPray;
     VXLabel *m_txtMystery;
+    QLabel *m_lblProgress;
     QTimer *m_timer1;
     // Lays out the texts of the next step once the current one is on the screen.
     QTimer *m_ahead;
@@ -181,6 +200,8 @@ private:
     frmPic *m_frmPic = nullptr;
     frmNovena *m_frmNovena = nullptr;
     frmState *m_frmState = nullptr;
+    frmJournal *m_frmJournal = nullptr;
+    std::unique_ptr<Journal> m_journal;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_saving = false;

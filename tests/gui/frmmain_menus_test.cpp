@@ -236,6 +236,7 @@ TEST_F(FrmMainMenusTest, EachItemDoesWhatItsCaptionSays)
         {"Windows", "Normal Size", Qt::CTRL | Qt::Key_0, [&] { return options.zoom == 100; }},
         {"Windows", "Fit to Window", {}, [&] { return options.fitToWindow; }},
         {"Windows", "High Contrast", {}, [&] { return options.highContrast; }},
+        {"Windows", "Show Progress", {}, [&] { return options.showProgress; }},
         {"File", "E&xit", Qt::CTRL | Qt::Key_X, [&] { return !window.isVisible(); }},
     };
     for (const auto &entry : items) {
@@ -257,6 +258,15 @@ TEST_F(FrmMainMenusTest, EachItemDoesWhatItsCaptionSays)
             EXPECT_TRUE(action->isChecked());
         }
     }
+    // Items added later go at a menu's end.
+    QList<QAction *> lastItems;
+    for (const char *menu : {"Rosary", "Windows"}) {
+        for (QAction *top : window.menuBar()->actions())
+            if (top->text().remove(u'&') == QString::fromUtf8(menu))
+                lastItems << top->menu()->actions().last();
+    }
+    EXPECT_EQ(lastItems, (QList<QAction *>{window.mnuBegin(MenuState::JournalItem),
+                                           window.mnuWindow(MenuState::ShowProgressItem)}));
 }
 
 // The check marks come from the stored state and the day; the mysteries items check one set at a
@@ -1233,11 +1243,11 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_EQ(state.DayDone[1], kTrue);
     EXPECT_TRUE(novenaShows("Day 1: prayed"));
 
-    // Closed with Ok, it comes back from the Windows menu's last item, as it was.
+    // Closed with Ok, it comes back from the Windows menu, as it was.
     QAction *showAgain = window.mnuWindow(MenuState::NovenaWindowItem);
     const auto *windowsMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuWindowRoot"));
     ASSERT_TRUE(windowsMenu);
-    EXPECT_EQ(windowsMenu->actions().last(), showAgain);
+    EXPECT_TRUE(windowsMenu->actions().contains(showAgain));
     window.novenaWindow()->Command1()->click();
     ASSERT_FALSE(window.novenaWindow()->isVisible());
     EXPECT_TRUE(showAgain->isEnabled());
