@@ -356,10 +356,10 @@ TEST_F(JournalTest, AFileThatIsNoJournalIsKeptAside)
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         Journal journal(path());
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("kept it as"), std::string::npos) << said;
+        const QString said = captured.text();
+        EXPECT_TRUE(said.contains(QStringLiteral("kept it as"))) << said.toStdString();
         EXPECT_TRUE(journal.add(entry(kMorning, RosaryKind::Normal, 1, 20)));
         EXPECT_EQ(journal.entries().size(), 1);
         const QStringList aside = QDir(QFileInfo(path()).absolutePath())
@@ -374,9 +374,9 @@ TEST_F(JournalTest, AFileThatIsNoJournalIsKeptAside)
     QFile blocker(m_dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture quiet;
     Journal journal(m_dir.filePath(QStringLiteral("blocked/journal.sqlite3")));
-    testing::internal::GetCapturedStderr();
+    quiet.text();
     EXPECT_FALSE(journal.isOpen());
     EXPECT_FALSE(journal.add(entry(kMorning, RosaryKind::Normal, 1, 20)));
     EXPECT_FALSE(journal.lastFailure().isEmpty());

@@ -602,9 +602,9 @@ TEST_F(SettingsTest, NumbersOfTheWrongLengthReadAsTheirDefaultsWithoutABox)
         vexl::testing::ScriptedDialogsScope scope;
         store(name, 4, c.data);
         Module1::Options = {true, 250, true, true, true};
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         ASSERT_NO_THROW(Module1::LoadSettings());
-        const QString report = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        const QString report = captured.text();
         EXPECT_TRUE(scope.dialogs().requests().empty()) << "a box was shown";
         c.check();
         EXPECT_EQ(report.count(u'\n'), 1) << report.toStdString();
@@ -645,9 +645,9 @@ TEST_F(SettingsTest, ANovenaStartedLongAgoEndsAtLoad)
         state.LastMode = 2;
         store(QStringLiteral("rosarystate"), 3, bytesOf(EncodeStateRecord(state)));
 
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         Module1::LoadSettings();
-        const QString report = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        const QString report = captured.text();
         EXPECT_EQ(Module1::Settings.State.NovenaActive, c.running ? kTrue : kFalse);
         EXPECT_EQ(Module1::StartSettings.State.NovenaActive, c.running ? kTrue : kFalse) << "Resume too";
         if (c.running) {

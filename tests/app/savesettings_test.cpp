@@ -222,11 +222,11 @@ TEST(SaveSettings, TheExitSaveReachesTheStoreAtThePathWhateverBecameOfTheFileOpe
 TEST(SaveSettings, AStoreThatCannotBeWrittenRaisesTheRegistryWriteError)
 {
     vexl::testing::BlockedStore blocked;
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture quiet; // the store reports the refusal there
     startProgram();
     EXPECT_EQ(vexl::testing::errorOf([] { Module1::SaveSettings(); }), -2147221398);
     EXPECT_NE(vexl::store::Store::instance().lastFailure().problem, vexl::store::Problem::None);
-    testing::internal::GetCapturedStderr();
+    quiet.text();
     Module1::ReleaseLibraryObjects();
 }
 

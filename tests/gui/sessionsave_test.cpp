@@ -86,14 +86,14 @@ protected:
 TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceItCan)
 {
     vexl::testing::BlockedStore blocked;
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture quiet; // the store reports the refusal there
     startProgram();
     const auto dialogs = answer([&](int) {
         blocked.unblock();
         return vexl::MsgAnswer::Retry;
     });
     EXPECT_TRUE(SaveSessionSettings(nullptr));
-    testing::internal::GetCapturedStderr();
+    quiet.text();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     const vexl::MessageBoxRequest &box = dialogs->requests[0];
     EXPECT_EQ(box.buttons, vexl::MsgButtons::RetryCancel);
@@ -107,12 +107,12 @@ TEST_F(SessionSaveTest, ARefusedSaveNamesTheStoreAndTheReasonAndRetrySavesOnceIt
 TEST_F(SessionSaveTest, CancelEndsWithoutTheSessionOnceTheUserWasTold)
 {
     vexl::testing::BlockedStore blocked;
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture quiet; // the store reports the refusal there
     startProgram();
     const auto dialogs =
         answer([](int n) { return n < 3 ? vexl::MsgAnswer::Retry : vexl::MsgAnswer::Cancel; });
     EXPECT_FALSE(SaveSessionSettings(nullptr));
-    testing::internal::GetCapturedStderr();
+    quiet.text();
     EXPECT_EQ(dialogs->requests.size(), 3u);
 }
 

@@ -482,7 +482,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
         writeFile(path, damaged);
         writeFile(path + QStringLiteral("-wal"), QByteArray("not a log"));
 
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         {
             Store store(path);
             EXPECT_FALSE(store.keyExists(kCurrentUser, qs("Fill")));
@@ -493,7 +493,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
             Store again(path);
             EXPECT_EQ(again.queryValue(kCurrentUser, qs("Fresh"), qs("V"))->data, QByteArray("new"));
         }
-        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        const QString messages = captured.text();
 
         // The file and its log go aside together (with the -shm index when SQLite made one).
         const QStringList aside = asideFiles(dir.path());
@@ -516,12 +516,12 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
 TEST_F(StoreTest, AnEmptyFileIsANewStoreNotADamagedOne)
 {
     writeFile(storePath(), QByteArray());
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture captured;
     {
         Store store(storePath());
         EXPECT_TRUE(store.createKey(kCurrentUser, qs("A")));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
+    EXPECT_EQ(captured.text(), QString());
     EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
 }
 
@@ -540,12 +540,12 @@ TEST_F(StoreTest, DamageFoundWhileInUseIsReportedOnceAndTheStoreCarriesOn)
     bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, char(0xA5)));
     writeFile(storePath(), bytes);
 
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture captured;
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(store.queryValue(kCurrentUser, qs("Fill\\K150"), qs("V")).has_value());
     EXPECT_TRUE(store.createKey(kCurrentUser, qs("After")));
     EXPECT_TRUE(store.keyExists(kCurrentUser, qs("After")));
-    const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    const QString messages = captured.text();
     EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
     EXPECT_FALSE(asideFiles(m_dir.path()).isEmpty());
 }
@@ -601,7 +601,7 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenStillReadsAndRefusesWrites)
         asUnprivileged(dir.path(), [&] {
             if (c.fileReadOnly) chmod(QFile::encodeName(path).constData(), 0444);
             if (c.folderReadOnly) chmod(QFile::encodeName(dir.path()).constData(), 0555);
-            testing::internal::CaptureStderr();
+            vexl::testing::StderrCapture captured;
             {
                 Store store(path);
                 EXPECT_EQ(store.queryValue(kCurrentUser, qs("kept"), qs("v"))->data, QByteArray("a\0b", 3));
@@ -614,7 +614,7 @@ TEST_F(StoreTest, AStoreThatCannotBeWrittenStillReadsAndRefusesWrites)
                 EXPECT_EQ(store.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("a\0b", 3));
                 EXPECT_FALSE(store.keyExists(kCurrentUser, qs("New")));
             }
-            const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            const QString messages = captured.text();
             EXPECT_EQ(messages.count(qs("read-only")), 1) << messages.toStdString();
             chmod(QFile::encodeName(dir.path()).constData(), 0755);
             chmod(QFile::encodeName(path).constData(), 0644);
@@ -629,7 +629,7 @@ TEST_F(StoreTest, AStoreThatCannotBeCreatedAnswersEmptyAndRefusesWrites)
     // The folder of the store would have to be where a plain file is.
     const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
     writeFile(blocker, QByteArray("x"));
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture captured;
     {
         Store store(blocker + QStringLiteral("/vexl/registry.sqlite3"));
         EXPECT_TRUE(store.keyExists(kCurrentUser, QString()));
@@ -640,7 +640,7 @@ TEST_F(StoreTest, AStoreThatCannotBeCreatedAnswersEmptyAndRefusesWrites)
         EXPECT_TRUE(store.subKeys(kCurrentUser, QString()).isEmpty());
         EXPECT_TRUE(store.valueNames(kCurrentUser, QString()).isEmpty());
     }
-    const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+    const QString messages = captured.text();
     EXPECT_EQ(messages.count(qs("cannot be opened")), 1) << messages.toStdString();
 }
 
@@ -911,7 +911,7 @@ TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
         c.make(path);
         struct stat before;
         ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         {
             Store store(path);
             EXPECT_TRUE(store.keyExists(kCurrentUser, QString()));
@@ -920,7 +920,7 @@ TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
             EXPECT_EQ(store.lastFailure().problem, vexl::store::Problem::Unavailable);
             EXPECT_FALSE(store.setValue(kCurrentUser, QString(), qs("V"), kText, QByteArray("x")));
         }
-        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        const QString messages = captured.text();
         EXPECT_EQ(messages.count(QLatin1Char('\n')), 1) << messages.toStdString();
         EXPECT_TRUE(messages.contains(path)) << messages.toStdString();
         struct stat after;
@@ -954,12 +954,12 @@ TEST_F(StoreTest, ADatabaseThatIsNoStoreOfOursIsKeptAsideByteForByte)
         const QByteArray found = databaseOf(path, c.sql);
         ASSERT_EQ(found.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
         writeFile(path, found);
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         {
             Store store(path);
             EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
         }
-        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        const QString messages = captured.text();
         EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
         const QStringList aside = asideFiles(dir.path());
         ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
@@ -976,7 +976,7 @@ TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)
     }
     const QByteArray file = QFile::encodeName(storePath());
     asUnprivileged(m_dir.path(), [&] {
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         {
             // One run while the file is read-only...
             ASSERT_EQ(chmod(file.constData(), 0444), 0);
@@ -1000,7 +1000,11 @@ TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)
             EXPECT_TRUE(store.setValue(kCurrentUser, qs("Kept"), qs("V"), kText, QByteArray("after")));
             EXPECT_EQ(store.queryValue(kCurrentUser, qs("Kept"), qs("V"))->data, QByteArray("after"));
         }
-        testing::internal::GetCapturedStderr();
+        // Each of the two runs that found the file read-only tells so once; the run that could
+        // write tells nothing.
+        const QString messages = captured.text();
+        EXPECT_EQ(messages.count(qs("read-only")), 2) << messages.toStdString();
+        EXPECT_EQ(messages.count(u'\n'), 2) << messages.toStdString();
     });
 }
 
@@ -1031,10 +1035,10 @@ TEST_F(StoreTest, AFullDiskAtOpenIsReportedAsFullAndWritesWorkOnceThereIsRoom)
                          "first value");
         }
         const QString filler = vexl::testing::fillFileSystem(dir);
-        testing::internal::CaptureStderr();
+        vexl::testing::StderrCapture captured;
         {
             Store store(path);
-            const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+            const QString messages = captured.text();
             check.expect(messages.contains(qs("full")), "report says full: " + messages.toStdString());
             check.expect(!messages.contains(qs("read-only")),
                          "report says read-only: " + messages.toStdString());
@@ -1253,7 +1257,7 @@ PRAGMA user_version = 1;
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
-    testing::internal::CaptureStderr();
+    vexl::testing::StderrCapture captured;
     {
         Store store(storePath());
         const auto value = store.queryValue(kCurrentUser, qs("SOFTWARE\\vexl"), qs("beadno"));
@@ -1266,7 +1270,7 @@ PRAGMA user_version = 1;
         EXPECT_TRUE(store.createKey(kCurrentUser, qs("Software\\VEXL\\New")));
         EXPECT_TRUE(store.deleteKey(kCurrentUser, qs("Software\\VEXL\\New")));
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
+    EXPECT_EQ(captured.text(), QString());
     EXPECT_TRUE(asideFiles(m_dir.path()).isEmpty());
     EXPECT_EQ(integrity(storePath()), qs("ok"));
 }

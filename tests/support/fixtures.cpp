@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
 namespace vexl::testing {
 
@@ -129,6 +133,47 @@ void initLibrary(const QString &title, qint16 major, qint16 minor)
     Application::setCurrent(app);
     CVEXL main;
     main.Init(app);
+}
+
+StderrCapture::StderrCapture()
+{
+    std::fflush(stderr);
+    m_file = ::memfd_create("stderr", MFD_CLOEXEC);
+    m_saved = ::dup(STDERR_FILENO);
+    if (m_file < 0 || m_saved < 0 || ::dup2(m_file, STDERR_FILENO) < 0)
+        ADD_FAILURE() << "standard error cannot be captured";
+}
+
+StderrCapture::~StderrCapture()
+{
+    stop();
+}
+
+QString StderrCapture::text()
+{
+    stop();
+    return m_text;
+}
+
+void StderrCapture::stop()
+{
+    if (m_saved < 0) {
+        if (m_file >= 0) ::close(std::exchange(m_file, -1));
+        return;
+    }
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+    m_saved = -1;
+    QByteArray written;
+    char buffer[4096];
+    ssize_t n;
+    ::lseek(m_file, 0, SEEK_SET);
+    while ((n = ::read(m_file, buffer, sizeof buffer)) > 0)
+        written.append(buffer, n);
+    ::close(m_file);
+    m_file = -1;
+    m_text = QString::fromLocal8Bit(written);
 }
 
 } // namespace vexl::testing

@@ -86,6 +86,25 @@ private:
     std::vector<std::pair<const char *, std::optional<QByteArray>>> m_saved;
 };
 
+// What the process writes to standard error (through stdio, Qt's messages or the descriptor
+// itself) from the object's making until text() or its end, kept from the test's own output.
+class StderrCapture
+{
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+    // Stops capturing and answers what was written, as text of the locale's encoding.
+    QString text();
+
+private:
+    void stop();
+    int m_saved = -1;
+    int m_file = -1;
+    QString m_text;
+};
+
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);
 
