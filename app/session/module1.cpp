@@ -280,6 +280,7 @@ void LoadSettings()
         readNumber(QStringLiteral("speechrate"), Preferences::SlowestRate, Preferences::FastestRate, 0));
     Options.speechPause =
         readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause, Preferences::DefaultPause);
+    Options.prayerLanguage = readText(QStringLiteral("prayerlanguage"));
 }
 
 void SaveSettings()
@@ -308,6 +309,8 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("speechrate"),
                  vexl::Variant(static_cast<qint32>(Options.speechRate)), 4);
     reg.WriteReg(kSection, QString(), QStringLiteral("speechpause"), vexl::Variant(Options.speechPause), 4);
+    reg.WriteReg(kSection, QString(), QStringLiteral("prayerlanguage"), vexl::Variant(Options.prayerLanguage),
+                 1);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

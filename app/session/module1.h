@@ -61,6 +61,10 @@ struct Preferences
     qint16 speechRate = 0;
     // Milliseconds between the end of a prayer read aloud and the next step.
     qint32 speechPause = DefaultPause;
+    // "Prayer Language": the code of the language the prayers and mysteries are shown in; empty for
+    // Automatic (the desktop's). Kept as read, so a value a later version wrote survives this one,
+    // which takes a code it does not know as Automatic (prayerlanguage::Choice).
+    QString prayerLanguage = QString();
 
     static constexpr qint16 SlowestRate = -10;
     static constexpr qint16 FastestRate = 10;
