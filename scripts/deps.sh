@@ -4,13 +4,15 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
-# qt6-speech-dev does not pull in on Debian 12.
+# qt6-speech-dev does not pull in on Debian 12. qt6-l10n-tools: lupdate and lrelease for the windows'
+# translations; qt6-translations-l10n: Qt's own, for the standard dialogs' buttons.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
   libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils
   xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
-  qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev)
+  qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev
+  qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

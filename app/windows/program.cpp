@@ -11,6 +11,7 @@
 #include "windows/application.h"
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
+#include "windows/translations.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -55,6 +56,8 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
             front->raise();
             front->activateWindow();
         });
+        // Before any window: each takes its texts in the desktop's language as it is made.
+        InstallTranslations(QLocale::system());
         registerOwnMessageDatabase();
         Module1::StartLibrary(application);
         Module1::LoadSettings();
