@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The database engine against raw prepared SQLite statements doing the same work on the same
-// table in the same run: 10,000 records added in one transaction, and 10,000 seeks on a unique
-// index; and the message lookup of the main object with its database open.
+// table in the same run: 10,000 records added in one transaction, 10,000 seeks on a unique index
+// and the opening of a cursor; and the message lookup of the main object with its database open.
 #include "platform/database/database.h"
 
 #include "platform/store/store.h"
@@ -160,6 +160,43 @@ void BM_Seek_Peer(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Opening a cursor on the filled table: the table's definition read and its statements made,
+// against SQLite reading the table's columns and preparing the select of one record.
+void BM_OpenRecordset_Ours(benchmark::State &state)
+{
+    const auto &database = filled();
+    for (auto _ : state) {
+        auto rs = database->OpenRecordset(QStringLiteral("T"));
+        benchmark::DoNotOptimize(rs.get());
+        rs->Close();
+    }
+}
+
+void BM_OpenRecordset_Peer(benchmark::State &state)
+{
+    sqlite3 *raw = nullptr;
+    sqlite3_open(QFile::encodeName(filled()->Name()).constData(), &raw);
+    for (auto _ : state) {
+        sqlite3_stmt *columns = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid", -1, &columns,
+                           nullptr);
+        sqlite3_bind_text(columns, 1, "T", -1, SQLITE_STATIC);
+        QByteArray list;
+        while (sqlite3_step(columns) == SQLITE_ROW) {
+            if (!list.isEmpty()) list += ", ";
+            list += '"' + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(columns, 0))) + '"';
+        }
+        sqlite3_finalize(columns);
+        sqlite3_stmt *select = nullptr;
+        const QByteArray sql = "SELECT " + list + " FROM \"T\" WHERE rowid = ?1";
+        if (sqlite3_prepare_v2(raw, sql.constData(), -1, &select, nullptr) != SQLITE_OK)
+            state.SkipWithError("prepare failed");
+        benchmark::DoNotOptimize(select);
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(raw);
+}
+
 // The lookup alone: the database is open while the main object lives.
 void BM_WindowsErrorMessage(benchmark::State &state)
 {
@@ -182,6 +219,8 @@ BENCHMARK(BM_AddNewUpdate_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNewUpdate_Peer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seek_Peer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRecordset_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenRecordset_Peer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowsErrorMessage)->Unit(benchmark::kNanosecond);
 
 BENCHMARK_MAIN();

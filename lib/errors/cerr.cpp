@@ -188,7 +188,7 @@ void CErr::Pop()
 void CErr::WriteLog()
 {
     errorlog::ErrorLog &log = errorlog::ErrorLog::instance();
-    if (!log.isOpen()) return;
+    if (!log.isWanted()) return;
     if (m_lErrCount == 0) fail(err::SubscriptOutOfRange);
     log.write(m_aErrStack[static_cast<size_t>(m_lErrCount - 1)]);
 }

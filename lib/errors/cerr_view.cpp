@@ -9,6 +9,7 @@
 #include "vexl/frmdummy.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -65,6 +66,9 @@ void CErr::ViewLog(bool PurgingLog, QObject *tbText)
         setBoxText(tbText, *text);
     else if (inWindow) {
         frmDummy &window = frmDummy::instance();
+        // The fixed face, so the line of "=" is as wide as the "Log file: " line it underlines and
+        // the entries' columns line up.
+        window.Text1()->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         setBoxText(window.Text1(), *text);
         window.showModal();
     } else {

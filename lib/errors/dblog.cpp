@@ -59,6 +59,7 @@ public:
             if (!step()) m_failed = true;
         } catch (const Error &e) {
             m_failed = true;
+            m_error = e;
             MessageBoxRequest box;
             box.text = e.description();
             box.title = QStringLiteral("Error on create error database");
@@ -68,9 +69,12 @@ public:
         }
     }
     bool failed() const { return m_failed; }
+    // The error of the step that failed, when it raised one.
+    const std::optional<Error> &error() const { return m_error; }
 
 private:
     bool m_failed = false;
+    std::optional<Error> m_error;
 };
 
 std::shared_ptr<db::Database> create(const QString &file, Steps &steps)
@@ -131,7 +135,7 @@ QDateTime dateTimeOf(double dateValue)
     return QDateTime(day, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-std::unique_ptr<DatabaseLog> DatabaseLog::open(const QString &file)
+std::unique_ptr<DatabaseLog> DatabaseLog::open(const QString &file, std::optional<Error> &failure)
 {
     Steps steps;
     std::shared_ptr<db::Database> database;
@@ -153,6 +157,7 @@ std::unique_ptr<DatabaseLog> DatabaseLog::open(const QString &file)
         table->setIndex(kIndex);
         return true;
     });
+    failure = steps.error();
     if (steps.failed()) {
         if (database) database->Close();
         return nullptr;

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "platform/errors/errors.h"
 #include "vexl/cerr.h"
 
 #include <QString>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace vexl::db {
 class Database;
@@ -22,8 +24,9 @@ class DatabaseLog
 {
 public:
     // Opens the log in `file`, making it first when there is none. A failing step is shown in a
-    // message box titled "Error on create error database"; then the answer is nullptr.
-    static std::unique_ptr<DatabaseLog> open(const QString &file);
+    // message box titled "Error on create error database"; then the answer is nullptr, with the
+    // first step's error in `failure` (when the step raised one).
+    static std::unique_ptr<DatabaseLog> open(const QString &file, std::optional<Error> &failure);
     ~DatabaseLog();
 
     // Adds the entry as a record. Its date keeps the clock's full precision; an entry whose date

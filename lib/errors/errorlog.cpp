@@ -65,7 +65,11 @@ Fd openLogFile(const QString &name, int flags)
 {
     const QByteArray path = QFile::encodeName(name);
     Fd fd(::open(path.constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
-    if (!fd.valid()) return fd;
+    if (!fd.valid()) {
+        // A pipe without a reader (or a device without its driver): no file either.
+        if (errno == ENXIO) errno = EISDIR;
+        return fd;
+    }
     struct stat st
     {
     };
@@ -310,6 +314,8 @@ ErrorLog::~ErrorLog() = default;
 void ErrorLog::close()
 {
     m_open = false;
+    m_unopened = false;
+    m_failure.reset();
     m_db.reset();
     m_text.reset();
 }
@@ -319,11 +325,14 @@ void ErrorLog::setFile(const QString &name)
     close();
     if (name.isEmpty()) return;
     m_file = name;
+    // Until it is open, entries for this log fail rather than vanish.
+    m_unopened = true;
     QString extension;
     try {
         extension = CShell1().Ext(name);
-    } catch (const Error &) {
+    } catch (const Error &e) {
         clearError(); // a name too long for the shell's positions is no log either
+        m_failure = e;
         return;
     }
     if (extension == QStringLiteral("MDB")) {
@@ -331,20 +340,37 @@ void ErrorLog::setFile(const QString &name)
         // A folder or a device is no log and is never touched.
         const QFileInfo info(name);
         if (info.exists() && !info.isFile()) return;
-        m_db = DatabaseLog::open(name);
+        m_db = DatabaseLog::open(name, m_failure);
         m_open = m_db != nullptr;
+        m_unopened = !m_open;
         return;
     }
     m_kind = LogKind::Text;
-    auto text = std::make_unique<TextLogFile>(name);
-    if (!text->open()) return;
+    openText();
+}
+
+bool ErrorLog::openText()
+{
+    auto text = std::make_unique<TextLogFile>(m_file);
+    if (!text->open()) return false;
     m_text = std::move(text);
     m_open = true;
+    m_unopened = false;
+    return true;
 }
 
 void ErrorLog::write(const ErrStackEntry &entry)
 {
-    if (!m_open) return;
+    if (!m_open) {
+        if (!m_unopened) return;
+        // The name may lead to a file by now (a folder made, a permission given); as long as it
+        // does not, the entry fails with the reason, as an entry fails once the file is gone.
+        if (m_failure)
+            raise(m_failure->number(), m_failure->source(), m_failure->description(), m_failure->helpFile(),
+                  m_failure->helpContext());
+        if (m_kind == LogKind::Database) raiseStandard(err::PathFileAccess);
+        if (!openText()) raiseFileError(errno, err::PathFileAccess);
+    }
     if (m_kind == LogKind::Text)
         m_text->append(textEntry(entry));
     else
@@ -394,8 +420,9 @@ void ErrorLog::purge()
         // closed rather than left open on nothing.
         m_db.reset();
         QFile::remove(m_file);
-        m_db = DatabaseLog::open(m_file);
+        m_db = DatabaseLog::open(m_file, m_failure);
         m_open = m_db != nullptr;
+        m_unopened = !m_open;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/errors/errors.h"
 #include "vexl/cerr.h"
 
 #include <QByteArray>
@@ -36,15 +37,18 @@ public:
     const QString &file() const { return m_file; }
     LogKind kind() const { return m_kind; }
     bool isOpen() const { return m_open; }
+    // A log was named: it is open, or it could not be opened and entries for it fail.
+    bool isWanted() const { return m_open || m_unopened; }
 
     // Closes the log, then opens the named one; never fails: a name that cannot be opened (a
-    // folder, a device, a file that cannot be created) leaves the log closed. An empty name only
-    // closes it.
+    // folder, a device, a file that cannot be created) leaves the log closed, and the entries
+    // written to it then fail. An empty name only closes it.
     void setFile(const QString &name);
     // Appends the entry to the open log, handed to the system before it returns (a crash of the
     // program afterwards loses nothing). Raises the platform's file
     // error (61 when the disk or the file's size limit is reached) and leaves the entries written
-    // before intact.
+    // before intact. For a log named but not opened, a text log is opened by its name again and a
+    // database log raises what kept it from opening: each entry is written or the caller is told.
     void write(const ErrStackEntry &entry);
     // The whole view of the log (header and entries, or "No error log file specified."); nothing
     // when it cannot be read.
@@ -55,10 +59,16 @@ public:
 private:
     ErrorLog();
     void close();
+    // Opens the text log named; false with errno set when it cannot be one.
+    bool openText();
 
     QString m_file;
     LogKind m_kind = LogKind::Text;
     bool m_open = false;
+    // The log named last could not be opened, and the error that kept it closed when that is
+    // not simply the text file's (a database log's, or a name that is no path).
+    bool m_unopened = false;
+    std::optional<Error> m_failure;
     std::unique_ptr<DatabaseLog> m_db;
     std::unique_ptr<TextLogFile> m_text;
 };

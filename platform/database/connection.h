@@ -100,11 +100,6 @@ class Variant;
 
 namespace vexl::db {
 
-class Field;
-// The engine's field for a column of a file made elsewhere, from its declared SQL type: the table
-// definition and a cursor on the table must agree on it.
-Field inferredField(const QString &name, const QString &declared);
-
 // The value of a column as the engine's field type gives it (Null for SQL NULL).
 Variant readValue(sqlite3_stmt *statement, int column, qint32 type);
 // Binds a value that convertForField already converted (Null and Empty bind NULL).

@@ -16,10 +16,11 @@ namespace vexl::db {
 namespace {
 
 // Names of the engine: no control characters, none of . ! ` [ ], no leading blank, at most 64
-// characters. Names beginning with sqlite_ or vexl_ belong to the file's own tables.
+// characters. Names beginning with sqlite_ or vexl_ belong to the file's own tables. A lone
+// surrogate is no text: the file keeps names in UTF-8, where it would become another name.
 void checkName(const QString &name)
 {
-    bool valid = !name.isEmpty() && name.size() <= 64 && !name.startsWith(u' ');
+    bool valid = !name.isEmpty() && name.size() <= 64 && !name.startsWith(u' ') && name.isValidUtf16();
     for (QChar c : name)
         if (c.unicode() < 32 || QStringView(u".!`[]").contains(c)) valid = false;
     if (name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive) ||
@@ -87,7 +88,8 @@ QString columnSql(const Field &field)
     if (isAutoNumber(field)) sql += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
     if (field.Required()) sql += QStringLiteral(" NOT NULL");
     if (field.Type() == dbText)
-        sql += QStringLiteral(" CHECK(length(%1) <= %2)").arg(quoted(field.Name())).arg(field.Size());
+        sql += QStringLiteral(" CHECK(length(%1) <= %2)")
+                   .arg(quoted(field.Name()), QString::number(field.Size()));
     return sql;
 }
 
@@ -249,13 +251,7 @@ QString storedTableName(Connection &c, const QString &name)
     return rc == SQLITE_ROW ? use.text(0) : QString();
 }
 
-[[noreturn]] void noSuchTable(const QString &name)
-{
-    raiseDb(dberr::NoSuchTable, QStringLiteral("The database engine cannot find the table '%1'.").arg(name));
-}
-
-} // namespace
-
+// The engine's field for a column of a file made elsewhere, from its declared SQL type.
 Field inferredField(const QString &name, const QString &declared)
 {
     const QString t = declared.toUpper();
@@ -263,13 +259,23 @@ Field inferredField(const QString &name, const QString &declared)
     if (t.contains(u"INT")) return Field(name, dbLong);
     if (t.contains(u"DATE") || t.contains(u"TIME")) return Field(name, dbDate);
     if (t.contains(u"REAL") || t.contains(u"FLOA") || t.contains(u"DOUB")) return Field(name, dbDouble);
+    // A column made elsewhere takes an empty text as SQLite does.
+    Field text(name, dbMemo);
     const qsizetype open = t.indexOf(u'(');
     if ((t.contains(u"CHAR") || t.contains(u"TEXT")) && open > 0) {
         const int size = t.mid(open + 1, t.indexOf(u')') - open - 1).trimmed().toInt();
-        if (size > 0 && size <= kMaxTextSize) return Field(name, dbText, size);
+        if (size > 0 && size <= kMaxTextSize) text = Field(name, dbText, size);
     }
-    return Field(name, dbMemo);
+    text.setAllowZeroLength(true);
+    return text;
 }
+
+[[noreturn]] void noSuchTable(const QString &name)
+{
+    raiseDb(dberr::NoSuchTable, QStringLiteral("The database engine cannot find the table '%1'.").arg(name));
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Property, Field, Index, TableDef, Relation
@@ -481,8 +487,7 @@ void TableDef::AppendField(const std::shared_ptr<Field> &field)
     checkName(field->Name());
     if (!knownType(field->Type()))
         raiseDb(dberr::InvalidFieldType, QStringLiteral("Field '%1' has type %2, which is not a field type.")
-                                             .arg(field->Name())
-                                             .arg(field->Type()));
+                                             .arg(field->Name(), QString::number(field->Type())));
     if ((field->Attributes() & dbAutoIncrField) && field->Type() != dbLong)
         raiseDb(dberr::InvalidFieldType,
                 QStringLiteral("Field '%1': only a Long field can number itself.").arg(field->Name()));
@@ -1085,9 +1090,7 @@ QList<std::shared_ptr<Relation>> Database::Relations()
 std::shared_ptr<Recordset> Database::OpenRecordset(const QString &table)
 {
     m_connection->ensureOpen();
-    const auto def = TableDefNamed(table);
-    auto rs = std::shared_ptr<Recordset>(new Recordset(m_connection, def->Name()));
-    return rs;
+    return std::shared_ptr<Recordset>(new Recordset(m_connection, *TableDefNamed(table)));
 }
 
 void Database::BeginTrans()

@@ -356,7 +356,8 @@ private:
     friend class Database;
     struct Column;
     struct Impl;
-    Recordset(std::shared_ptr<Connection> connection, QString table);
+    // A cursor on the table as its definition (read from the file a moment ago) describes it.
+    Recordset(std::shared_ptr<Connection> connection, const TableDef &table);
 
     // Dispatch wrappers.
     Variant valueByName(const QString &field) { return getValue(field); }

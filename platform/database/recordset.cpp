@@ -94,70 +94,36 @@ struct Recordset::Impl
     }
 };
 
-Recordset::Recordset(std::shared_ptr<Connection> connection, QString table)
-    : m_table(std::move(table)), d(std::make_unique<Impl>())
+Recordset::Recordset(std::shared_ptr<Connection> connection, const TableDef &table)
+    : m_table(table.Name()), d(std::make_unique<Impl>())
 {
     d->connection = std::move(connection);
-    Connection &c = *d->connection;
+    // The definition as just read gives each column its engine type and rules.
     QSet<QString> primaryFields;
-    if (c.hasMetadata()) {
-        store::Statement primary;
-        c.prepare(primary,
-                  QStringLiteral("SELECT name FROM vexl_indexes WHERE tbl = ?1 AND primary_key = 1"));
-        store::Use use(primary);
-        use.bind(1, m_table);
-        if (use.step() == SQLITE_ROW) {
-            store::Statement info;
-            c.prepare(info, QStringLiteral("SELECT name FROM pragma_index_xinfo(?1) WHERE key = 1"));
-            store::Use fields(info);
-            fields.bind(1, m_table + u'.' + use.text(0));
-            while (fields.step() == SQLITE_ROW)
-                primaryFields.insert(fields.text(0).toCaseFolded());
-        }
+    for (const auto &index : table.Indexes()) {
+        if (!index->Primary()) continue;
+        for (const auto &f : index->Fields())
+            primaryFields.insert(f->Name().toCaseFolded());
+        break;
     }
-    // The definition as read back gives each column its engine type.
-    auto database = std::shared_ptr<Database>();
     QStringList quotedNames;
-    store::Statement columns, meta;
-    c.prepare(columns, QStringLiteral("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid"));
-    const bool metadata = c.hasMetadata();
-    if (metadata)
-        c.prepare(meta, QStringLiteral(
-                            "SELECT type, size, attributes, allow_zero_length, required FROM vexl_fields "
-                            "WHERE tbl = ?1 AND name = ?2"));
-    store::Use use(columns);
-    use.bind(1, m_table);
-    while (use.step() == SQLITE_ROW) {
+    for (const auto &f : table.Fields()) {
         Column col;
-        col.name = use.text(0);
-        bool known = false;
-        if (metadata) {
-            store::Use m(meta);
-            m.bind(1, m_table);
-            m.bind(2, col.name);
-            if (m.step() == SQLITE_ROW) {
-                known = true;
-                col.type = qint32(m.integer(0));
-                col.size = qint32(m.integer(1));
-                col.autoNumber = col.type == dbLong && (m.integer(2) & dbAutoIncrField);
-                col.allowZeroLength = m.integer(3) != 0;
-                col.required = m.integer(4) != 0;
-            }
-        }
-        if (!known) {
-            const Field inferred = inferredField(col.name, use.text(1));
-            col.type = inferred.Type();
-            col.size = inferred.Size();
-            col.allowZeroLength = true;
-        }
+        col.name = f->Name();
+        col.type = f->Type();
+        col.size = f->Size();
+        col.autoNumber = f->Type() == dbLong && (f->Attributes() & dbAutoIncrField);
+        col.allowZeroLength = f->AllowZeroLength();
+        col.required = f->Required();
         col.inPrimaryKey = primaryFields.contains(col.name.toCaseFolded());
         d->byName.insert(col.name.toCaseFolded(), int(d->columns.size()));
         quotedNames << quoted(col.name);
         d->columns.push_back(col);
     }
     d->columnList = quotedNames.join(u", ");
-    const QString t = quoted(m_table);
-    c.prepare(d->selectRow, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(d->columnList, t));
+    d->connection->prepare(
+        d->selectRow,
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(d->columnList, quoted(m_table)));
 }
 
 Recordset::~Recordset() = default;
@@ -255,10 +221,9 @@ void Recordset::Seek(const QString &comparison, const std::vector<Variant> &keys
                 QStringLiteral("Seek compares with \"=\", \"<\", \"<=\", \">=\" or \">\", not \"%1\".")
                     .arg(comparison));
     if (keys.empty() || keys.size() > d->key.size())
-        raiseDb(dberr::InvalidOperation, QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
-                                             .arg(m_indexName)
-                                             .arg(d->key.size())
-                                             .arg(keys.size()));
+        raiseDb(dberr::InvalidOperation,
+                QStringLiteral("Index '%1' has %2 fields; Seek was given %3 keys.")
+                    .arg(m_indexName, QString::number(d->key.size()), QString::number(keys.size())));
     if (d->seekKeys != int(keys.size()) || d->seekComparison != comparison) {
         // The leading fields as one key in index order: equal on every field before the first
         // that differs, and that one before or after.
@@ -442,10 +407,9 @@ void Recordset::setValue(const QString &field, const Variant &value)
     if (col.type == dbText || col.type == dbMemo) {
         const QString text = converted.isNull() ? QString() : converted.toString();
         if (col.type == dbText && text.size() > (col.size > 0 ? col.size : kDefaultTextSize))
-            raiseDb(dberr::FieldTooSmall, QStringLiteral("Field '%1' holds %2 characters; the text has %3.")
-                                              .arg(col.name)
-                                              .arg(col.size)
-                                              .arg(text.size()));
+            raiseDb(dberr::FieldTooSmall,
+                    QStringLiteral("Field '%1' holds %2 characters; the text has %3.")
+                        .arg(col.name, QString::number(col.size), QString::number(text.size())));
         if (!converted.isNull() && text.isEmpty() && !col.allowZeroLength)
             raiseDb(dberr::ZeroLength,
                     QStringLiteral("Field '%1' cannot be a zero-length string.").arg(col.name));
@@ -494,8 +458,10 @@ void Recordset::Update()
             if (col.autoNumber) continue;
             ++n;
             names << quoted(col.name);
-            slots << (adding ? QStringLiteral("?%1").arg(n)
-                             : QStringLiteral("%1 = ?%2").arg(quoted(col.name)).arg(n));
+            // Each statement is put together in one pass: a name is never read again for
+            // placeholders, so "%2" in a name stays those two characters.
+            const QString parameter = u'?' + QString::number(n);
+            slots << (adding ? parameter : quoted(col.name) + QStringLiteral(" = ") + parameter);
         }
         if (adding)
             c.prepare(statement, names.isEmpty()
@@ -504,8 +470,7 @@ void Recordset::Update()
                                            .arg(quoted(m_table), names.join(u", "), slots.join(u", ")));
         else
             c.prepare(statement, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                     .arg(quoted(m_table), slots.join(u", "))
-                                     .arg(n + 1));
+                                     .arg(quoted(m_table), slots.join(u", "), QString::number(n + 1)));
     }
     store::Use use(statement);
     int n = 0;

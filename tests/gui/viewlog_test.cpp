@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +32,9 @@ struct Seen
     QString caption;
     QString text;
     QByteArray fileWhileShown;
+    // The widths of the header's two lines as the window draws them.
+    int headerWidth = 0;
+    int underlineWidth = -1;
 };
 
 class ViewLogWindow : public ::testing::Test
@@ -65,6 +69,11 @@ protected:
             seen.caption = log.windowTitle();
             seen.text = log.Text1()->toPlainText();
             seen.fileWhileShown = contents(m_file);
+            const QFont font = log.Text1()->font();
+            const QStringList lines = seen.text.split(u'\n');
+            const QFontMetrics metrics(font);
+            seen.headerWidth = metrics.horizontalAdvance(lines.value(0));
+            seen.underlineWidth = metrics.horizontalAdvance(lines.value(1));
             log.close();
         });
         err.ViewLog(purge);
@@ -88,6 +97,8 @@ TEST_F(ViewLogWindow, ShowsTheLogInTheHiddenWindowModallyThenPurges)
                   QStringLiteral("Log file: ") + m_file + u'\n' + QString(10 + m_file.size(), u'=') + u'\n' +
                       QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_EQ(seen.fileWhileShown, entry) << "purged only after the window closed";
+        // In the fixed face the line of "=" is exactly as wide as the line it underlines.
+        EXPECT_EQ(seen.underlineWidth, seen.headerWidth);
         EXPECT_FALSE(frmDummy::instance().isVisible());
     }
     EXPECT_EQ(contents(m_file), QByteArray());

@@ -259,7 +259,8 @@ TEST_F(DatabaseLogTest, EveryErrorObjectWritesToTheOneLogAndPurgingStartsItAfres
 }
 
 // A file of that name that is not a log is left as it is; the failure is shown in a message box
-// and the log stays closed. A folder is refused without a box.
+// and the log stays closed, and each entry for it fails with that error rather than vanishing. A
+// folder is refused without a box; entries for it fail with the path/file access error.
 TEST_F(DatabaseLogTest, AFileThatIsNoLogIsKeptAndTheLogStaysClosed)
 {
     vexl::testing::ScriptedDialogsScope dialogs;
@@ -276,7 +277,7 @@ TEST_F(DatabaseLogTest, AFileThatIsNoLogIsKeptAndTheLogStaysClosed)
     EXPECT_EQ(box.icon, MsgIcon::Critical);
     EXPECT_FALSE(box.text.isEmpty());
     push(err, 53, QStringLiteral("S"), QStringLiteral("x"));
-    EXPECT_EQ(errorOf([&] { err.WriteLog(); }), 0);
+    EXPECT_EQ(errorOf([&] { err.WriteLog(); }), db::dberr::CannotOpen);
     EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -286,6 +287,7 @@ TEST_F(DatabaseLogTest, AFileThatIsNoLogIsKeptAndTheLogStaysClosed)
     ASSERT_TRUE(QDir().mkdir(folder));
     err.setLogfile(folder);
     EXPECT_EQ(dialogs.dialogs().requests().size(), 1u) << "no box for a folder";
+    EXPECT_EQ(errorOf([&] { err.WriteLog(); }), err::PathFileAccess);
     EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -272,20 +273,82 @@ TEST_F(ErrorLogTest, ANewLogfileClosesTheOldAndAnEmptyNameLeavesTheLogClosed)
     EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
 }
 
-// A name that cannot be a log is refused without a word, and nothing waits on it.
-TEST_F(ErrorLogTest, FoldersDevicesAndPipesAreRefusedQuietly)
+// A name that cannot be a log is taken without a word and nothing waits on it, but no entry for it
+// vanishes: WriteLog, and Push with AutoLog on, raise the reason, the entry stays saved on the
+// stack, and nothing is made at the name.
+TEST_F(ErrorLogTest, EntriesForALogThatCannotBeWrittenFailWithTheReason)
 {
     const QString fifo = path(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString &name :
-         {m_dir.path(), QStringLiteral("/dev/null"), fifo, path(QStringLiteral("missing/errors.txt"))}) {
-        err.setLogfile(name);
-        EXPECT_EQ(err.Logfile(), name);
+    const QString readOnly = path(QStringLiteral("read-only.txt"));
+    {
+        QFile f(readOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept\r\n");
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    const QString dangling = path(QStringLiteral("dangling.txt"));
+    ASSERT_EQ(::symlink(QFile::encodeName(path(QStringLiteral("gone/x.txt"))).constData(),
+                        QFile::encodeName(dangling).constData()),
+              0);
+    const struct
+    {
+        QString name;
+        qint32 error;
+    } cases[] = {
+        {m_dir.path(), err::PathFileAccess},
+        {QStringLiteral("/dev/null"), err::PathFileAccess},
+        {QStringLiteral("/dev/full"), err::PathFileAccess},
+        {fifo, err::PathFileAccess},
+        {path(QStringLiteral("missing/errors.txt")), err::FileNotFound},
+        {dangling, err::FileNotFound},
+        {readOnly, err::PermissionDenied},
+    };
+    WithoutFileOverride noOverride;
+    ASSERT_TRUE(noOverride.ok());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        err.setLogfile(c.name);
+        EXPECT_EQ(err.Logfile(), c.name);
+        currentError().number = 53;
         err.Push(QStringLiteral("x"));
-        EXPECT_EQ(errorOf([&] { err.WriteLog(); }), 0) << name.toStdString();
-        EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified.")) << name.toStdString();
+        EXPECT_EQ(errorOf([&] { err.WriteLog(); }), c.error);
+        err.setAutoLog(true);
+        clearError();
+        currentError().number = 6;
+        EXPECT_EQ(errorOf([&] { err.Push(QStringLiteral("y")); }), c.error);
+        err.setAutoLog(false);
+        clearError();
+        err.Pop();
+        EXPECT_EQ(err.Number(), 6) << "the entry is saved although it could not be logged";
+        err.Pop();
+        EXPECT_EQ(viewed(err), QStringLiteral("No error log file specified."));
+        // A reader on the pipe makes it no file either.
+        if (c.name == fifo) {
+            const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+            err.setLogfile(fifo);
+            err.Push(QStringLiteral("z"));
+            EXPECT_EQ(errorOf([&] { err.WriteLog(); }), err::PathFileAccess);
+            err.Pop();
+            char byte;
+            EXPECT_EQ(::read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+            ::close(reader);
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("gone"))));
+    EXPECT_EQ(contents(readOnly), QByteArray("kept\r\n"));
+
+    // Once the name leads somewhere it can write, the next entry goes there; an empty name closes
+    // the log and entries go nowhere again, quietly.
+    err.setLogfile(dangling);
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("gone"))));
+    logError(err, 5, QStringLiteral("arrived"));
+    EXPECT_TRUE(contents(path(QStringLiteral("gone/x.txt"))).contains("\"arrived\""));
+    EXPECT_TRUE(viewed(err).contains(QStringLiteral("arrived")));
+    err.setLogfile(QString());
+    EXPECT_EQ(errorOf([&] { logError(err, 5, QStringLiteral("nowhere")); }), 0);
 }
 
 TEST_F(ErrorLogTest, WriteLogWithAnEmptyStackFailsWithSubscriptOutOfRange)

@@ -520,6 +520,125 @@ TEST_F(DatabaseTest, HostileNamesStayNames)
     EXPECT_EQ(tables, QStringList({QStringLiteral("Keep"), name}));
 }
 
+// Names that look like placeholders, quotes or statement ends name exactly the table, field and
+// index they were given for, through every statement the engine makes: the table's creation, a
+// column added later, a record added, edited, sought and deleted. All of them share one file, so a
+// statement that lands on another table is seen too.
+TEST_F(DatabaseTest, EveryHostileNameRoundTripsAsTableFieldAndIndexName)
+{
+    QStringList names;
+    for (int n = 1; n <= 99; ++n)
+        names << u'%' + QString::number(n);
+    names << QStringLiteral("t%3") << QStringLiteral("x%2") << QStringLiteral("a%1b") << QStringLiteral("%L1")
+          << QStringLiteral("%L2x") << QStringLiteral("%%1") << QStringLiteral("%0") << QStringLiteral("%")
+          << QStringLiteral("'") << QStringLiteral("\"") << QStringLiteral("\"\"") << QStringLiteral("a\"b'c")
+          << QStringLiteral("(x)") << QStringLiteral(";--") << QStringLiteral("x; DROP TABLE \"%1\"; --")
+          << QStringLiteral("?1") << QStringLiteral("$x") << QStringLiteral("caf\u00e9 \U0001F600");
+    auto db = Database::Create(path(), {});
+    // One transaction for all: the file is synced once, not at every change.
+    db->BeginTrans();
+    qint32 k = 0;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ++k;
+        auto td = db->CreateTableDef(name);
+        auto id = td->CreateField(QStringLiteral("Id"), dbLong);
+        id->setAttributes(dbAutoIncrField);
+        td->AppendField(id);
+        auto text = td->CreateField(name, dbText, 20);
+        text->setAllowZeroLength(true);
+        td->AppendField(text);
+        td->AppendField(td->CreateField(QStringLiteral("Num"), dbLong));
+        auto index = td->CreateIndex(name);
+        index->setUnique(true);
+        index->AppendField(index->CreateField(name));
+        td->AppendIndex(index);
+        db->AppendTableDef(td);
+        // A column added to the table in the file.
+        td->AppendField(td->CreateField(name + u'+', dbText, 5));
+
+        auto rs = db->OpenRecordset(name);
+        rs->AddNew();
+        rs->setValue(name, Variant(name.left(20)));
+        rs->setValue(QStringLiteral("Num"), Variant(k));
+        rs->Update();
+        rs->MoveFirst();
+        rs->Edit();
+        rs->setValue(QStringLiteral("Num"), Variant(k + 1000));
+        rs->setValue(name + u'+', Variant(QStringLiteral("%1%2")));
+        rs->Update();
+        rs->setIndex(name);
+        rs->Seek(QStringLiteral("="), Variant(name.left(20)));
+        ASSERT_FALSE(rs->NoMatch());
+        EXPECT_EQ(rs->getValue(name).toString(), name.left(20));
+        EXPECT_EQ(rs->getValue(QStringLiteral("Num")).toLong(), k + 1000);
+        EXPECT_EQ(rs->getValue(name + u'+').toString(), QStringLiteral("%1%2"));
+        rs->AddNew();
+        rs->setValue(name, Variant(QStringLiteral("second")));
+        rs->Update();
+        rs->Seek(QStringLiteral("="), Variant(QStringLiteral("second")));
+        ASSERT_FALSE(rs->NoMatch());
+        rs->Delete();
+
+        const auto read = db->TableDefNamed(name);
+        EXPECT_EQ(read->Name(), name);
+        QStringList fields;
+        for (const auto &f : read->Fields())
+            fields << f->Name();
+        EXPECT_EQ(fields, QStringList({QStringLiteral("Id"), name, QStringLiteral("Num"), name + u'+'}));
+        ASSERT_EQ(read->Indexes().size(), 1);
+        EXPECT_EQ(read->Indexes()[0]->Name(), name);
+        EXPECT_EQ(read->FieldNamed(name + u'+')->Size(), 5);
+    }
+    db->CommitTrans();
+    // Each table holds its own one record and nothing else, as SQLite itself reads the file.
+    db->Close();
+    Raw raw(path());
+    const auto quoted = [](QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+    QStringList stored;
+    for (const QString &name : names) {
+        const QByteArray sql =
+            "SELECT Id, Num, " + quoted(name + u'+').toUtf8() + " FROM " + quoted(name).toUtf8();
+        stored << raw.rows(sql.constData());
+    }
+    QStringList expected;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        expected << QStringLiteral("1|%1|%2").arg(QString::number(i + 1001), QStringLiteral("%1%2"));
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(raw.rows("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'vexl%' "
+                       "AND name NOT LIKE 'sqlite%'"),
+              QString::number(names.size()));
+}
+
+// What cannot be a name in the engine is refused as such, rather than stored as another name: a
+// control character (NUL among them), the engine's reserved characters, and a lone surrogate,
+// which is no text and would come back as a replacement character.
+TEST_F(DatabaseTest, NamesThatCannotBeNamesAreRefused)
+{
+    auto db = Database::Create(path(), {});
+    const QString refused[] = {
+        QString(QChar(0)),
+        QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+        QStringLiteral("tab\there"),
+        QStringLiteral("[x]"),
+        QStringLiteral("a.b"),
+        QString(QChar(0xD800)),
+        QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"),
+        QStringLiteral("end") + QChar(0xD83D),
+    };
+    for (const QString &name : refused) {
+        SCOPED_TRACE(name.toUtf8().toHex().toStdString());
+        auto td = db->CreateTableDef(name);
+        EXPECT_EQ(errorOf([&] { td->AppendField(td->CreateField(name, dbLong)); }), dberr::InvalidName);
+        td->AppendField(td->CreateField(QStringLiteral("v"), dbLong));
+        EXPECT_EQ(errorOf([&] { db->AppendTableDef(td); }), dberr::InvalidName);
+        auto ok = db->CreateTableDef(QStringLiteral("ok"));
+        auto index = ok->CreateIndex(name);
+        EXPECT_EQ(errorOf([&] { index->AppendField(index->CreateField(name)); }), dberr::InvalidName);
+    }
+    EXPECT_TRUE(db->TableDefs().isEmpty());
+}
+
 TEST_F(DatabaseTest, FieldsAddedToAFilledTableKeepItsRecords)
 {
     auto db = Database::Create(path(), {});
@@ -652,6 +771,13 @@ TEST_F(DatabaseTest, ACursorOnAFileMadeElsewhereReadsTheTypesTheDefinitionInfers
         EXPECT_EQ(rs->getValue(QString::fromLatin1(columns[i].name)).type(), columns[i].read);
     }
     EXPECT_EQ(rs->getValue(QStringLiteral("Day")).toDouble(), 45000.5);
+    // The file sets no rule against empty texts, and the definition says what the cursor does.
+    EXPECT_TRUE(td->FieldNamed(QStringLiteral("Title"))->AllowZeroLength());
+    rs->Edit();
+    rs->setValue(QStringLiteral("Title"), Variant(QString()));
+    rs->Update();
+    EXPECT_EQ(rs->getValue(QStringLiteral("Title")).toString(), QString());
+    EXPECT_FALSE(rs->getValue(QStringLiteral("Title")).isNull());
 }
 
 } // namespace

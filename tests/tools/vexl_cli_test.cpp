@@ -119,6 +119,70 @@ TEST_F(VexlCommand, PrintsResultsByReferenceArgumentsAndErrors)
     }
 }
 
+// "nothing" passes an object reference that is not set wherever an object may go, and prints as
+// Nothing; where a member takes text it stays the word.
+TEST_F(VexlCommand, TheWordNothingPassesNothing)
+{
+    const struct
+    {
+        QStringList args;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{QStringLiteral("CUtil"), QStringLiteral("GetNewFont"), QStringLiteral("nothing"),
+          QStringLiteral("0")},
+         1,
+         {},
+         QStringLiteral("error 91: Object variable or With block variable not set [vexl]\n")},
+        {{QStringLiteral("CUtil"), QStringLiteral("AddField"), QStringLiteral("nothing"), QStringLiteral("x"),
+          QStringLiteral("10")},
+         1,
+         {},
+         QStringLiteral("error -2147221402: One or more of the parameters to a VEXL function is invalid. "
+                        "[ZODO_Dirivir.Util.AddField]\n")},
+        // A Variant argument that is an object but no text box: nothing is shown.
+        {{QStringLiteral("CErr"), QStringLiteral("ViewLog"), QStringLiteral("false"),
+          QStringLiteral("nothing")},
+         0,
+         QStringLiteral("PurgingLog=False\ntbText=Nothing\n"),
+         {}},
+        {{QStringLiteral("CUtil"), QStringLiteral("Quote"), QStringLiteral("nothing")},
+         0,
+         QStringLiteral("\"nothing\"\n"),
+         {}},
+    };
+    for (const auto &c : cases) {
+        const Outcome r = vexl(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.out, c.out) << c.args.join(u' ').toStdString();
+        EXPECT_EQ(r.err, c.err) << c.args.join(u' ').toStdString();
+    }
+}
+
+// Asked for, the usage and the version are answers on standard output; a call that cannot be made
+// still gets the usage on standard error with status 2.
+TEST_F(VexlCommand, HelpAndVersionAnswerOnStandardOutput)
+{
+    for (const char *asked : {"--help", "-h"}) {
+        const Outcome help = vexl({QString::fromLatin1(asked)});
+        EXPECT_EQ(help.exitCode, 0) << asked;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: vexl [--hex] CLASS MEMBER [ARG...]\n")))
+            << asked;
+        EXPECT_TRUE(help.out.contains(QStringLiteral("nothing"))) << asked;
+        EXPECT_EQ(help.err, QString()) << asked;
+    }
+    const Outcome version = vexl({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("vexl 1.0\n"));
+    const Outcome programId = vexl({QStringLiteral("CApp"), QStringLiteral("ProgramID")});
+    EXPECT_EQ(programId.out, version.out) << "the version is the one the command runs as";
+    const Outcome wrong = vexl({QStringLiteral("CErr")});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.out, QString());
+    EXPECT_TRUE(wrong.err.startsWith(QStringLiteral("usage: vexl"))) << wrong.err.toStdString();
+}
+
 TEST_F(VexlCommand, WindowsErrorMessageAnswersFromTheRegisteredDatabase)
 {
     const Outcome none =
@@ -375,7 +439,7 @@ TEST_F(VexlCommand, ScriptWordsFollowShellQuoting)
 }
 
 // The first raised error ends the script with status 1 and says where it was; a call that cannot be
-// made ends it with status 2; a script that cannot be split or read runs nothing.
+// made, a quote never closed or a script that cannot be read end it with status 2.
 TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
 {
     const struct
@@ -390,7 +454,7 @@ TEST_F(VexlCommand, ScriptsStopAtTheFirstFailingCall)
         {"CErr UDErr 53\n\n  CNope X\nCErr UDErr 54\n", 2, "2147221557\n",
          "vexl: %1:3: no class named CNope"},
         {"CErr UDErr 53\nCErr\n", 2, "2147221557\n", "vexl: %1:2: a call needs a class and a member"},
-        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "",
+        {"CErr UDErr 53\nCUtil Quote 'open\n", 2, "2147221557\n",
          "vexl: %1: line 2: the single quote opened here is never closed\n"},
     };
     for (const auto &c : cases) {
@@ -412,6 +476,77 @@ TEST_F(VexlCommand, ScriptDashReadsStandardInput)
         {}, {}, QStringLiteral("printf 'CErr UDErr 53\\nCUtil Quote \"a  b\"\\n' | \"$VEXL\" --script -"));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("2147221557\n\"a  b\"\n"));
+}
+
+// A script runs a line at a time as it arrives: input without end is read no further than its calls
+// go, and a line (or a call over several lines) beyond a megabyte stops the script, naming where,
+// instead of being gathered in memory. The address space is capped so that a command reading all
+// its input first fails here rather than filling the machine.
+TEST_F(VexlCommand, ScriptsRunLineByLineAndRefuseLinesBeyondAMegabyte)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    const QString cap; // the address sanitizer keeps address space of its own
+#else
+    const QString cap = QStringLiteral("ulimit -v 1000000; ");
+#endif
+    const QString megabytePlus = QString(1024 * 1024 + 1, u'a');
+    const QString longLine =
+        writeScript(QStringLiteral("long.vexl"), QStringLiteral("CUtil Roman 4\n") + megabytePlus + u'\n');
+    const QString notUtf8 = m_dir.filePath(QStringLiteral("latin1.vexl"));
+    {
+        QFile f(notUtf8);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CUtil Roman 4\nCUtil Quote caf\xe9\n");
+    }
+    const struct
+    {
+        QString shell;
+        int exitCode;
+        const char *out;
+        QString err;
+    } cases[] = {
+        {QStringLiteral("{ printf 'CUtil Roman 4\\nCNope X\\n'; yes 'CUtil Roman 4'; } | (%1exec \"$VEXL\" "
+                        "--script -)")
+             .arg(cap),
+         2, "iv\n", QStringLiteral("vexl: (standard input):2: no class named CNope")},
+        {QStringLiteral("%1exec \"$VEXL\" --script /dev/zero").arg(cap), 2, "",
+         QStringLiteral("vexl: /dev/zero:1: the line is longer than 1048576 bytes\n")},
+        {QStringLiteral("{ printf 'CUtil Roman 4\\n'; yes 'CUtil Roman 5 # no end' | tr -d '\\n'; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n", QStringLiteral("vexl: (standard input):2: the line is longer than 1048576 bytes\n")},
+        {QStringLiteral("{ printf \"CUtil Roman 4\\nCUtil Quote '\\n\"; yes 'a quote never closed'; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n",
+         QStringLiteral("vexl: (standard input):2: the call that starts here is longer than 1048576 "
+                        "characters\n")},
+        // Empty words without end, each line going on on the next.
+        {QStringLiteral("{ printf 'CUtil Roman 4\\nCUtil Quote \\\\\\n'; yes \"'' \\\\\"; } | "
+                        "(%1exec \"$VEXL\" --script -)")
+             .arg(cap),
+         2, "iv\n",
+         QStringLiteral("vexl: (standard input):2: the call that starts here is longer than 1048576 "
+                        "characters\n")},
+        {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(longLine), 2, "iv\n",
+         QStringLiteral("vexl: %1:2: the line is longer than 1048576 bytes\n").arg(longLine)},
+        {QStringLiteral("exec \"$VEXL\" --script '%1'").arg(notUtf8), 2, "iv\n",
+         QStringLiteral("vexl: %1:2: the line is not valid UTF-8\n").arg(notUtf8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shell.toStdString());
+        const Outcome r = vexl({}, {}, c.shell);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
+        EXPECT_TRUE(r.err.startsWith(c.err)) << r.err.left(200).toStdString();
+    }
+    // A line of exactly the limit is a line like any other.
+    const QString atLimit = writeScript(QStringLiteral("limit.vexl"),
+                                        QStringLiteral("CUtil Roman 4 ") + QString(1024 * 1024 - 17, u'#') +
+                                            QStringLiteral("\nCUtil Roman 9\n"));
+    const Outcome r = vexl({QStringLiteral("--script"), atLimit});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("iv\nix\n"));
 }
 
 } // namespace

@@ -6,8 +6,14 @@
 #include "platform/errors/errors.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vexl::cli {
 
@@ -54,6 +60,9 @@ Variant fromArgument(const QString &arg, VarType declared)
         return Variant(*bytes);
     }
     if (arg.startsWith(QStringLiteral("text:"))) return Variant(arg.mid(5));
+    // Nothing: an object reference that is not set, where an object may be passed.
+    if (arg == QStringLiteral("nothing") && (declared == VarType::Variant || declared == VarType::Object))
+        return Variant(std::shared_ptr<Object>());
     if (declared != VarType::Variant)
         return Variant(arg); // converted to the declared type by the call itself
     if (arg == QStringLiteral("null")) return Variant::null();
@@ -71,7 +80,8 @@ Variant fromArgument(const QString &arg, VarType declared)
 // in brackets, so no run of digits can be read two ways.
 QString shown(const Variant &v, bool hex)
 {
-    const QString text = v.displayText();
+    const QString text =
+        v.type() == VarType::Object && !v.toObject() ? QStringLiteral("Nothing") : v.displayText();
     if (!hex) return text;
     QString out;
     for (QChar c : text) {
@@ -147,134 +157,217 @@ Status Command::run(const QStringList &words, const QString &where)
     }
 }
 
-std::optional<QList<ScriptCall>> splitScript(const QString &text, QString &problem)
+void ScriptSplitter::beginWord()
 {
-    QList<ScriptCall> calls;
-    ScriptCall call;
-    QString word;
-    bool inWord = false; // a word has begun, perhaps an empty quoted one
-    int line = 1;
-    int wordLine = 1;
-    auto beginWord = [&] {
-        if (!inWord) wordLine = line;
-        inWord = true;
-    };
-    auto endWord = [&] {
-        if (inWord) {
-            if (call.words.isEmpty()) call.line = wordLine;
-            call.words << word;
-        }
-        word.clear();
-        inWord = false;
-    };
-    auto endCall = [&] {
-        endWord();
-        if (!call.words.isEmpty()) calls << call;
-        call = ScriptCall{};
-    };
+    if (!m_inWord) m_wordLine = m_line;
+    m_inWord = true;
+}
+
+void ScriptSplitter::endWord()
+{
+    if (m_inWord) {
+        if (m_call.words.isEmpty()) m_call.line = m_wordLine;
+        m_call.words << m_word;
+        m_callChars += m_word.size();
+    }
+    m_word.clear();
+    m_inWord = false;
+}
+
+std::optional<ScriptCall> ScriptSplitter::feed(QStringView text)
+{
+    ++m_line;
     const qsizetype n = text.size();
+    // A backslash as the line's last character joins the next line to this one.
+    bool continued = false;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
-        if (c == u'\n') {
-            endCall();
-            ++line;
+        if (m_quote == Quote::Single) {
+            if (c == u'\'')
+                m_quote = Quote::None;
+            else
+                m_word += c;
+        } else if (m_quote == Quote::Double) {
+            if (c == u'"') {
+                m_quote = Quote::None;
+            } else if (c == u'\\' && i + 1 == n) {
+                continued = true;
+            } else if (c == u'\\' && QStringView(u"\"\\$`").contains(text[i + 1])) {
+                m_word += text[++i];
+            } else {
+                m_word += c;
+            }
         } else if (c == u' ' || c == u'\t' || c == u'\r') {
             endWord();
-        } else if (c == u'#' && !inWord) {
-            while (i + 1 < n && text[i + 1] != u'\n')
-                ++i;
+        } else if (c == u'#' && !m_inWord) {
+            break;
         } else if (c == u'\\') {
-            if (i + 1 < n && text[i + 1] == u'\n') {
-                ++i;
-                ++line; // the call goes on on the next line
-            } else if (i + 1 < n) {
+            if (i + 1 == n) {
+                continued = true;
+            } else {
                 beginWord();
-                word += text[++i];
+                m_word += text[++i];
             }
         } else if (c == u'\'' || c == u'"') {
             beginWord();
-            const int opened = line;
-            qsizetype j = i + 1;
-            bool closed = false;
-            for (; j < n; ++j) {
-                const QChar d = text[j];
-                if (d == c) {
-                    closed = true;
-                    break;
-                }
-                if (d == u'\n') ++line;
-                if (c == u'"' && d == u'\\' && j + 1 < n) {
-                    const QChar e = text[j + 1];
-                    if (e == u'"' || e == u'\\' || e == u'$' || e == u'`') {
-                        word += e;
-                        ++j;
-                        continue;
-                    }
-                    if (e == u'\n') {
-                        ++j;
-                        ++line;
-                        continue;
-                    }
-                }
-                word += d;
-            }
-            if (!closed) {
-                problem = QStringLiteral("line %1: the %2 quote opened here is never closed")
-                              .arg(opened)
-                              .arg(c == u'"' ? QStringLiteral("double") : QStringLiteral("single"));
-                return std::nullopt;
-            }
-            i = j;
+            m_quote = c == u'"' ? Quote::Double : Quote::Single;
+            m_quoteLine = m_line;
         } else {
             beginWord();
-            word += c;
+            m_word += c;
         }
     }
-    endCall();
-    return calls;
+    if (continued) return std::nullopt;
+    if (m_quote != Quote::None) {
+        m_word += u'\n';
+        return std::nullopt;
+    }
+    endWord();
+    if (m_call.words.isEmpty()) return std::nullopt;
+    ScriptCall call = std::move(m_call);
+    m_call = ScriptCall{};
+    m_callChars = 0;
+    return call;
 }
+
+std::optional<ScriptCall> ScriptSplitter::finish(QString &problem)
+{
+    if (m_quote != Quote::None) {
+        problem = QStringLiteral("line %1: the %2 quote opened here is never closed")
+                      .arg(QString::number(m_quoteLine),
+                           m_quote == Quote::Double ? QStringLiteral("double") : QStringLiteral("single"));
+        return std::nullopt;
+    }
+    endWord();
+    if (m_call.words.isEmpty()) return std::nullopt;
+    ScriptCall call = std::move(m_call);
+    m_call = ScriptCall{};
+    m_callChars = 0;
+    return call;
+}
+
+namespace {
+
+// The lines of a file or pipe, each handed over as soon as it has arrived, so a script is run
+// while it is still being written, and a script without end (a generator, /dev/zero) is read no
+// further than its calls go.
+class LineReader
+{
+public:
+    explicit LineReader(int fd) : m_fd(fd) {}
+
+    enum class Got { Line, End, TooLong, Failed };
+
+    // The next line without its line feed; a last line without one counts as a line.
+    Got next(QByteArray &line)
+    {
+        for (;;) {
+            const qsizetype feed = m_buffer.indexOf('\n', m_scanned);
+            if (feed >= 0) {
+                line = m_buffer.mid(m_start, feed - m_start);
+                m_start = m_scanned = feed + 1;
+                return line.size() > kMaxScriptLine ? Got::TooLong : Got::Line;
+            }
+            m_scanned = m_buffer.size();
+            if (m_scanned - m_start > kMaxScriptLine) return Got::TooLong;
+            if (m_eof) {
+                if (m_start == m_buffer.size()) return Got::End;
+                line = m_buffer.mid(m_start);
+                m_start = m_scanned = m_buffer.size();
+                return Got::Line;
+            }
+            // What has been handed over goes, so the buffer holds one line at most.
+            m_buffer.remove(0, m_start);
+            m_scanned -= m_start;
+            m_start = 0;
+            const qsizetype had = m_buffer.size();
+            m_buffer.resize(had + kChunk);
+            ssize_t n;
+            do
+                n = ::read(m_fd, m_buffer.data() + had, kChunk);
+            while (n < 0 && errno == EINTR);
+            m_buffer.resize(had + std::max<qsizetype>(n, 0));
+            if (n < 0) {
+                m_errno = errno;
+                return Got::Failed;
+            }
+            if (n == 0) m_eof = true;
+        }
+    }
+    int error() const { return m_errno; }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    int m_fd;
+    QByteArray m_buffer;
+    qsizetype m_start = 0;   // where the next line begins
+    qsizetype m_scanned = 0; // how far the buffer is known to hold no line feed
+    bool m_eof = false;
+    int m_errno = 0;
+};
+
+} // namespace
 
 Status runScript(Command &command, const QString &file, QTextStream &err)
 {
-    QFile in;
     const bool fromStdin = file == QStringLiteral("-");
-    bool opened = false;
-    if (fromStdin)
-        opened = in.open(stdin, QIODevice::ReadOnly);
-    else {
-        in.setFileName(file);
-        opened = in.open(QIODevice::ReadOnly);
-    }
     const QString name = fromStdin ? QStringLiteral("(standard input)") : file;
-    if (!opened) {
-        err << "vexl: cannot read the script " << name << ": " << in.errorString() << '\n';
+    const int fd =
+        fromStdin ? STDIN_FILENO : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        err << "vexl: cannot read the script " << name << ": " << QString::fromLocal8Bit(std::strerror(errno))
+            << '\n';
         return Status::Usage;
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFile::NoError) {
-        err << "vexl: cannot read the script " << name << ": " << in.errorString() << '\n';
+    const auto closeFile = qScopeGuard([&] {
+        if (!fromStdin) ::close(fd);
+    });
+    const auto stop = [&](int line, const QString &problem) {
+        err << "vexl: " << name << u':' << line << ": " << problem << '\n';
         return Status::Usage;
+    };
+    LineReader reader(fd);
+    ScriptSplitter splitter;
+    QByteArray bytes;
+    for (;;) {
+        const LineReader::Got got = reader.next(bytes);
+        if (got == LineReader::Got::Failed) {
+            err << "vexl: cannot read the script " << name << ": "
+                << QString::fromLocal8Bit(std::strerror(reader.error())) << '\n';
+            return Status::Usage;
+        }
+        if (got == LineReader::Got::TooLong)
+            return stop(
+                splitter.lines() + 1,
+                QStringLiteral("the line is longer than %1 bytes").arg(QString::number(kMaxScriptLine)));
+        std::optional<ScriptCall> call;
+        if (got == LineReader::Got::End) {
+            QString problem;
+            call = splitter.finish(problem);
+            if (!problem.isEmpty()) {
+                err << "vexl: " << name << ": " << problem << '\n';
+                return Status::Usage;
+            }
+        } else {
+            // Names and values reach the members as they are written: bytes that are not UTF-8 are
+            // refused rather than turned into replacement characters.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = utf8(bytes);
+            if (utf8.hasError())
+                return stop(splitter.lines() + 1, QStringLiteral("the line is not valid UTF-8"));
+            call = splitter.feed(text);
+            if (splitter.pending() > kMaxScriptLine)
+                return stop(splitter.callLine(), QStringLiteral("the call that starts here is longer than %1 "
+                                                                "characters")
+                                                     .arg(QString::number(kMaxScriptLine)));
+        }
+        if (call) {
+            const Status status =
+                command.run(call->words, name + u':' + QString::number(call->line) + QStringLiteral(": "));
+            if (status != Status::Ok) return status;
+        }
+        if (got == LineReader::Got::End) return Status::Ok;
     }
-    // Names and values reach the members as they are written: bytes that are not UTF-8 are refused
-    // rather than turned into replacement characters.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        err << "vexl: the script " << name << " is not valid UTF-8\n";
-        return Status::Usage;
-    }
-    QString problem;
-    const std::optional<QList<ScriptCall>> calls = splitScript(text, problem);
-    if (!calls) {
-        err << "vexl: " << name << ": " << problem << '\n';
-        return Status::Usage;
-    }
-    for (const ScriptCall &call : *calls) {
-        const Status status =
-            command.run(call.words, name + u':' + QString::number(call.line) + QStringLiteral(": "));
-        if (status != Status::Ok) return status;
-    }
-    return Status::Ok;
 }
 
 } // namespace vexl::cli

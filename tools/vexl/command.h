@@ -45,16 +45,48 @@ struct ScriptCall
     QStringList words;
 };
 
-// Splits a script into calls, one a line, words split as a POSIX shell splits them (without any
-// expansion): blanks separate words, '...' keeps everything literally, "..." keeps everything but
-// \" \\ \$ \` and a backslash-newline, a backslash outside quotes keeps the next character, a word
-// starting with # starts a comment; a quote or a backslash at the end of a line continues the call
-// on the next. An unterminated quote gives nothing, with `problem` saying where it opened.
-std::optional<QList<ScriptCall>> splitScript(const QString &text, QString &problem);
+// The longest line a script may have, and the longest call (a call may go on over several lines).
+constexpr qsizetype kMaxScriptLine = 1024 * 1024;
 
-// Runs the script in FILE (or standard input for "-"): every call in order on the command's
-// objects, stopping at the first one that does not answer Ok, whose status it answers. A script
-// that cannot be read or split runs nothing and answers Usage.
+// Splits a script into calls, one a line, taking the script a line at a time as it arrives. Words
+// are split as a POSIX shell splits them (without any expansion): blanks separate words, '...'
+// keeps everything literally, "..." keeps everything but \" \\ \$ \` and a backslash-newline, a
+// backslash outside quotes keeps the next character, a word starting with # starts a comment; a
+// quote or a backslash at the end of a line continues the call on the next.
+class ScriptSplitter
+{
+public:
+    // Takes the next line (without its line feed). Answers the call the line ends, if any.
+    std::optional<ScriptCall> feed(QStringView text);
+    // At the end of the script: the call still open, if any; with a quote still open, nothing and
+    // `problem` says where it opened.
+    std::optional<ScriptCall> finish(QString &problem);
+    // The size of the call being put together so far: its characters, and one for each word (so
+    // that empty words count too).
+    qsizetype pending() const { return m_callChars + m_call.words.size() + m_word.size(); }
+    // The line the call being put together starts on, and the number of lines taken.
+    int callLine() const { return m_call.words.isEmpty() ? (m_inWord ? m_wordLine : m_line) : m_call.line; }
+    int lines() const { return m_line; }
+
+private:
+    enum class Quote { None, Single, Double };
+    void beginWord();
+    void endWord();
+
+    Quote m_quote = Quote::None;
+    int m_quoteLine = 0;
+    ScriptCall m_call;
+    QString m_word;
+    qsizetype m_callChars = 0;
+    bool m_inWord = false; // a word has begun, perhaps an empty quoted one
+    int m_line = 0;
+    int m_wordLine = 0;
+};
+
+// Runs the script in FILE (or standard input for "-") a line at a time as it arrives: every call
+// in order on the command's objects, each run before the next line is read, stopping at the first
+// one that does not answer Ok, whose status it answers. A script that cannot be read, a line that
+// is not UTF-8 or longer than kMaxScriptLine, and a quote never closed stop it there with Usage.
 Status runScript(Command &command, const QString &file, QTextStream &err);
 
 } // namespace vexl::cli

@@ -16,6 +16,7 @@
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -23,17 +24,23 @@ using namespace vexl;
 
 namespace {
 
-int usage()
+// The command runs as this program, version and all.
+constexpr qint16 kMajor = 1;
+constexpr qint16 kMinor = 0;
+
+// The usage on standard error for a call that cannot be made, on standard output when asked for.
+int usage(bool asked = false)
 {
-    QTextStream(stderr)
+    QTextStream(asked ? stdout : stderr)
         << "usage: vexl [--hex] CLASS MEMBER [ARG...]\n"
            "       vexl [--hex] CLASS PROPERTY= VALUE     (writes a property)\n"
            "       vexl [--hex] --script FILE             (one call a line; FILE - reads standard input)\n"
-           "  ARG for a Variant parameter: 123 (Long), 1.5 (Double), true/false, null, empty,\n"
+           "  ARG for a Variant parameter: 123 (Long), 1.5 (Double), true/false, null, empty, nothing,\n"
            "  hex:0a41 (byte string), text:... or anything else (text)\n"
            "  A script's lines are split into words as a shell splits them ('...', \"...\", \\),\n"
-           "  without expansion; # starts a comment. The script stops at the first error.\n";
-    return static_cast<int>(cli::Status::Usage);
+           "  without expansion; # starts a comment. The script stops at the first error.\n"
+           "       vexl --help | --version\n";
+    return static_cast<int>(asked ? cli::Status::Ok : cli::Status::Usage);
 }
 
 // The arguments as text. Names and values reach the store and the members as they are, so a
@@ -74,6 +81,13 @@ bool anyWindowShown()
 
 int main(int argc, char **argv)
 {
+    // Answered before anything starts: they need neither a display nor the library.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+        return usage(true);
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        QTextStream(stdout) << "vexl " << kMajor << '.' << kMinor << '\n';
+        return static_cast<int>(cli::Status::Ok);
+    }
     // Message boxes need a display; without one that a person can see they are answered on the
     // console (written to standard error, answered from a terminal or with the default button).
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -109,8 +123,8 @@ int main(int argc, char **argv)
     registerClasses();
     try {
         // The command is a program of its own: it initialises the library with its identity.
-        auto app =
-            std::make_shared<Application>(Application::Identity{QStringLiteral("vexl"), 1, 0, 0, {}, {}});
+        auto app = std::make_shared<Application>(
+            Application::Identity{QStringLiteral("vexl"), kMajor, kMinor, 0, {}, {}});
         Application::setCurrent(app);
         CVEXL main;
         main.Init(app);
