@@ -22,18 +22,26 @@ namespace rosary {
 
 namespace {
 
-const char16_t *const Captions[frmPic::PictureCount] = {
-    u"Our Lady of Mt. Carmel, pray for us!",
-    u"Our Lady of Fatima, pray for us!",
-    u"Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.",
-    u"Sacred Heart of Jesus, we seek Thy intercession in our need!",
-    u"Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we dedicate our lives to You!",
-    u"Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!",
-    u"Nuestra Se\u00f1ora de Guadalupe, ruega por nosotros peccadores.  Amen.",
-    u"St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of "
-    u"the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power "
-    u"of God, cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of "
-    u"souls. Amen",
+// The captions as written; each is shown in the windows' language.
+const char *const Captions[frmPic::PictureCount] = {
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Our Lady of Mt. Carmel, pray for us!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Our Lady of Fatima, pray for us!"),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPic",
+        "Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need."),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Sacred Heart of Jesus, we seek Thy intercession in our need!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic",
+                      "Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we "
+                      "dedicate our lives to You!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic",
+                      "Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Nuestra Señora de Guadalupe, ruega por nosotros peccadores.  Amen."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPic",
+        "St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and "
+        "snares of the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly "
+        "host, by the power of God, cast into Hell Satan and all the evil spirits who prowl about the "
+        "world seeking the ruin of souls. Amen"),
 };
 
 // The order in which a random draw picks the first picture.
@@ -78,7 +86,7 @@ frmPic::frmPic(QWidget *parent)
     : QDialog(parent), m_pic(new QLabel(this)), m_lblCaption(new QLabel), m_cmdNext(new QPushButton(this)),
       m_cmdOkay(new QPushButton(this))
 {
-    setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
+    setWindowTitle(tr("Pray the Rosary Daily!"));
     setModal(true);
 
     // The program prepares the greeting picture while it starts; a window made without that draws
@@ -89,7 +97,7 @@ frmPic::frmPic(QWidget *parent)
     g_preparedPicture.reset();
 
     for (int i = 0; i < PictureCount; ++i)
-        m_picCaption[i] = QString::fromUtf16(Captions[i]);
+        m_picCaption[i] = tr(Captions[i]);
 
     m_pic->setScaledContents(true);
 

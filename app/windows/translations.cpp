@@ -15,6 +15,7 @@ namespace {
 // A translator must outlive its installation; these are the ones installed now.
 std::unique_ptr<QTranslator> g_program;
 std::unique_ptr<QTranslator> g_qt;
+QString g_installed;
 
 // The translation of a desktop language. Portuguese is translated in its Brazilian form only, which
 // serves every Portuguese desktop, as the prayers do.
@@ -34,8 +35,14 @@ const QStringList &TranslatedLanguages()
     return languages;
 }
 
+QString InstalledLanguage()
+{
+    return g_installed;
+}
+
 void RemoveTranslations()
 {
+    g_installed.clear();
     for (auto *t : {&g_program, &g_qt}) {
         if (*t) QCoreApplication::removeTranslator(t->get());
         t->reset();
@@ -54,6 +61,7 @@ QString InstallTranslations(const QLocale &desktop)
         if (!program->load(QStringLiteral(":/i18n/rosary_%1.qm").arg(language))) continue;
         QCoreApplication::installTranslator(program.get());
         g_program = std::move(program);
+        g_installed = language;
         // Qt's own may be missing (a desktop without Qt's translations installed): the program's
         // windows are translated all the same, only the standard buttons stay English.
         auto qt = std::make_unique<QTranslator>();

@@ -18,6 +18,9 @@ namespace rosary {
 // for English. Call it on the GUI thread with the application object made.
 QString InstallTranslations(const QLocale &desktop);
 
+// The language installed last ("es", ...), or "" while the windows speak English.
+QString InstalledLanguage();
+
 // Removes what InstallTranslations installed: the windows speak English again.
 void RemoveTranslations();
 
