@@ -6,6 +6,7 @@
 // the English one has, the loader reads the chosen language's file, and a stored choice or a desktop
 // decides which language that is.
 
+#include "engine/prayaloud.h"
 #include "platform/errors/errors.h"
 #include "texts/prayerlanguage.h"
 #include "texts/prayertexts.h"
@@ -169,6 +170,34 @@ TEST(PrayerLanguage, LanguagesAreOfferedByTheirOwnNames)
                            QStringLiteral("Polski"), QStringLiteral("Italiano"), QStringLiteral("Français"),
                            QStringLiteral("Deutsch"), QStringLiteral("Latina")}));
     EXPECT_EQ(prayerlanguage::NativeName(QStringLiteral("xx")), QString());
+}
+
+// Praying aloud reads in a voice of the prayer language: the one chosen when it speaks it, else the
+// engine's first that does; where none does, the choice stands (the engine's own voice for "").
+TEST(PrayerLanguage, ReadingTakesAVoiceOfThePrayerLanguage)
+{
+    const QList<vexl::speech::Voice> voices{{QStringLiteral("kal"), QStringLiteral("en_US")},
+                                            {QStringLiteral("mbrola-es"), QStringLiteral("es_ES")},
+                                            {QStringLiteral("jorge"), QStringLiteral("es_MX")},
+                                            {QStringLiteral("ewa"), QStringLiteral("pl_PL")},
+                                            {QStringLiteral("odd"), QString()}};
+    const struct
+    {
+        const char *chosen;
+        const char *language;
+        const char *voice;
+    } cases[] = {
+        {"", "es", "mbrola-es"}, {"kal", "es", "mbrola-es"}, {"jorge", "es", "jorge"}, {"kal", "en", "kal"},
+        {"", "en", "kal"},       {"ewa", "en", "kal"},       {"kal", "pl", "ewa"},     {"kal", "la", "kal"},
+        {"", "la", ""},          {"", "pt_BR", ""},          {"odd", "de", "odd"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PrayAloud::VoiceFor(voices, QString::fromLatin1(c.chosen), QString::fromLatin1(c.language)),
+                  QString::fromLatin1(c.voice))
+            << c.chosen << " for " << c.language;
+    EXPECT_TRUE(PrayAloud::HasVoiceOf(voices, QStringLiteral("pl")));
+    EXPECT_FALSE(PrayAloud::HasVoiceOf(voices, QStringLiteral("la")));
+    EXPECT_FALSE(PrayAloud::HasVoiceOf({}, QStringLiteral("en")));
 }
 
 } // namespace
