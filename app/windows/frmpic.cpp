@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -134,8 +136,29 @@ void frmPic::applyZoom()
     m_lblCaption->setFont(zoomedFont(caption, caption.pointSizeF()));
     applyZoomedFont(*m_cmdNext);
     applyZoomedFont(*m_cmdOkay);
-    m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
-    m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
+    QRect next = twipsRect(*this, 120, 3996, 1200, 264);
+    QRect okay = twipsRect(*this, 2052, 3996, 1200, 264);
+    // A button's text longer than the design's button (a translation) widens the button, and the
+    // window as much, so no text is cut; the picture and caption stay centred above them.
+    const auto growth = [](const QPushButton &button, const QRect &place) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        option.rect = QRect(QPoint(), place.size());
+        const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const int text = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&'));
+        return std::max(0, text - room.width());
+    };
+    const int growNext = growth(*m_cmdNext, next);
+    const int growOkay = growth(*m_cmdOkay, okay);
+    if (growNext + growOkay > 0) {
+        setFixedWidth(width() + growNext + growOkay);
+        next.setWidth(next.width() + growNext);
+        okay.translate(growNext, 0);
+        okay.setWidth(okay.width() + growOkay);
+    }
+    m_cmdNext->setGeometry(next);
+    m_cmdOkay->setGeometry(okay);
     layoutPicture();
 }
 
@@ -170,8 +193,10 @@ void frmPic::layoutPicture()
 {
     // The caption's frame grows upward until the whole caption shows; the picture keeps its own
     // proportions, centred in what is left of its frame, instead of being stretched to fill it.
-    const QRect pictureFrame = twipsRect(*this, 72, 60, 3228, 3276);
-    QRect captionFrame = twipsRect(*this, 36, 3372, 3288, 576);
+    // A window widened for its buttons keeps its picture and caption in the middle.
+    const int offset = (width() - twipsToPixelsX(*this, 3336)) / 2;
+    const QRect pictureFrame = twipsRect(*this, 72, 60, 3228, 3276).translated(offset, 0);
+    QRect captionFrame = twipsRect(*this, 36, 3372, 3288, 576).translated(offset, 0);
     const int needed = m_lblCaption->heightForWidth(captionFrame.width());
     if (needed > captionFrame.height()) {
         const int grow = std::min(needed - captionFrame.height(), pictureFrame.height() / 2);

@@ -14,7 +14,11 @@
 #include "texts/prayerlanguage.h"
 #include "texts/prayertexts.h"
 #include "windows/frmextra.h"
+#include "windows/frmintention.h"
 #include "windows/frmmain.h"
+#include "windows/frmpic.h"
+#include "windows/frmpromises.h"
+#include "windows/frmstate.h"
 #include "windows/translations.h"
 #include "windows/vxlabel.h"
 
@@ -26,7 +30,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -287,6 +294,42 @@ TEST_F(LanguagesTest, PrayerLanguageRedrawsTheCurrentBeadAndIsKept)
         EXPECT_EQ(CurrentPrayerLanguage(), QStringLiteral("pl"));
         close(window);
     }
+}
+
+// Longer translations (German, Polish) fit: every button of the dialogs shows its whole text, and
+// no dialog is wider than the screen.
+TEST_F(LanguagesTest, ButtonsShowTheirWholeTextInEachLanguage)
+{
+    vexl::testing::TempStore store;
+    Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
+    for (const char *locale : {"en_US", "es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useDesktop(QString::fromLatin1(locale));
+        frmPic picture;
+        frmPromises promises;
+        frmState type;
+        frmIntention intention;
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&picture, &promises, &type, &intention}) {
+            dialog->show();
+            const QRect screen = dialog->screen()->availableGeometry();
+            EXPECT_LE(dialog->frameGeometry().width(), screen.width()) << dialog->windowTitle().toStdString();
+            for (auto *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->isVisible()) continue;
+                // The room the style draws the text in.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QRect room =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const int text =
+                    button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+                EXPECT_LE(text, room.width())
+                    << button->text().toStdString() << " in " << dialog->windowTitle().toStdString();
+            }
+            dialog->hide();
+        }
+    }
+    Module1::ReleaseLibraryObjects();
 }
 
 } // namespace
