@@ -200,7 +200,7 @@ Wiederholen, um es erneut zu versuchen, oder Abbrechen, um ohne Sichern zu beend
     </message>
     <message>
         <source>Pr&amp;omises of the Rosary</source>
-        <translation>&amp;Verheißungen des Rosenkranzes</translation>
+        <translation>&amp;Verheißungen</translation>
     </message>
     <message>
         <source>&amp;Images</source>

@@ -296,6 +296,23 @@ TEST_F(LanguagesTest, PrayerLanguageRedrawsTheCurrentBeadAndIsKept)
     }
 }
 
+// The menu bar of every language shows all its menus, none pushed behind the bar's extension arrow.
+TEST_F(LanguagesTest, MenuBarShowsEveryMenuInEachLanguage)
+{
+    for (const char *locale : {"en_US", "es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useDesktop(QString::fromLatin1(locale));
+        vexl::testing::TempStore store;
+        QSet<QString> ignored;
+        frmMain window;
+        open(window, ignored);
+        QMenuBar *bar = window.menuBar();
+        for (QAction *menu : bar->actions())
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+        close(window);
+    }
+}
+
 // Longer translations (German, Polish) fit: every button of the dialogs shows its whole text, and
 // no dialog is wider than the screen.
 TEST_F(LanguagesTest, ButtonsShowTheirWholeTextInEachLanguage)
