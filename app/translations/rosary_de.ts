@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary läuft bereits, antwortet aber nicht; dieser Start endet.</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -385,6 +392,10 @@ The help file is in English.</source>
         <translation>Ruvovodi V. 6.0
 
 Die Hilfedatei ist auf Englisch.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Novenenfenster anzeigen</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary ya se está ejecutando pero no responde; este inicio termina.</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -385,6 +392,10 @@ The help file is in English.</source>
         <translation>Ruvovodi v6.0
 
 El archivo de ayuda está en inglés.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Mostrar la ventana de la novena</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary est déjà lancé mais ne répond pas ; ce démarrage s&apos;arrête.</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -385,6 +392,10 @@ The help file is in English.</source>
         <translation>Ruvovodi v6.0
 
 Le fichier d&apos;aide est en anglais.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Afficher la fenêtre de la neuvaine</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary è già in esecuzione ma non risponde; questo avvio termina.</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -385,6 +392,10 @@ The help file is in English.</source>
         <translation>Ruvovodi v6.0
 
 Il file della guida è in inglese.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Mostra la finestra della novena</translation>
     </message>
 </context>
 <context>

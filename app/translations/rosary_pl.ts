@@ -114,6 +114,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary już działa, ale nie odpowiada; to uruchomienie zostaje zakończone.</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -385,6 +392,10 @@ The help file is in English.</source>
         <translation>Ruvovodi wer. 6.0
 
 Plik pomocy jest w języku angielskim.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Pokaż okno nowenny</translation>
     </message>
 </context>
 <context>

@@ -48,9 +48,12 @@ void tellAnotherRunsWithoutAnswer()
     std::fprintf(stderr, "rosary: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (!canAskTheUser()) return;
+    // The box in the desktop's language; standard error keeps the words scripts look for.
+    InstallTranslations(QLocale::system());
     vexl::MessageBoxRequest box;
     box.title = programIdentity().title;
-    box.text = text;
+    box.text = QCoreApplication::translate("rosary::Program",
+                                           "rosary is already running but does not answer; this start ends.");
     box.icon = vexl::MsgIcon::Exclamation;
     vexl::Dialogs::instance().messageBox(box);
 }
