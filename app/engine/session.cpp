@@ -101,6 +101,11 @@ void Session::SetMysteries(qint16 which)
     m_engine.setWhichmystery(which);
 }
 
+void Session::PrayerLanguageChanged()
+{
+    m_engine.RedrawTexts();
+}
+
 void Session::SetMysterySchedule(bool on, qint16 mysteryOfTheDay)
 {
     m_engine.setScheduleChecked(on);

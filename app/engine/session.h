@@ -47,6 +47,8 @@ public:
     // The Prayer menu's first two items, and Enter.
     void NextPrayer();
     void PreviousPrayer();
+    // The Prayer menu's "Prayer Language": the texts of the current bead in the language now set.
+    void PrayerLanguageChanged();
     // "Enable Window 1" (0) or "Enable Window 2" (1).
     void ToggleWindow(int index);
     // Closing: the session into the settings, the novena day marked when the rosary is finished.

@@ -296,6 +296,7 @@ void LoadSettings()
     Options.speechPause =
         readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause, Preferences::DefaultPause);
     Options.showProgress = readFlag(QStringLiteral("showprogress"));
+    Options.prayerLanguage = readText(QStringLiteral("prayerlanguage"));
 }
 
 void SaveSettings()
@@ -325,6 +326,8 @@ void SaveSettings()
                  vexl::Variant(static_cast<qint32>(Options.speechRate)), 4);
     reg.WriteReg(kSection, QString(), QStringLiteral("speechpause"), vexl::Variant(Options.speechPause), 4);
     writeFlag(reg, QStringLiteral("showprogress"), Options.showProgress);
+    reg.WriteReg(kSection, QString(), QStringLiteral("prayerlanguage"), vexl::Variant(Options.prayerLanguage),
+                 1);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

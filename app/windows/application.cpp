@@ -161,7 +161,10 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
         app->setTerminationRequest([app] { app->endProgram(1); });
         vexl::MessageBoxRequest box;
         box.title = title;
-        box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
+        // The frame in the windows' language; the description is the library's, as it gave it.
+        box.text = QCoreApplication::translate("rosary::RosaryApplication", "Run-time error '%1':\n\n%2")
+                       .arg(number)
+                       .arg(description);
         box.icon = vexl::MsgIcon::Critical;
         vexl::Dialogs::instance().messageBox(box);
     }

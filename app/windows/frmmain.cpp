@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
+#include "texts/prayerlanguage.h"
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
 #include "vexl/cshell1.h"
@@ -28,8 +29,10 @@
 #include "windows/rosarypicture.h"
 #include "windows/sayprayer.h"
 #include "windows/sessionsave.h"
+#include "windows/translations.h"
 #include "windows/vxlabel.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,8 +66,8 @@ constexpr int kProgressExtraHeight = 336;
 struct MenuItem
 {
     int index;
-    const char16_t *caption;
-    int shortcut; // combined key code, 0 for none
+    const char *caption; // untranslated; "-" for a separator
+    int shortcut;        // combined key code, 0 for none
     bool checkable;
     int alternate = 0; // a second shortcut, 0 for none
 };
@@ -75,61 +78,66 @@ constexpr int key(QKeyCombination combination)
 }
 
 constexpr MenuItem kFileItems[] = {
-    {0, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "E&xit"), key(Qt::CTRL | Qt::Key_X), false},
 };
 constexpr MenuItem kBeginItems[] = {
-    {0, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
-    {1, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
-    {2, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
-    {3, u"-", 0, false},
-    {4, u"Resume", 0, false},
-    {5, u"-", 0, false},
-    {6, u"Joyful Mysteries", 0, true},
-    {7, u"Sorrowful Mysteries", 0, true},
-    {8, u"Glorious Mysteries", 0, true},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "&Normal Rosary"), key(QKeyCombination(Qt::Key_F2)), false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "&Prolife Rosary"), key(QKeyCombination(Qt::Key_F3)), false},
+    {2, QT_TRANSLATE_NOOP("rosary::frmMain", "&Chaplet of Divine Mercy"), key(QKeyCombination(Qt::Key_F4)),
+     false},
+    {3, "-", 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Resume"), 0, false},
+    {5, "-", 0, false},
+    {6, QT_TRANSLATE_NOOP("rosary::frmMain", "Joyful Mysteries"), 0, true},
+    {7, QT_TRANSLATE_NOOP("rosary::frmMain", "Sorrowful Mysteries"), 0, true},
+    {8, QT_TRANSLATE_NOOP("rosary::frmMain", "Glorious Mysteries"), 0, true},
     // Added later: shown under the three sets, numbered after the items that were already there.
-    {12, u"Luminous Mysteries", 0, true},
-    {13, u"Weekly Schedule with Luminous Mysteries", 0, true},
-    {9, u"-", 0, false},
-    {10, u"Novena", 0, true},
-    {11, u"Edit Novena Intention", 0, false},
-    {frmMain::JournalItem, u"Prayer Journal", 0, false},
+    {12, QT_TRANSLATE_NOOP("rosary::frmMain", "Luminous Mysteries"), 0, true},
+    {13, QT_TRANSLATE_NOOP("rosary::frmMain", "Weekly Schedule with Luminous Mysteries"), 0, true},
+    {9, "-", 0, false},
+    {10, QT_TRANSLATE_NOOP("rosary::frmMain", "Novena"), 0, true},
+    {11, QT_TRANSLATE_NOOP("rosary::frmMain", "Edit Novena Intention"), 0, false},
+    {frmMain::JournalItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Prayer Journal"), 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
-    {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
-    {1, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
-    {2, u"-", 0, false},
-    {3, u"Fatima Prayer I", 0, false},
-    {4, u"Fatima Prayer II", 0, false},
-    {5, u"The Memorare", 0, false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Next prayer"), key(Qt::CTRL | Qt::Key_N), false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Previous Prayer"), key(Qt::CTRL | Qt::Key_P), false},
+    {2, "-", 0, false},
+    {3, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I"), 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II"), 0, false},
+    {5, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare"), 0, false},
     // Added later, after the prayers, so the items that were there keep their numbers.
-    {6, u"-", 0, false},
-    {frmMain::PrayAloudItem, u"Pray Aloud", 0, true},
-    {frmMain::AdvanceItem, u"Advance Automatically", 0, true},
-    {frmMain::SpeechSettingsItem, u"Speech Settings...", 0, false},
+    {6, "-", 0, false},
+    {frmMain::PrayAloudItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Pray Aloud"), 0, true},
+    {frmMain::AdvanceItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Advance Automatically"), 0, true},
+    {frmMain::SpeechSettingsItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Speech Settings..."), 0, false},
+    {10, "-", 0, false},
 };
 constexpr MenuItem kWindowItems[] = {
-    {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
-    {1, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
-    {2, u"-", 0, false},
-    {frmMain::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
-    {frmMain::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
-    {frmMain::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
-    {6, u"-", 0, false},
-    {frmMain::FitItem, u"Fit to Window", 0, true},
-    {frmMain::ContrastItem, u"High Contrast", 0, true},
-    {frmMain::NovenaWindowItem, u"Show Novena Window", 0, false},
-    {frmMain::ShowProgressItem, u"Show Progress", 0, true},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 1"), key(Qt::CTRL | Qt::Key_F1), true},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 2"), key(Qt::CTRL | Qt::Key_F2), true},
+    {2, "-", 0, false},
+    {frmMain::LargerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Larger"), key(Qt::CTRL | Qt::Key_Equal),
+     false, key(Qt::CTRL | Qt::Key_Plus)},
+    {frmMain::SmallerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Smaller"), key(Qt::CTRL | Qt::Key_Minus),
+     false},
+    {frmMain::NormalSizeItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Normal Size"), key(Qt::CTRL | Qt::Key_0),
+     false},
+    {6, "-", 0, false},
+    {frmMain::FitItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Fit to Window"), 0, true},
+    {frmMain::ContrastItem, QT_TRANSLATE_NOOP("rosary::frmMain", "High Contrast"), 0, true},
+    {frmMain::NovenaWindowItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Novena Window"), 0, false},
+    {frmMain::ShowProgressItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Progress"), 0, true},
 };
 
 constexpr MenuItem kHelpItems[] = {
-    {0, u"Contents", 0, false},
-    {1, u"Index", 0, false},
-    {2, u"-", 0, false},
-    {3, u"Contact author via Email", 0, false},
-    {4, u"Visit Vuridovur on the Web", 0, false},
-    {5, u"-", 0, false},
-    {6, u"About", 0, false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Contents"), 0, false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Index"), 0, false},
+    {2, "-", 0, false},
+    {3, QT_TRANSLATE_NOOP("rosary::frmMain", "Contact author via Email"), 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Visit Vuridovur on the Web"), 0, false},
+    {5, "-", 0, false},
+    {6, QT_TRANSLATE_NOOP("rosary::frmMain", "About"), 0, false},
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
@@ -153,17 +161,17 @@ struct MenuPrayer
 {
     int index;
     qint16 id;
-    const char16_t *title;
+    const char *title; // untranslated
 };
 constexpr MenuPrayer kMenuPrayers[] = {
-    {3, 142, u"Fatima Prayer I"},
-    {4, 143, u"Fatima Prayer II"},
-    {5, 144, u"The Memorare"},
+    {3, 142, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I")},
+    {4, 143, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II")},
+    {5, 144, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare")},
 };
 
-const QString kFirstPrayerHint =
-    QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next "
-                   "prayer.   Press ESC to exit this program.");
+const char *const kFirstPrayerHint = QT_TRANSLATE_NOOP(
+    "rosary::frmMain", "You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to "
+                       "go to the next prayer.   Press ESC to exit this program.");
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -200,7 +208,7 @@ frmMain::frmMain()
         if (Module1::Options.prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
     });
     m_aloud.onReady([this] { showSpeechItems(); });
-    setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
+    setWindowTitle(tr("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
     m_txtPray->setObjectName(QStringLiteral("txtPray"));
@@ -411,7 +419,7 @@ void frmMain::createMenus()
 {
     const auto addItems = [this](QMenu *menu, auto &slots, const auto &items, auto click) {
         for (const MenuItem &item : items) {
-            const QString caption = QString::fromUtf16(item.caption);
+            const QString caption = tr(item.caption);
             QAction *action = nullptr;
             if (caption == u"-") {
                 // A separator only: a caption would be drawn beside the line.
@@ -441,6 +449,22 @@ void frmMain::createMenus()
     addItems(prayer, m_mnuPrayer, kPrayerItems, &frmMain::mnuPrayer_Click);
     // A disabled speech item says why in its tooltip.
     prayer->setToolTipsVisible(true);
+    // Last, after the items that were there: the languages by their own names, so a user who
+    // cannot read the desktop's language finds theirs.
+    QMenu *languages = prayer->addMenu(tr("Prayer Language"));
+    languages->setObjectName(QStringLiteral("mnuPrayerLanguage"));
+    m_mnuPrayer[PrayerLanguageItem] = languages->menuAction();
+    auto *group = new QActionGroup(languages);
+    QStringList choices{QString()};
+    choices << prayerlanguage::Codes();
+    for (const QString &code : choices) {
+        QAction *item =
+            languages->addAction(code.isEmpty() ? tr("Automatic") : prayerlanguage::NativeName(code));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { setPrayerLanguage(code); });
+        m_prayerLanguageItems.emplace_back(code, item);
+    }
     QMenu *window = bar->addMenu(tr("Windows"));
     window->setObjectName(QStringLiteral("mnuWindowRoot"));
     addItems(window, m_mnuWindow, kWindowItems, &frmMain::mnuWindow_Click);
@@ -491,6 +515,30 @@ QAction *frmMain::mnuHelp(int index) const
     return itemOf(m_mnuHelp, index);
 }
 
+QAction *frmMain::prayerLanguageItem(const QString &code) const
+{
+    for (const auto &[itemCode, item] : m_prayerLanguageItems)
+        if (itemCode == code) return item;
+    return nullptr;
+}
+
+void frmMain::setPrayerLanguage(const QString &choice)
+{
+    Module1::Options.prayerLanguage = prayerlanguage::Choice(choice);
+    applyPrayerLanguage();
+    m_session.PrayerLanguageChanged();
+    // A voice of the new language, where the engine has one.
+    applySpeech();
+}
+
+void frmMain::applyPrayerLanguage()
+{
+    SetPrayerLanguage(prayerlanguage::Resolve(Module1::Options.prayerLanguage, QLocale()));
+    // A stored code this version does not know checks Automatic, which it stands for.
+    if (QAction *item = prayerLanguageItem(prayerlanguage::Choice(Module1::Options.prayerLanguage)))
+        item->setChecked(true);
+}
+
 void frmMain::setVisible(bool visible)
 {
     // Showing the window the first time loads it, before anything of it appears.
@@ -522,6 +570,7 @@ void frmMain::Form_Load()
     m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
+    applyPrayerLanguage();
     applySpeech();
 
     m_day = InitVars(mysterySchedule());
@@ -676,7 +725,7 @@ void frmMain::mnuPrayer_Click(int index)
             if (prayer.index != index) continue;
             // Read aloud like every prayer, but the user asked for it: it stays until closed.
             m_aloud.takeLead();
-            SayPrayer(m_aloud, prayer.id, QString::fromUtf16(prayer.title));
+            SayPrayer(m_aloud, prayer.id, tr(prayer.title));
         }
         return;
     }
@@ -785,8 +834,20 @@ void frmMain::SpeechSettings_Click()
         vexl::speech::Speech *speech = m_aloud.engine();
         return speech ? speech->voices() : QList<vexl::speech::Voice>();
     };
-    m_aloud.onReady([this, &dialog, voices] {
+    // Said when the engine has no voice of the prayer language: the prayers are then read in the
+    // voice chosen here.
+    const auto noteLanguage = [this, &dialog](const QList<vexl::speech::Voice> &known) {
+        const QString language = CurrentPrayerLanguage();
+        dialog.setLanguageNote(known.isEmpty() || PrayAloud::HasVoiceOf(known, language)
+                                   ? QString()
+                                   : tr("The speech engine has no voice for the prayer language (%1): the "
+                                        "prayers are read in the voice chosen here.")
+                                         .arg(prayerlanguage::NativeName(language)));
+    };
+    noteLanguage(voices());
+    m_aloud.onReady([this, &dialog, voices, noteLanguage] {
         dialog.setVoices(voices());
+        noteLanguage(voices());
         showSpeechItems();
     });
     const std::optional<SpeechSettings> chosen =
@@ -846,13 +907,15 @@ void frmMain::mnuHelp_Click(int index)
         // Not waited for: the window stays usable while the mail program starts.
         // A failure names the address, so it can still be copied into a program by hand.
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
+            showMessage(tr("Unable to launch Email application\n\n%1").arg(kAuthorEmail));
         break;
     case 4:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
+            showMessage(tr("Unable to launch Web Browser application\n\n%1").arg(kWebTarget));
         break;
     case 6:
+        // The help file has not been translated: a user of another language is told before it opens.
+        if (!InstalledLanguage().isEmpty()) showMessage(tr("Ruvovodi v6.0\n\nThe help file is in English."));
         Module1::Help().ShowContext(kAboutContext, false);
         break;
     default:
@@ -863,7 +926,7 @@ void frmMain::mnuHelp_Click(int index)
 void frmMain::Timer1_Timer()
 {
     if (engine().BeadNo() == 1 && !m_hintShown) {
-        m_txtMystery->setText(kFirstPrayerHint);
+        m_txtMystery->setText(tr(kFirstPrayerHint));
         m_hintShown = true;
     }
 }

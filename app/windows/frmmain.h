@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -49,7 +50,7 @@ public:
     static constexpr int BeginItems = 15;
     // The Rosary menu's last item, after the novena's.
     static constexpr int JournalItem = 14;
-    static constexpr int PrayerItems = 10;
+    static constexpr int PrayerItems = 12;
     static constexpr int WindowItems = 11;
     static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
@@ -65,6 +66,9 @@ public:
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
     static constexpr int SpeechSettingsItem = 9;
+    // "Prayer Language", the Prayer menu's last item after a separator: a menu of Automatic and the
+    // languages the prayers are kept in.
+    static constexpr int PrayerLanguageItem = 11;
 
     frmMain();
     ~frmMain() override;
@@ -83,6 +87,8 @@ public:
     QAction *mnuPrayer(int index) const;
     QAction *mnuWindow(int index) const;
     QAction *mnuHelp(int index) const;
+    // The Prayer Language menu's item of a language code ("la"), or of Automatic for "".
+    QAction *prayerLanguageItem(const QString &code) const;
     QAction *mnuPromises() const { return m_mnuPromises; }
     QAction *mnuImages() const { return m_mnuImages; }
 
@@ -151,6 +157,9 @@ public:
     // "Speech Settings...".
     void setPrayAloud(bool on);
     void setAdvanceAutomatically(bool on);
+    // The prayer language chosen: a code of the languages the prayers are kept in, or "" for
+    // Automatic. The prayer and the mystery shown are drawn again in it at once, at the same bead.
+    void setPrayerLanguage(const QString &choice);
     void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
     double contentScale() const { return m_scale; }
@@ -198,6 +207,8 @@ private:
     // `failure`: why the engine stopped reading last, shown while it can still read.
     void showSpeechItems(const QString &failure = QString());
     void createMenus();
+    // Sets the language the prayers are loaded in from Module1::Options and checks its item.
+    void applyPrayerLanguage();
     // The schedule the user chose for the mystery of the day.
     MysterySchedule mysterySchedule() const;
 
@@ -217,6 +228,7 @@ private:
     std::array<QAction *, HelpItems> m_mnuHelp{};
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
+    std::vector<std::pair<QString, QAction *>> m_prayerLanguageItems;
 
     // Before the session, which shows everything through it.
     PrayAloud m_aloud;
