@@ -37,6 +37,15 @@ void RosaryApplication::awaitFontDatabase()
 namespace {
 int g_signalWriteEnd = -1;
 
+// Only the program's own output: flushing every stream would wait for each one's lock, and a
+// library's reader thread (the speech service's) holds the lock of its socket's stream while it
+// waits for a message, so the end would wait for ever.
+void flushOwnStreams()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
+
 void onTerminationSignal(int signal)
 {
     const char byte = static_cast<char>(signal);
@@ -52,7 +61,7 @@ void RosaryApplication::endProgram()
     // here, once the store and the instance lock are let go.
     Module1::ReleaseLibraryObjects();
     if (const auto app = vexl::Application::current()) app->releaseInstanceLock();
-    std::fflush(nullptr);
+    flushOwnStreams();
     std::_Exit(0);
 }
 
@@ -132,7 +141,7 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
             // At once, as the program ends after a save: the windows and Qt are not torn down from
             // inside the report's loop.
             if (const auto current = vexl::Application::current()) current->releaseInstanceLock();
-            std::fflush(nullptr);
+            flushOwnStreams();
             std::_Exit(1);
         });
     }
