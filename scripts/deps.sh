@@ -5,12 +5,15 @@
 set -euo pipefail
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
 # qt6-speech-dev does not pull in on Debian 12.
+# The desktop tests: the Wayland plug-in and a compositor, a session bus and the accessibility bus
+# with its registry, Python's AT-SPI binding, and a window manager for the X server.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
   libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils
   xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
-  qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev)
+  qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev
+  qt6-wayland weston dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,7 @@
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
 #include "session/module1.h"
+#include "windows/accessible.h"
 #include "windows/programstyle.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
 {
     ProgramStyle::useWhereFusion();
     vexl::useQtDialogs();
+    installAccessibility();
 }
 
 void RosaryApplication::awaitFontDatabase()

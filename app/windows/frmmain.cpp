@@ -11,6 +11,7 @@
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
@@ -699,9 +700,8 @@ void frmMain::Timer1_Timer()
 void frmMain::setPrayerText(const QString &text)
 {
     m_txtPray->setText(text);
-    // Every setting of the description sends screen readers a DescriptionChanged event, so each
-    // step is announced, also a Hail Mary after a Hail Mary.
-    m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    // The focused picture says where the pointer now is; a reader announces it.
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
     // the next step's texts are drawn while the user prays this one.
     m_ahead->start(0);
@@ -718,7 +718,7 @@ void frmMain::prepareAhead()
 void frmMain::setMysteryText(const QString &text)
 {
     m_txtMystery->setText(text);
-    m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
 }
 
 void frmMain::showExtraPrayer(const QString &title, const QString &text)
@@ -736,7 +736,7 @@ void frmMain::setRosaryVisible(bool visible)
         return;
     }
     if (!m_timer1->isActive()) m_timer1->start();
-    m_pic->setFocus();
+    focusPicture(*m_pic);
 }
 
 void frmMain::setBackdrop(Backdrop backdrop)
