@@ -29,6 +29,9 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
     ProgramStyle::useWhereFusion();
     vexl::useQtDialogs();
     installAccessibility();
+    // A Wayland compositor knows a window's program only by this id: with it the dock finds the
+    // desktop entry, its name and its icon.
+    setDesktopFileName(QStringLiteral(ROSARY_APP_ID));
 }
 
 void RosaryApplication::awaitFontDatabase()
