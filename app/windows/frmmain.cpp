@@ -14,6 +14,7 @@
 #include "windows/accessible.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
+#include "windows/desktoptheme.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmnovena.h"
@@ -382,7 +383,9 @@ void frmMain::setVisible(bool visible)
 void frmMain::Form_Load()
 {
     Module1::InitLibrary();
-    // The size and look chosen in an earlier run, before the window takes its stored place.
+    // The size and look chosen in an earlier run, before the window takes its stored place. Until
+    // the user has chosen, the look follows a dark or high-contrast desktop.
+    if (!Module1::HighContrastChosen) Module1::Options.highContrast = DesktopAsksForContrast();
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
