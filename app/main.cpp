@@ -8,8 +8,10 @@
 
 int main(int argc, char **argv)
 {
+    // Answered before anything starts: no display, no settings, no lock.
+    if (const std::optional<int> answered = rosary::answerCommandLine(argc, argv)) return *answered;
     // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
     vexl::Application::provideRuntimeFolder();
     rosary::RosaryApplication qapp(argc, argv);
-    return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::QtSpeech>(); });
+    return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::BackgroundSpeech>(); });
 }

@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only when one is missing.
 set -euo pipefail
+# scdoc turns the manual pages into roff; reuse, debhelper, dpkg-dev and lintian check the
+# licences and build and check the Debian packages (scripts/package.sh).
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
 # qt6-speech-dev does not pull in on Debian 12.
 # The desktop tests: the Wayland plug-in and a compositor, a session bus and the accessibility bus
@@ -13,6 +15,7 @@ pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools 
   xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
   qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev
+  scdoc reuse debhelper dpkg-dev lintian
   qt6-wayland weston dbus dbus-x11 at-spi2-core python3-pyatspi python3-gi openbox)
 missing=()
 for p in "${pkgs[@]}"; do

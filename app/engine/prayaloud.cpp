@@ -45,6 +45,7 @@ void PrayAloud::setSpeech(vexl::speech::Speech *speech)
         silence();
         m_speech->onSpoken({});
         m_speech->onFailed({});
+        m_speech->onReady({});
     }
     m_speech = speech;
     if (!m_speech) return;
@@ -55,18 +56,39 @@ void PrayAloud::setSpeech(vexl::speech::Speech *speech)
         takeLead();
         if (m_failed) m_failed(reason);
     });
+    m_speech->onReady([this] {
+        if (m_ready) m_ready();
+    });
     m_speech->setVoice(m_choices.voice);
     m_speech->setRate(m_choices.rate / 10.0);
 }
 
+void PrayAloud::setSpeechMaker(SpeechMaker make)
+{
+    m_makeSpeech = std::move(make);
+    if (m_choices.aloud) engine();
+}
+
+vexl::speech::Speech *PrayAloud::engine()
+{
+    if (!m_speech && m_makeSpeech) {
+        m_ownSpeech = std::exchange(m_makeSpeech, {})();
+        setSpeech(m_ownSpeech.get());
+    }
+    return m_speech;
+}
+
 QString PrayAloud::unavailableReason() const
 {
+    // An engine still to be made is offered: the user finds out when asking for it.
+    if (!m_speech && m_makeSpeech) return QString();
     if (!m_speech) return QStringLiteral("No speech engine is installed.");
     return m_speech->unavailableReason();
 }
 
 void PrayAloud::setChoices(const Choices &choices)
 {
+    if (choices.aloud) engine();
     const Choices before = std::exchange(m_choices, choices);
     if (m_speech) {
         m_speech->setVoice(choices.voice);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace rosary {
@@ -49,15 +51,25 @@ public:
     PrayAloud &operator=(const PrayAloud &) = delete;
     ~PrayAloud() override;
 
+    using SpeechMaker = std::function<std::unique_ptr<vexl::speech::Speech>()>;
+
     // The session it steps, and the engine it reads with (none: nothing is read).
     void attach(Session &session) { m_session = &session; }
     void setSpeech(vexl::speech::Speech *speech);
     vexl::speech::Speech *speech() const { return m_speech; }
+    // Makes the engine to read with the first time it is needed: when "Pray Aloud" is on, or when
+    // engine() is asked. Until then no speech service is asked anything: a desktop's service that
+    // hangs must not touch a run that never reads aloud.
+    void setSpeechMaker(SpeechMaker make);
+    // The engine, made now if it is still to be made.
+    vexl::speech::Speech *engine();
     // Empty while the engine can read; otherwise why not.
     QString unavailableReason() const;
     bool available() const { return unavailableReason().isEmpty(); }
     // Told when the engine fails while reading, with the reason, so the window can show it.
     void onFailed(std::function<void(const QString &reason)> failed) { m_failed = std::move(failed); }
+    // Told when an engine that was still coming up has come up or given up.
+    void onReady(std::function<void()> ready) { m_ready = std::move(ready); }
 
     const Choices &choices() const { return m_choices; }
     // Turning "Pray Aloud" on reads the prayer shown; turning it off stops at once. Turning
@@ -118,7 +130,10 @@ private:
     NovenaWindow &m_novenaWindow;
     Session *m_session = nullptr;
     vexl::speech::Speech *m_speech = nullptr;
+    SpeechMaker m_makeSpeech;
+    std::unique_ptr<vexl::speech::Speech> m_ownSpeech;
     std::function<void(const QString &)> m_failed;
+    std::function<void()> m_ready;
     Choices m_choices;
 
     QStringList m_queue;

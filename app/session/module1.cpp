@@ -63,6 +63,21 @@ void reportDamaged(const QString &message)
 vexl::Variant readValue(const QString &name, const QString &fallback)
 {
     try {
+        // A number of another length than four bytes makes the library's reader show its box and
+        // answer 0; at start no one may be there to answer the box, and 0 is not the default.
+        const std::optional<vexl::store::Value> raw = vexl::store::Store::instance().queryValue(
+            vexl::store::Root::CurrentUser, vexl::CReg::programKey(kSection, QString()), name);
+        if (raw &&
+            (raw->type == vexl::store::ValueType::Number ||
+             raw->type == vexl::store::ValueType::NumberBigEndian) &&
+            !raw->data.isEmpty() && raw->data.size() != 4) {
+            reportDamaged(
+                QStringLiteral(
+                    "the stored value \"%1\" is a number of %2 bytes instead of 4; its default is used")
+                    .arg(name)
+                    .arg(raw->data.size()));
+            return vexl::Variant(fallback);
+        }
         return Reg().ReadReg(kSection, QString(), name, fallback);
     } catch (const vexl::Error &e) {
         vexl::clearError();

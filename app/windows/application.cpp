@@ -6,11 +6,14 @@
 #include "platform/app/application.h"
 #include "platform/errors/errors.h"
 #include "platform/ui/qtdialogs.h"
+#include "session/identity.h"
 #include "session/module1.h"
+#include "vexl/enums.h"
 #include "windows/accessible.h"
 #include "windows/programstyle.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -18,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,15 +46,6 @@ void RosaryApplication::awaitFontDatabase()
 namespace {
 int g_signalWriteEnd = -1;
 
-// Only the program's own output: flushing every stream would wait for each one's lock, and a
-// library's reader thread (the speech service's) holds the lock of its socket's stream while it
-// waits for a message, so the end would wait for ever.
-void flushOwnStreams()
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-}
-
 void onTerminationSignal(int signal)
 {
     const char byte = static_cast<char>(signal);
@@ -59,15 +54,21 @@ void onTerminationSignal(int signal)
 }
 } // namespace
 
-void RosaryApplication::endProgram()
+void RosaryApplication::endProgram(int status)
 {
-    // The session is saved by now. Tearing down the windows and Qt could only delay the end (and
-    // an exit() asked inside a nested loop would leave the outer one running), so the process ends
-    // here, once the store and the instance lock are let go.
-    Module1::ReleaseLibraryObjects();
+    // The session is saved by now (or, after a fatal error, must not be). Tearing down the windows
+    // and Qt could only delay the end (and an exit() asked inside a nested loop would leave the
+    // outer one running), so the process ends here. A start that failed may have left the library
+    // objects half made: they are let go of only after a run that went well.
+    if (status == 0) Module1::ReleaseLibraryObjects();
+    // The socket before the lock: a start that finds the lock free finds no socket left to try.
+    if (!m_socketPath.isEmpty()) ::unlink(QFile::encodeName(m_socketPath).constData());
     if (const auto app = vexl::Application::current()) app->releaseInstanceLock();
-    flushOwnStreams();
-    std::_Exit(0);
+    // Only our own streams: flushing all of them waits for the lock of any stream another
+    // library's thread holds while it blocks reading (the speech service's reader does).
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }
 
 namespace {
@@ -102,6 +103,7 @@ void RosaryApplication::listenForLaterStarts(const QString &socketPath, std::fun
         QLocalServer::removeServer(socketPath);
         if (!server->listen(socketPath)) return;
     }
+    m_socketPath = socketPath;
     connect(server, &QLocalServer::newConnection, this, [this, server] {
         while (QLocalSocket *peer = server->nextPendingConnection()) {
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
@@ -134,28 +136,69 @@ void RosaryApplication::handleTerminationSignals(std::function<void()> onRequest
         sigaction(signal, &action, nullptr);
 }
 
+bool canAskTheUser()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 void reportFatalError(const QString &title, qint32 number, const QString &description)
 {
-    // Logging out or a kill while the report is up ends the program as the report's OK does: with
-    // the error's status and nothing saved. The main window may be gone already, and a session
-    // that failed to load must not be written back.
-    if (auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance())) {
-        // The report's text needs the fonts, and the end below must not find the reader running.
+    // Standard error always has it, so a start from a terminal or a script says why it ended. The box
+    // keeps the library's words; the line also names the file a missing help file is looked for at.
+    QString line = QStringLiteral("Run-time error '%1': %2").arg(number).arg(description);
+    const auto current = vexl::Application::current();
+    if (number == vexl::VEXL_OBJECT_ERROR_BASE + vexl::VEXL_HELP_MISSING && current &&
+        !current->helpFile().isEmpty())
+        line += QStringLiteral(": %1").arg(current->helpFile());
+    std::fprintf(stderr, "rosary: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+
+    auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance());
+    // Without a display nobody can answer a box: the program ends at once.
+    if (app && canAskTheUser()) {
+        // The report's text needs the fonts.
         app->awaitFontDatabase();
-        app->setTerminationRequest([] {
-            // At once, as the program ends after a save: the windows and Qt are not torn down from
-            // inside the report's loop.
-            if (const auto current = vexl::Application::current()) current->releaseInstanceLock();
-            flushOwnStreams();
-            std::_Exit(1);
-        });
+        // Logging out or a kill while the report is up ends the program as the report's OK does:
+        // with the error's status and nothing saved. The main window may be gone already, and a
+        // session that failed to load must not be written back.
+        app->setTerminationRequest([app] { app->endProgram(1); });
+        vexl::MessageBoxRequest box;
+        box.title = title;
+        box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
+        box.icon = vexl::MsgIcon::Critical;
+        vexl::Dialogs::instance().messageBox(box);
     }
-    vexl::MessageBoxRequest box;
-    box.title = title;
-    box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
-    box.icon = vexl::MsgIcon::Critical;
-    vexl::Dialogs::instance().messageBox(box);
-    std::exit(1);
+    if (app) app->endProgram(1);
+    std::_Exit(1);
+}
+
+std::optional<int> answerCommandLine(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            std::fputs("Usage: rosary [--help] [--version]\n"
+                       "\n"
+                       "A prayer aid: draws a rosary and leads through its prayers, shows the mysteries of\n"
+                       "the day, keeps a nine-day novena and the session between runs.\n"
+                       "\n"
+                       "  -h, --help  show this text and end\n"
+                       "  --version   show the program's version and end\n"
+                       "\n"
+                       "Qt's own options (-platform, -display, ...) are taken as Qt documents them.\n"
+                       "A second start brings the running program to the front.\n",
+                       stdout);
+            return 0;
+        }
+        if (argument == "--version") {
+            const vexl::Application::Identity id = programIdentity();
+            std::printf("rosary %d.%d.%d\n", id.major, id.minor, id.revision);
+            return 0;
+        }
+    }
+    return std::nullopt;
 }
 
 bool RosaryApplication::notify(QObject *receiver, QEvent *event)

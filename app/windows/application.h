@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace vexl {
@@ -20,9 +21,11 @@ class RosaryApplication : public QApplication
 public:
     RosaryApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
-    // Ends the program at once, in whatever event loop it runs: the library objects and the
-    // instance lock are released and the process exits without running what is still queued.
-    [[noreturn]] void endProgram();
+    // Ends the program at once, in whatever event loop it runs: the library objects, the
+    // instance's socket and lock are released and the process exits with `status` without running
+    // what is still queued. Nothing that is not the program's own is flushed or joined: a library's
+    // thread may hold its stream while it waits on a service that never answers.
+    [[noreturn]] void endProgram(int status = 0);
     // Logging out (SIGHUP, SIGTERM) and Ctrl+C (SIGINT) run `onRequest` on the event loop, where it
     // may save the session; the signal handler only writes one byte to a socket pair.
     void handleTerminationSignals(std::function<void()> onRequest);
@@ -40,6 +43,8 @@ public:
 
 private:
     std::function<void()> m_onTermination;
+    // Where this instance listens for later starts; removed when it ends.
+    QString m_socketPath;
     std::function<void()> m_onLaterStart;
     // Reads the system's font database while the settings, the message database and the windows
     // are opened: reading it is the longest single step of start-up. Joined before the application
@@ -54,7 +59,15 @@ bool handOverToRunningInstance(const QString &socketPath);
 // Where the instance holding the per-user lock listens: beside the lock, in the runtime folder.
 QString instanceSocketPath(const vexl::Application &app);
 
-// Shows a raised error to the user and ends the program.
+// Whether a message box can be answered here: not without a display (offscreen, minimal), where
+// a box would wait for ever.
+bool canAskTheUser();
+
+// Shows a raised error to the user, also on standard error, and ends the program with status 1.
 [[noreturn]] void reportFatalError(const QString &title, qint32 number, const QString &description);
+
+// `rosary --help` and `rosary --version`: the answer on standard output, and the exit status; no
+// answer for a command line that starts the program.
+std::optional<int> answerCommandLine(int argc, char **argv);
 
 } // namespace rosary

@@ -34,7 +34,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 namespace rosary {
@@ -121,8 +123,18 @@ constexpr MenuItem kHelpItems[] = {
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
-const QString kMailTarget = QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0");
+const QString kAuthorEmail = QStringLiteral(ROSARY_AUTHOR_EMAIL);
 const QString kWebTarget = QStringLiteral(ROSARY_WEB_PAGE);
+
+// A mail-to address as mail programs read it (RFC 6068): the address and the subject
+// percent-encoded, the space of the subject too, which a bare one would end the address at.
+QString mailTarget()
+{
+    return QStringLiteral("mailto:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(kAuthorEmail, QByteArrayLiteral("!$'()*+,;:@"))) +
+           QStringLiteral("?subject=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("Ruvovodi v6.0")));
+}
 // The About topic's context number in the help file.
 constexpr qint32 kAboutContext = 1;
 
@@ -148,6 +160,20 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// A user who prays aloud hears nothing once the engine cannot read: said once, in a note that waits
+// for nobody, so the window and its keys go on as before.
+void tellNothingIsRead(QWidget &window, const QString &reason)
+{
+    const QString name = QStringLiteral("speechUnavailable");
+    if (window.findChild<QMessageBox *>(name)) return;
+    auto *note =
+        new QMessageBox(QMessageBox::Information, window.windowTitle(), reason, QMessageBox::Ok, &window);
+    note->setObjectName(name);
+    note->setWindowModality(Qt::NonModal);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->show();
+}
+
 } // namespace
 
 frmMain::frmMain()
@@ -158,7 +184,11 @@ frmMain::frmMain()
     m_aloud.attach(m_session);
     // An engine that fails while reading says why in the items, and disables them once it cannot
     // read at all.
-    m_aloud.onFailed([this](const QString &reason) { showSpeechItems(reason); });
+    m_aloud.onFailed([this](const QString &reason) {
+        showSpeechItems(reason);
+        if (Module1::Options.prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
+    });
+    m_aloud.onReady([this] { showSpeechItems(); });
     setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
@@ -594,6 +624,12 @@ void frmMain::setSpeech(vexl::speech::Speech *speech)
     applySpeech();
 }
 
+void frmMain::setSpeechMaker(PrayAloud::SpeechMaker make)
+{
+    m_aloud.setSpeechMaker(std::move(make));
+    applySpeech();
+}
+
 void frmMain::setPrayAloud(bool on)
 {
     Module1::Options.prayAloud = on;
@@ -639,10 +675,19 @@ void frmMain::SpeechSettings_Click()
     m_aloud.takeLead();
     Preferences &o = Module1::Options;
     frmSpeech dialog(this);
-    const QList<vexl::speech::Voice> voices =
-        m_aloud.speech() ? m_aloud.speech()->voices() : QList<vexl::speech::Voice>();
+    // The dialog needs the voices: the engine is made now if nobody has asked for it yet, and one
+    // still coming up fills them in once it is there.
+    const auto voices = [this] {
+        vexl::speech::Speech *speech = m_aloud.engine();
+        return speech ? speech->voices() : QList<vexl::speech::Voice>();
+    };
+    m_aloud.onReady([this, &dialog, voices] {
+        dialog.setVoices(voices());
+        showSpeechItems();
+    });
     const std::optional<SpeechSettings> chosen =
-        dialog.Edit(voices, {o.speechVoice, o.speechRate, o.speechPause});
+        dialog.Edit(voices(), {o.speechVoice, o.speechRate, o.speechPause});
+    m_aloud.onReady([this] { showSpeechItems(); });
     if (!chosen) return;
     o.speechVoice = chosen->voice;
     o.speechRate = chosen->rate;
@@ -677,12 +722,13 @@ void frmMain::mnuHelp_Click(int index)
         break;
     case 3:
         // Not waited for: the window stays usable while the mail program starts.
-        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kMailTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Email application"));
+        // A failure names the address, so it can still be copied into a program by hand.
+        if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
+            showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
         break;
     case 4:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Web Browser application"));
+            showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
         break;
     case 6:
         Module1::Help().ShowContext(kAboutContext, false);

@@ -82,6 +82,8 @@ public:
     // The speech engine to read with; none (the default) leaves the speech items disabled, saying
     // why. The engine must outlive the window.
     void setSpeech(vexl::speech::Speech *speech);
+    // Or the way to make one, used only once speech is asked for (Pray Aloud on, Speech Settings).
+    void setSpeechMaker(PrayAloud::SpeechMaker make);
     BeadEngine &engine() { return m_session.engine(); }
     const BeadEngine &engine() const { return m_session.engine(); }
     // The current bead and pointer.

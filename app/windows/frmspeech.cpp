@@ -55,6 +55,18 @@ std::optional<SpeechSettings> frmSpeech::Edit(const QList<vexl::speech::Voice> &
 
 void frmSpeech::fill(const QList<vexl::speech::Voice> &voices, const SpeechSettings &current)
 {
+    listVoices(voices, current.voice);
+    m_rate->setValue(current.rate);
+    m_pause->setValue(current.pause / 1000.0);
+}
+
+void frmSpeech::setVoices(const QList<vexl::speech::Voice> &voices)
+{
+    listVoices(voices, m_voice->currentData().toString());
+}
+
+void frmSpeech::listVoices(const QList<vexl::speech::Voice> &voices, const QString &chosen)
+{
     m_voice->clear();
     m_voice->addItem(tr("The engine's own voice"), QString());
     for (const vexl::speech::Voice &v : voices) {
@@ -62,9 +74,7 @@ void frmSpeech::fill(const QList<vexl::speech::Voice> &voices, const SpeechSetti
             v.language.isEmpty() ? v.name : QStringLiteral("%1 (%2)").arg(v.name, v.language);
         m_voice->addItem(shown, v.name);
     }
-    m_voice->setCurrentIndex(std::max(0, m_voice->findData(current.voice)));
-    m_rate->setValue(current.rate);
-    m_pause->setValue(current.pause / 1000.0);
+    m_voice->setCurrentIndex(std::max(0, m_voice->findData(chosen)));
 }
 
 SpeechSettings frmSpeech::chosen() const

@@ -41,9 +41,12 @@ public:
     // engine's own choice.
     std::optional<SpeechSettings> Edit(const QList<vexl::speech::Voice> &voices,
                                        const SpeechSettings &current);
+    // The voices of an engine that came up while the dialog is open; the choice shown stays.
+    void setVoices(const QList<vexl::speech::Voice> &voices);
 
 private:
     void fill(const QList<vexl::speech::Voice> &voices, const SpeechSettings &current);
+    void listVoices(const QList<vexl::speech::Voice> &voices, const QString &chosen);
     SpeechSettings chosen() const;
 
     QComboBox *m_voice;

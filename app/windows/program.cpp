@@ -4,6 +4,7 @@
 #include "windows/program.h"
 
 #include "platform/app/application.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/errors/errors.h"
 #include "session/identity.h"
 #include "session/module1.h"
@@ -12,8 +13,11 @@
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QTimer>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
 
 namespace rosary {
 
@@ -34,6 +38,22 @@ void registerOwnMessageDatabase()
     }
 }
 
+// How long a start that finds another instance keeps trying to hand over to it.
+constexpr std::chrono::seconds kHandOverTime{10};
+
+void tellAnotherRunsWithoutAnswer()
+{
+    const QString text = QStringLiteral("rosary is already running but does not answer; this start ends.");
+    std::fprintf(stderr, "rosary: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!canAskTheUser()) return;
+    vexl::MessageBoxRequest box;
+    box.title = programIdentity().title;
+    box.text = text;
+    box.icon = vexl::MsgIcon::Exclamation;
+    vexl::Dialogs::instance().messageBox(box);
+}
+
 } // namespace
 
 int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown,
@@ -42,9 +62,24 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
     try {
         auto application = std::make_shared<vexl::Application>(programIdentity(), true);
         // One rosary per user: a second start brings the running one to the front and ends before it
-        // reads or writes the session, which the running one owns.
+        // reads or writes the session, which the holder of the lock owns.
         const QString socketPath = instanceSocketPath(*application);
-        if (application->prevInstance() && handOverToRunningInstance(socketPath)) return 0;
+        if (application->prevInstance()) {
+            // The holder may not listen yet (it started a moment ago) or be ending: this start asks
+            // again, or takes the lock once it is free, for a while; then it gives up rather than run
+            // beside the holder.
+            const QDeadlineTimer deadline(kHandOverTime);
+            for (;;) {
+                if (handOverToRunningInstance(socketPath)) return 0;
+                if (deadline.hasExpired()) {
+                    tellAnotherRunsWithoutAnswer();
+                    return 1;
+                }
+                QThread::msleep(100);
+                application = std::make_shared<vexl::Application>(programIdentity(), true);
+                if (!application->prevInstance()) break;
+            }
+        }
         // Listening from here on, so a start while this one is still loading finds it too.
         QWidget *mainWindow = nullptr;
         qapp.listenForLaterStarts(socketPath, [&mainWindow] {
@@ -59,26 +94,17 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
         Module1::StartLibrary(application);
         Module1::LoadSettings();
 
-        // Declared before the window, which reads through it, and so released after it.
-        std::unique_ptr<vexl::speech::Speech> engine;
         // The greeting picture is decoded here, while the font database is still being read.
         frmPic::prepareFirstPicture();
         qapp.awaitFontDatabase();
         frmMain main;
+        // No engine is made until someone asks for speech; then it comes up off this thread.
+        if (speech) main.setSpeechMaker(speech);
         // Logging out or a kill ends the program as closing its window does: the session is saved.
         qapp.handleTerminationSignals([&main] { main.close(); });
         QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &main, [&main] { main.close(); });
         mainWindow = &main;
         main.show();
-        // A speech engine takes a tenth of a second or more to come up (its plug-in, the speech
-        // service): the window is on the screen first, and a session that prays aloud starts
-        // reading as soon as the engine is there.
-        if (speech) {
-            QTimer::singleShot(0, &main, [&engine, &main, &speech] {
-                engine = speech();
-                main.setSpeech(engine.get());
-            });
-        }
         if (shown) shown(main);
         const int code = qapp.exec();
         Module1::ReleaseLibraryObjects();

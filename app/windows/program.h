@@ -17,7 +17,7 @@ class RosaryApplication;
 // The whole program on `qapp`: one rosary per user, the library and the settings, the main window
 // until it is closed, the library released. `shown` runs once the main window has been shown
 // (the benchmarks close it from there). `speech` makes the speech engine the window reads with,
-// once this start is known to be the one that runs; without it the speech items stay disabled.
+// the first time a user asks for speech; without it the speech items stay disabled.
 // Answers the exit code.
 int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWindow)> &shown = {},
               const std::function<std::unique_ptr<vexl::speech::Speech>()> &speech = {});

@@ -110,14 +110,16 @@ void refresh(const QString &name)
     if (::stat(encoded.constData(), &st) != 0) return;
     const QFileInfo info(native);
     const bool folder = S_ISDIR(st.st_mode);
-    const bool writable = ::access(encoded.constData(), W_OK) == 0;
+    // Read-only is the file's own mark, the same for every caller: no write bit set. Asking
+    // whether we may write would make everything writable to the superuser.
+    const bool readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     const bool parentWritable = ::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) == 0;
     const QString fileName = info.fileName().isEmpty() ? native : info.fileName();
 
     const QMimeType mime = QMimeDatabase().mimeTypeForFile(info);
     quint32 shellFlags = kCanCopy | kCanLink | kHasPropSheet | kFileSystem;
     if (parentWritable) shellFlags |= kCanMove | kCanRename | kCanDelete;
-    if (!writable) shellFlags |= kReadOnly;
+    if (readOnly) shellFlags |= kReadOnly;
     if (isHiddenName(fileName)) shellFlags |= kHidden;
     if (info.isSymLink()) shellFlags |= kLink;
     if (folder) {
@@ -135,7 +137,7 @@ void refresh(const QString &name)
     r.typeName = (mime.comment().isEmpty() ? mime.name() : mime.comment()).left(79);
 
     qint32 attributes = 0;
-    if (!writable) attributes |= 1;
+    if (readOnly) attributes |= 1;
     if (isHiddenName(fileName)) attributes |= 2;
     if (folder)
         attributes |= 16;

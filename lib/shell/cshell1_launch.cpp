@@ -42,17 +42,24 @@ QString classesRootDefault(const QString &key)
     return gReg().Value(HKEY_CLASSES_ROOT, key, QString(), Variant(QString())).toString();
 }
 
-// The scheme of an address, when the text before its first colon is one.
+// The scheme of an address, when the text before its first colon is one. The list is searched as
+// text, pieces of it count too; https is today's web and counts as well, as itself only.
 QString addressScheme(const QString &file)
 {
     const qsizetype colon = file.indexOf(u':');
     if (colon < 0) return {};
     const QString scheme = file.left(colon);
-    return scheme.size() >= 3 &&
-                   QStringLiteral("http file ftp gopher news mailto ").contains(scheme.toLower())
+    const QString lower = scheme.toLower();
+    return (scheme.size() >= 3 && QStringLiteral("http file ftp gopher news mailto ").contains(lower)) ||
+                   lower == u"https"
                ? scheme
                : QString();
 }
+
+// How long the desktop's opener may take to say that nothing can open an address or file. It
+// usually hands over and ends at once; one that runs the program itself is still running then,
+// and that program has started.
+constexpr int kOpenerVerdictMs = 2000;
 
 // The arguments to start for a registered command and a file or address: the command split into
 // its arguments first, then the file put into each argument that holds "%1" (or added as the last
@@ -144,9 +151,11 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
     LaunchState &s = launchState();
     s.cancel = false;
     std::optional<QStringList> args;
+    bool throughOpener = false;
     try {
         if (dwMethod == EXECUTE_BY_ASSOCIATION) {
             const QString command = AssociatedRunCommand(lpFile, lpOperation);
+            throughOpener = !command.isEmpty() && command == associations::openerCommand();
             s.commandLine = command;
             if (!command.isEmpty()) {
                 // The recorded line reads as the command with the name in place; what starts is
@@ -183,6 +192,12 @@ bool CShell1::Execute(qint32 dwMethod, const QString &lpOperation, const QString
     // The previous start's handle is overwritten here; give it up so it does not stay open.
     if (s.processHandle > 0 && s.processHandle != started.handle) process::release(s.processHandle);
     s.processHandle = started.handle;
+    // The opener ends with a status of its own when nothing could open the name (xdg-open: 3 no
+    // tool, 4 the action failed): then nothing was started for the caller.
+    if (throughOpener) {
+        const std::optional<qint32> code = process::exitCodeWithin(started.handle, kOpenerVerdictMs);
+        if (code && *code != process::kStillActive && *code != 0) return false;
+    }
     s.window = HwndFromShell(started.pid);
     if (s.window != 0)
         x11::applyShowState(static_cast<quint32>(s.window), dwFocus);

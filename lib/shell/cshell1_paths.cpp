@@ -68,6 +68,18 @@ quint64 fileTimeOf(qint64 seconds, qint64 nanoseconds)
 using shell::check16;
 using shell::programFolder;
 
+namespace {
+
+// "/a", "\a" and "C:\a" name the same place from wherever they are asked.
+bool isAbsolute(const QString &path)
+{
+    return (!path.isEmpty() && paths::isSeparator(path.at(0))) ||
+           (path.size() >= 3 && path.at(0).isLetter() && path.at(1) == u':' &&
+            paths::isSeparator(path.at(2)));
+}
+
+} // namespace
+
 QString CShell1::AddPath(const Variant &Path, const Variant &File)
 {
     QString folder = Path.toString();
@@ -161,11 +173,11 @@ bool CShell1::Exists(const QString &File)
     if (!shell::hasWildcards(split.name)) {
         struct stat st;
         if (::stat(QFile::encodeName(native).constData(), &st) != 0)
-            return failed(paths::fileErrorNumber(errno));
+            return failed(fileErrorNumber(errno, err::PathFileAccess, FileCall::SearchFile));
         return ordinary(QFile::encodeName(split.name));
     }
     DIR *dir = ::opendir(folder.constData());
-    if (!dir) return failed(paths::fileErrorNumber(errno, true));
+    if (!dir) return failed(fileErrorNumber(errno, err::PathFileAccess, FileCall::SearchFolder));
     const QByteArray pattern = QFile::encodeName(split.name);
     // "*.*" and "x.*" match names without a dot too, as the directory search always did.
     const QByteArray undotted = pattern.endsWith(".*") ? pattern.chopped(2) : QByteArray();
@@ -188,7 +200,10 @@ qint32 CShell1::FileSize(const QString &filename)
 {
     const QString native = paths::nativePath(filename);
     if (filename.isEmpty() || native.contains(QChar(u'\0'))) return 0;
-    const int fd = ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe would hold the open until a writer came; a terminal would become
+    // ours. Neither is a regular file, so neither has a size here.
+    const int fd =
+        ::open(QFile::encodeName(native).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return 0;
     struct stat st;
     const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -301,8 +316,11 @@ QString CShell1::VolumeId(const QString &drive)
 
 QString CShell1::LongFilename(QString sDOSfilename, QString sDir)
 {
+    // An absolute path is never made relative to a folder: it is its own fallback.
     const QString fallback =
-        AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
+        isAbsolute(sDOSfilename)
+            ? sDOSfilename
+            : AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
     const QString native = paths::nativePath(sDOSfilename);
     struct stat st;
     if (sDOSfilename.isEmpty() || native.contains(QChar(u'\0')) ||
@@ -344,8 +362,9 @@ QString CShell1::ShortFilename(const QString &filename)
     const QString native = paths::nativePath(filename);
     struct stat st;
     if (native.contains(QChar(u'\0')) || ::stat(QFile::encodeName(native).constData(), &st) != 0) return {};
-    // No short forms exist here; the path in its existing form is its own short form.
-    return filename.left(259);
+    // No short forms exist here; the path in its existing form is its own short form, whole: a
+    // path cut to the buffer's length would name nothing on disk.
+    return filename;
 }
 
 } // namespace vexl

@@ -16,9 +16,6 @@ namespace {
 
 // Day 0 of a Date is Julian date 2,415,018.5 (30 December 1899, midnight).
 constexpr double kJulianOfDateZero = 2415018.5;
-// The Dates there are: 1 January 100 up to the end of 31 December 9999.
-constexpr double kFirstDate = -657434.0;
-constexpr double kEndOfLastDate = 2958466.0;
 
 // Runs a step of a schema helper whose failure is its result: an error it raises is answered
 // with false and, as at the end of a procedure that handled it, leaves no current error behind.
@@ -40,14 +37,12 @@ template <typename F> bool succeeds(F &&step)
 
 double CUtil::J2000(double d)
 {
-    return d + kJulianOfDateZero;
+    return checkedDate(d) + kJulianOfDateZero;
 }
 
 double CUtil::VBDate(double j2000Date)
 {
-    const double date = j2000Date - kJulianOfDateZero;
-    if (!(date >= kFirstDate && date < kEndOfLastDate)) fail(err::Overflow);
-    return date;
+    return checkedDate(j2000Date - kJulianOfDateZero);
 }
 
 bool CUtil::AddField(const std::shared_ptr<Object> &td, const QString &fldname, qint32 fldtype,

@@ -196,7 +196,7 @@ QString standardMessage(qint32 number)
     return it == catalogue().constEnd() ? applicationDefinedMessage() : *it;
 }
 
-qint32 fileErrorNumber(int errnoValue, qint32 otherwise)
+qint32 fileErrorNumber(int errnoValue, qint32 otherwise, FileCall call)
 {
     switch (errnoValue) {
     case ENOSPC:
@@ -207,9 +207,9 @@ qint32 fileErrorNumber(int errnoValue, qint32 otherwise)
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return err::PermissionDenied;
+        return call == FileCall::Open ? err::PermissionDenied : err::PathFileAccess;
     case ENOENT:
-        return err::FileNotFound;
+        return call == FileCall::SearchFolder ? err::PathNotFound : err::FileNotFound;
     case ENOTDIR:
         return err::PathNotFound;
     case EISDIR:
@@ -222,9 +222,12 @@ qint32 fileErrorNumber(int errnoValue, qint32 otherwise)
     case ENODEV:
         return err::DeviceUnavailable;
     case ENAMETOOLONG:
+    case EILSEQ:
         return err::BadFileName;
     case EIO:
         return err::DeviceIO;
+    case ENOMEM:
+        return err::OutOfMemory;
     default:
         return otherwise;
     }

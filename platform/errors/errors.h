@@ -99,10 +99,16 @@ bool hasStandardMessage(qint32 number);
 // "Application-defined or object-defined error".
 QString applicationDefinedMessage();
 
+// What a failed file call was doing, where one errno has different numbers: a search of a folder
+// (for a file, or for the folder itself) that the system refuses is the path/file access error,
+// and a folder that is not there is a missing path.
+enum class FileCall { Open, SearchFile, SearchFolder };
+
 // The platform's file-error number for the errno of a failed file operation: 61 for a full disk or
-// a file at the size it may not pass, 70 for a refused write, 53, 76, 75, 67, 68 and 52 for what
-// their names say, else `otherwise`.
-qint32 fileErrorNumber(int errnoValue, qint32 otherwise = err::DeviceIO);
+// a file at the size it may not pass, 70 for a refused open (75 for a refused search), 53 (76 for
+// a folder searched), 76, 75, 67, 68, 52, 57 and 7 for what their names say, else `otherwise`.
+// The one table every member that maps system errors uses.
+qint32 fileErrorNumber(int errnoValue, qint32 otherwise = err::DeviceIO, FileCall call = FileCall::Open);
 // Records errnoValue as the LastDllError and raises its file-error number (see above).
 [[noreturn]] void raiseFileError(int errnoValue, qint32 otherwise = err::DeviceIO);
 

@@ -12,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <map>
@@ -20,6 +21,7 @@
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char **environ;
@@ -96,11 +98,18 @@ QByteArray programPath(const QString &program)
 
 } // namespace
 
-std::optional<QStringList> splitArguments(const QString &commandLine)
+std::optional<QStringList> splitArguments(const QString &commandLine, QList<bool> *quotedArguments)
 {
     QStringList args;
     QString current;
-    bool inArgument = false, quoted = false;
+    bool inArgument = false, quoted = false, wasQuoted = false;
+    if (quotedArguments) quotedArguments->clear();
+    const auto finish = [&] {
+        args.append(current);
+        if (quotedArguments) quotedArguments->append(wasQuoted);
+        current.clear();
+        wasQuoted = false;
+    };
     for (qsizetype i = 0; i < commandLine.size(); ++i) {
         const QChar c = commandLine.at(i);
         if (quoted) {
@@ -117,11 +126,11 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
             else
                 current += c;
         } else if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            if (inArgument) args.append(current);
-            current.clear();
+            if (inArgument) finish();
             inArgument = false;
         } else if (c == u'"') {
             quoted = true;
+            wasQuoted = true;
             inArgument = true;
         } else {
             current += c;
@@ -129,7 +138,7 @@ std::optional<QStringList> splitArguments(const QString &commandLine)
         }
     }
     if (quoted) return std::nullopt;
-    if (inArgument) args.append(current);
+    if (inArgument) finish();
     return args;
 }
 
@@ -207,7 +216,42 @@ void release(int handle)
     auto it = children().find(handle);
     if (it == children().end()) return;
     it->second.released = true;
-    if (it->second.ended || reap(handle)) forget(handle);
+    if (it->second.ended || reap(handle)) {
+        forget(handle);
+        return;
+    }
+    // Still running, and nobody will ask about it again: no event loop may ever run here (a
+    // script), so a thread of its own waits for its end, reaps it and closes its pidfd. The
+    // table lets go of the handle first; from now on only that thread touches it.
+    if (it->second.notifier) {
+        it->second.notifier->setEnabled(false);
+        it->second.notifier.release()->deleteLater();
+    }
+    children().erase(it);
+    std::thread([handle] {
+        siginfo_t info{};
+        while (::waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(handle), &info, WEXITED) != 0 &&
+               errno == EINTR) {
+        }
+        ::close(handle);
+    }).detach();
+}
+
+std::optional<qint32> exitCodeWithin(int handle, int milliseconds)
+{
+    const std::optional<qint32> now = exitCode(handle);
+    if (!now || *now != kStillActive) return now;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0) break;
+        pollfd p{handle, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready > 0 || (ready < 0 && errno != EINTR)) break;
+    }
+    return exitCode(handle);
 }
 
 void waitForExit(int handle, const std::function<bool()> &cancelled)

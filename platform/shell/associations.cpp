@@ -3,6 +3,8 @@
 
 #include "platform/shell/associations.h"
 
+#include "platform/process/process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,8 +95,34 @@ QString unescapeValue(const QString &value)
     return out;
 }
 
+bool isFileCode(QChar code)
+{
+    return code == u'f' || code == u'F' || code == u'u' || code == u'U';
+}
+
+// Whether an Exec line puts a file or address code inside a quoted argument beside other text
+// (`sh -c "handler %u"`). The desktop-entry rules forbid it, and the program there may well be a
+// shell that would read the address as commands: such an entry is not used. A quoted argument
+// that is the code alone ("%u") still passes the address as one argument and is taken.
+bool quotesAFileCode(const QString &exec)
+{
+    QList<bool> quoted;
+    const std::optional<QStringList> args = process::splitArguments(exec, &quoted);
+    if (!args) return true; // an unterminated quote: no telling where the address would land
+    for (qsizetype i = 0; i < args->size(); ++i) {
+        const QString &a = args->at(i);
+        if (!quoted.at(i) || (a.size() == 2 && a.at(0) == u'%' && isFileCode(a.at(1)))) continue;
+        for (qsizetype j = 0; j + 1 < a.size(); ++j) {
+            if (a.at(j) != u'%') continue;
+            if (isFileCode(a.at(j + 1))) return true;
+            ++j; // "%%" and the other codes
+        }
+    }
+    return false;
+}
+
 // The Exec line of a desktop entry with its field codes settled: the file and address codes
-// become "%1", "%c" the entry's name (quoted), the rest go.
+// become "%1", "%c" the entry's name (quoted), the rest go. Empty for an entry not to be used.
 QString commandOf(const QString &path)
 {
     const auto groups = readGroups(path);
@@ -103,6 +131,7 @@ QString commandOf(const QString &path)
         entry.value(QStringLiteral("Type"), QStringLiteral("Application")) != u"Application")
         return {};
     const QString exec = unescapeValue(entry.value(QStringLiteral("Exec")));
+    if (quotesAFileCode(exec)) return {};
     QString out;
     for (qsizetype i = 0; i < exec.size(); ++i) {
         if (exec.at(i) != u'%' || i + 1 >= exec.size()) {
@@ -110,7 +139,7 @@ QString commandOf(const QString &path)
             continue;
         }
         const QChar code = exec.at(++i);
-        if (code == u'f' || code == u'F' || code == u'u' || code == u'U')
+        if (isFileCode(code))
             out += QStringLiteral("%1");
         else if (code == u'%')
             out += u'%';

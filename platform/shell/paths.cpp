@@ -3,10 +3,6 @@
 
 #include "platform/shell/paths.h"
 
-#include "platform/errors/errors.h"
-
-#include <cerrno>
-
 namespace vexl::paths {
 
 QString nativePath(const QString &path)
@@ -18,39 +14,6 @@ QString nativePath(const QString &path)
         out.remove(0, 2); // "C:/a" is "/a", "C:a" stays relative
     }
     return out;
-}
-
-qint32 fileErrorNumber(int errnoValue, bool forFolder)
-{
-    switch (errnoValue) {
-    case ENOENT:
-        return forFolder ? err::PathNotFound : err::FileNotFound;
-    case ENOTDIR:
-        return err::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return err::PermissionDenied;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-        return err::BadFileName;
-    case EIO:
-        return err::DeviceIO;
-    case ENOSPC:
-    case EDQUOT:
-        return err::DiskFull;
-    case EMFILE:
-    case ENFILE:
-        return 67;
-    case ENOMEM:
-        return err::OutOfMemory;
-    case ENXIO:
-    case ENODEV:
-        return 68;
-    default:
-        return err::PathFileAccess;
-    }
 }
 
 } // namespace vexl::paths

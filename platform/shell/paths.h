@@ -19,10 +19,4 @@ inline bool isSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
-// The platform file-error number for a failed system call's errno: 53 file not found, 76 path not
-// found, 70 permission denied, 75 path/file access error, 52 bad file name, 57 device I/O, 61 disk
-// full, 67 too many files, 7 out of memory; 75 for anything else. `forFolder` says the call
-// concerned a folder, so a missing entry is a missing path.
-qint32 fileErrorNumber(int errnoValue, bool forFolder = false);
-
 } // namespace vexl::paths

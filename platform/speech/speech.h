@@ -48,6 +48,9 @@ public:
     // Called when the engine could not read the text to its end; the reason in words. An engine
     // that cannot read any more says so in unavailableReason() from then on.
     void onFailed(std::function<void(const QString &reason)> failed) { m_failed = std::move(failed); }
+    // Called when an engine that was still coming up has come up (its voices are known now) or has
+    // given up (unavailableReason() says why). An engine that is there at once never calls it.
+    void onReady(std::function<void()> ready) { m_ready = std::move(ready); }
 
 protected:
     void notifySpoken() const
@@ -59,7 +62,13 @@ protected:
         if (m_failed) m_failed(reason);
     }
 
+    void notifyReady() const
+    {
+        if (m_ready) m_ready();
+    }
+
 private:
+    std::function<void()> m_ready;
     std::function<void()> m_spoken;
     std::function<void(const QString &)> m_failed;
 };

@@ -4,8 +4,10 @@
 #include "platform/texttospeech/qtspeech.h"
 
 #include <QTextToSpeech>
+#include <QThread>
 #include <QVoice>
 #include <algorithm>
+#include <mutex>
 
 namespace vexl::speech {
 
@@ -169,6 +171,172 @@ void QtSpeech::stateChanged(int state)
     default:
         break;
     }
+}
+
+// What the two threads share. The engine and the generation are touched on the engine's thread
+// only; the front end and its context under the mutex, which the front end clears when it goes.
+struct BackgroundSpeech::Link
+{
+    QThread *thread = nullptr;
+    // Lives on the thread: the work for the engine is queued to it.
+    QObject *worker = nullptr;
+    std::unique_ptr<QtSpeech> engine;
+    // Of the text the engine was last given.
+    quint64 generation = 0;
+
+    std::mutex mutex;
+    BackgroundSpeech *front = nullptr;
+    QObject *context = nullptr;
+
+    // Hands `report` to the front end on its own thread, unless it has gone. A report still queued
+    // when it goes is dropped with its context.
+    void toFront(std::function<void(BackgroundSpeech &)> report)
+    {
+        const std::lock_guard lock(mutex);
+        if (!front) return;
+        QMetaObject::invokeMethod(
+            context, [front = front, report = std::move(report)] { report(*front); }, Qt::QueuedConnection);
+    }
+};
+
+BackgroundSpeech::BackgroundSpeech(const QStringList &engines, std::chrono::milliseconds timeLimit)
+    : m_link(std::make_shared<Link>())
+{
+    m_link->front = this;
+    m_link->context = &m_context;
+    m_link->thread = new QThread;
+    m_link->thread->setObjectName(QStringLiteral("speech"));
+    m_link->worker = new QObject;
+    m_link->worker->moveToThread(m_link->thread);
+    QObject::connect(m_link->thread, &QThread::finished, m_link->thread, &QObject::deleteLater);
+    m_link->thread->start();
+
+    m_timeLimit.setSingleShot(true);
+    QObject::connect(&m_timeLimit, &QTimer::timeout, &m_context, [this, timeLimit] { gaveUp(timeLimit); });
+    m_timeLimit.start(timeLimit);
+
+    QMetaObject::invokeMethod(
+        m_link->worker,
+        [link = m_link.get(), engines] {
+            // This is where a service that does not answer keeps the thread.
+            link->engine = std::make_unique<QtSpeech>(engines);
+            QtSpeech &engine = *link->engine;
+            engine.onSpoken([link] {
+                link->toFront([generation = link->generation](BackgroundSpeech &f) { f.spoken(generation); });
+            });
+            engine.onFailed([link, &engine](const QString &reason) {
+                link->toFront([generation = link->generation, reason, lasting = engine.unavailableReason()](
+                                  BackgroundSpeech &f) { f.failed(generation, reason, lasting); });
+            });
+            link->toFront([reason = engine.unavailableReason(), voices = engine.voices(),
+                           voice = engine.voice()](BackgroundSpeech &f) { f.cameUp(reason, voices, voice); });
+        },
+        Qt::QueuedConnection);
+}
+
+BackgroundSpeech::~BackgroundSpeech()
+{
+    {
+        const std::lock_guard lock(m_link->mutex);
+        m_link->front = nullptr;
+    }
+    // The engine goes on its own thread, and the thread with it; nobody waits for either.
+    QMetaObject::invokeMethod(
+        m_link->worker,
+        [link = m_link] {
+            link->engine.reset();
+            link->worker->deleteLater();
+            link->thread->quit();
+        },
+        Qt::QueuedConnection);
+}
+
+void BackgroundSpeech::onThread(std::function<void(Link &)> work)
+{
+    QMetaObject::invokeMethod(
+        m_link->worker,
+        [link = m_link.get(), work = std::move(work)] {
+            if (link->engine) work(*link);
+        },
+        Qt::QueuedConnection);
+}
+
+void BackgroundSpeech::cameUp(const QString &reason, const QList<Voice> &voices, const QString &voice)
+{
+    if (!m_starting) return;
+    m_starting = false;
+    m_timeLimit.stop();
+    m_voices = voices;
+    // A voice asked for while the engine came up has been handed on to it by now.
+    const bool offered =
+        std::any_of(voices.cbegin(), voices.cend(), [this](const Voice &v) { return v.name == m_voice; });
+    if (m_voice.isEmpty() || !offered) m_voice = voice;
+    if (!reason.isEmpty()) {
+        m_reason = reason;
+        m_reading = false;
+        notifyFailed(reason);
+    }
+    notifyReady();
+}
+
+void BackgroundSpeech::gaveUp(std::chrono::milliseconds timeLimit)
+{
+    if (!m_starting) return;
+    m_starting = false;
+    m_reason =
+        QStringLiteral("The speech service did not answer within %1 seconds; nothing can be read aloud.")
+            .arg(timeLimit.count() / 1000.0);
+    m_reading = false;
+    notifyFailed(m_reason);
+    notifyReady();
+}
+
+void BackgroundSpeech::setVoice(const QString &name)
+{
+    if (name.isEmpty() || !m_reason.isEmpty()) return;
+    const bool offered =
+        std::any_of(m_voices.cbegin(), m_voices.cend(), [&name](const Voice &v) { return v.name == name; });
+    if (m_starting || offered) m_voice = name;
+    onThread([name](Link &link) { link.engine->setVoice(name); });
+}
+
+void BackgroundSpeech::setRate(double rate)
+{
+    if (!m_reason.isEmpty()) return;
+    onThread([rate](Link &link) { link.engine->setRate(rate); });
+}
+
+void BackgroundSpeech::say(const QString &text)
+{
+    if (!m_reason.isEmpty()) return;
+    const quint64 generation = ++m_generation;
+    m_reading = true;
+    onThread([text, generation](Link &link) {
+        link.generation = generation;
+        link.engine->say(text);
+    });
+}
+
+void BackgroundSpeech::stop()
+{
+    ++m_generation;
+    if (!std::exchange(m_reading, false)) return;
+    onThread([](Link &link) { link.engine->stop(); });
+}
+
+void BackgroundSpeech::spoken(quint64 generation)
+{
+    if (generation != m_generation || !m_reading) return;
+    m_reading = false;
+    notifySpoken();
+}
+
+void BackgroundSpeech::failed(quint64 generation, const QString &reason, const QString &lasting)
+{
+    if (!lasting.isEmpty()) m_reason = lasting;
+    if (generation != m_generation || !m_reading) return;
+    m_reading = false;
+    notifyFailed(reason);
 }
 
 } // namespace vexl::speech

@@ -277,6 +277,13 @@ Currency Variant::toCurrency() const
     return Currency{static_cast<qint64>(scaled)};
 }
 
+double checkedDate(double value)
+{
+    // The first day's times lie below its midnight: -657434.5 is 1 January 100, noon.
+    if (!(value > -657435.0 && value < 2958466.0)) overflow();
+    return value;
+}
+
 double Variant::toDate() const
 {
     if (m_type == VarType::String) {
@@ -286,11 +293,16 @@ double Variant::toDate() const
             const QDateTime dt = QDateTime::fromString(t, format);
             if (dt.isValid()) {
                 const double days = QDate(1899, 12, 30).daysTo(dt.date());
-                return days + dt.time().msecsSinceStartOfDay() / 86400000.0;
+                const double time = dt.time().msecsSinceStartOfDay() / 86400000.0;
+                // Before day 0 the time of day counts away from zero, as the text of a Date shows it.
+                return checkedDate(days < 0 ? days - time : days + time);
             }
         }
+        // A time alone is a time of day 0, as such a Date shows itself.
+        const QTime time = QTime::fromString(t, QStringLiteral("h:mm:ss AP"));
+        if (time.isValid()) return time.msecsSinceStartOfDay() / 86400000.0;
     }
-    return numberValue();
+    return checkedDate(numberValue());
 }
 
 QString Variant::toString() const

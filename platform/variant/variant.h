@@ -121,4 +121,8 @@ QString formatDouble(double value, int significantDigits = 15);
 // Rounds halves to the even neighbour.
 double roundEven(double value);
 
+// A Date runs from 1 January 100 to 31 December 9999, any time of those days: the value itself
+// when it lies in that range, else the overflow error (6).
+double checkedDate(double value);
+
 } // namespace vexl

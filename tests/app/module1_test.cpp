@@ -579,6 +579,45 @@ TEST_F(SettingsTest, DamagedValuesLoadWithoutFailing)
     }
 }
 
+// A number stored with fewer or more than four bytes: the program's own reading never shows the
+// library's box for it (no one may be there to answer it before the window), but takes the default
+// and says so in one line on standard error. The library's reader keeps its box for other callers.
+TEST_F(SettingsTest, NumbersOfTheWrongLengthReadAsTheirDefaultsWithoutABox)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray data;
+        std::function<void()> check;
+    } cases[] = {
+        {"whichmystery", hex("02 00"), [] { EXPECT_EQ(Module1::Settings.whichmystery, 1); }},
+        {"whichmystery", hex("03 00 00 00 00"), [] { EXPECT_EQ(Module1::Settings.whichmystery, 1); }},
+        {"zoom", hex("96"), [] { EXPECT_EQ(Module1::Options.zoom, 100); }},
+        {"prayaloud", hex("ff ff"), [] { EXPECT_FALSE(Module1::Options.prayAloud); }},
+        {"speechpause", hex("e8 03 00"), [] { EXPECT_EQ(Module1::Options.speechPause, 2000); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        vexl::testing::ScriptedDialogsScope scope;
+        store(name, 4, c.data);
+        Module1::Options = {true, 250, true, true, true};
+        testing::internal::CaptureStderr();
+        ASSERT_NO_THROW(Module1::LoadSettings());
+        const QString report = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(scope.dialogs().requests().empty()) << "a box was shown";
+        c.check();
+        EXPECT_EQ(report.count(u'\n'), 1) << report.toStdString();
+        EXPECT_TRUE(report.contains(name)) << report.toStdString();
+
+        // The library member itself still tells its caller in its box.
+        Module1::Reg().ReadReg(QStringLiteral(".Defaults"), QString(), name, QString());
+        ASSERT_EQ(scope.dialogs().requests().size(), 1u);
+        EXPECT_EQ(scope.dialogs().requests()[0].text, QStringLiteral("Illegal Function Call"));
+        ASSERT_TRUE(vexl::store::Store::instance().deleteKey(vexl::store::Root::CurrentUser, kDefaults));
+    }
+}
+
 // A running novena that started before the program could have started it, or more than a year ago,
 // ends at load with one line on standard error; saving then writes the record repaired.
 TEST_F(SettingsTest, ANovenaStartedLongAgoEndsAtLoad)

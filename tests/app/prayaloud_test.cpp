@@ -310,6 +310,52 @@ TEST(PrayAloud, TurningItOnReadsThePrayerShownAndOffStops)
     EXPECT_EQ(s.engine().BeadNo(), 3);
 }
 
+// The engine is made only when speech is asked for: a session that never prays aloud asks no
+// speech service anything. Turning Pray Aloud on makes it and reads the prayer shown; the speech
+// settings make it too; it is made once.
+TEST(PrayAloud, TheEngineIsMadeOnlyWhenSpeechIsAskedFor)
+{
+    for (const bool bySettings : {false, true}) {
+        SCOPED_TRACE(bySettings ? "Speech Settings" : "Pray Aloud");
+        SessionSettings settings;
+        SessionSettings start;
+        RecordingView view;
+        NovenaWindowRecorder novenaWindow;
+        PrayAloud aloud{view, novenaWindow};
+        Session session{aloud, aloud, settings, start};
+        aloud.attach(session);
+        int made = 0;
+        FakeSpeech *speech = nullptr;
+        aloud.setSpeechMaker([&made, &speech] {
+            ++made;
+            auto engine = std::make_unique<FakeSpeech>();
+            speech = engine.get();
+            return engine;
+        });
+        session.Load(mysteries::Joyful, kToday);
+        aloud.userStep();
+        session.EnterMode(RosaryKind::Normal);
+        aloud.setChoices({false, false, QStringLiteral("bass"), 0, 0});
+        AloudSession::settle();
+        EXPECT_EQ(made, 0);
+        EXPECT_TRUE(aloud.available()) << "the items must offer an engine still to be made";
+
+        if (bySettings) {
+            ASSERT_NE(aloud.engine(), nullptr);
+            EXPECT_EQ(made, 1);
+            EXPECT_EQ(speech->voice(), QStringLiteral("bass"));
+            EXPECT_TRUE(speech->said.isEmpty());
+        }
+        aloud.setChoices({true, false, QStringLiteral("bass"), 0, 0});
+        EXPECT_EQ(made, 1);
+        ASSERT_NE(speech, nullptr);
+        EXPECT_EQ(speech->reading, GetPrayerText(101));
+        aloud.setChoices({});
+        aloud.setChoices({true, false, QString(), 0, 0});
+        EXPECT_EQ(made, 1);
+    }
+}
+
 // No engine, an engine without a voice, and one that breaks down while reading: nothing is read,
 // nothing steps by itself, and the rosary is prayed by hand as ever.
 TEST(PrayAloud, WithoutAWorkingEngineTheRosaryIsPrayedByHand)

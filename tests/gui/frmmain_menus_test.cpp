@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -1387,9 +1388,10 @@ TEST_F(FrmMainMenusTest, HelpCommandsOpenTheHelpFileBesideTheProgram)
     window.close();
 }
 
-// Email and Web start the user's own programs by association, with the build's address and page,
-// and do not wait for them; with no program to start, a message titled with the program's title
-// says so and the program goes on.
+// Email and Web start the user's own programs by association (here the handlers a private
+// mimeapps.list names), with the build's address and page, and do not wait for them; when nothing
+// can open them, a message titled with the program's title says so, names the address, and the
+// program goes on. The desktop's opener counts as nothing when it says it could not open it.
 TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
 {
     vexl::testing::IsolatedDesktop desktop;
@@ -1400,38 +1402,64 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
     const struct
     {
         int index;
+        const char *scheme;
         QString target;
-        const char *failure;
+        QString failure;
     } links[] = {
-        {3, QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi v6.0"),
-         "Unable to launch Email application"},
-        {4, QStringLiteral(ROSARY_WEB_PAGE), "Unable to launch Web Browser application"},
+        {3, "mailto", QStringLiteral("mailto:" ROSARY_AUTHOR_EMAIL "?subject=Ruvovodi%20v6.0"),
+         QStringLiteral("Unable to launch Email application\n\n" ROSARY_AUTHOR_EMAIL)},
+        {4, "https", QStringLiteral(ROSARY_WEB_PAGE),
+         QStringLiteral("Unable to launch Web Browser application\n\n" ROSARY_WEB_PAGE)},
     };
-    for (const auto &link : links) {
-        SCOPED_TRACE(link.failure);
+    const auto writeScript = [&](const QString &relative, const QByteArray &body) {
+        QFile script(desktop.path(relative));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\n" + body);
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const auto expectMessage = [&](const auto &link, const char *why) {
         const std::size_t before = dialogs.dialogs().requests().size();
         window.mnuHelp(link.index)->trigger();
-        ASSERT_EQ(dialogs.dialogs().requests().size(), before + 1);
+        ASSERT_EQ(dialogs.dialogs().requests().size(), before + 1) << why;
         const vexl::MessageBoxRequest &box = dialogs.dialogs().requests().back();
-        EXPECT_EQ(box.text, QString::fromLatin1(link.failure));
+        EXPECT_EQ(box.text, link.failure) << why;
         EXPECT_EQ(box.title, QStringLiteral("RAZIVIRI60"));
         EXPECT_EQ(box.buttons, vexl::MsgButtons::Ok);
         EXPECT_TRUE(window.isVisible());
+    };
+    QDir().mkpath(desktop.path(QStringLiteral("data/applications")));
+    const QString args = desktop.path(QStringLiteral("args"));
+    const QByteArray recordArgs = "printf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) + "\"\n";
 
-        // The desktop's opener in place: it gets the whole target as one argument and is still
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.scheme);
+        expectMessage(link, "nothing associated, no opener");
+        writeScript(QStringLiteral("bin/xdg-open"), recordArgs + "exit 3\n");
+        expectMessage(link, "the opener found nothing to open it with");
+        QFile::remove(desktop.path(QStringLiteral("bin/xdg-open")));
+
+        // The handler the desktop names: it gets the whole target as its one argument and is still
         // running when the command is back, so nothing waited for it.
-        const QString args = desktop.path(QStringLiteral("args"));
-        const QString handler = desktop.path(QStringLiteral("bin/xdg-open"));
-        QFile script(handler);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + QFile::encodeName(args) +
-                     "\"\nexec /bin/sleep 60\n");
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString handler = desktop.path(QStringLiteral("bin/handler-") + QLatin1String(link.scheme));
+        writeScript(QStringLiteral("bin/handler-") + QLatin1String(link.scheme),
+                    recordArgs + "exec /bin/sleep 60\n");
+        QFile entry(desktop.path(QStringLiteral("data/applications/handler-") + QLatin1String(link.scheme) +
+                                 QStringLiteral(".desktop")));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Handler\nExec=\"" + QFile::encodeName(handler) +
+                    "\" %u\n");
+        entry.close();
+        QFile list(desktop.path(QStringLiteral("config/mimeapps.list")));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Append));
+        list.write(QByteArray(list.size() == 0 ? "[Default Applications]\n" : "") + "x-scheme-handler/" +
+                   link.scheme + "=handler-" + link.scheme + ".desktop\n");
+        list.close();
         QFile::remove(args);
 
+        const std::size_t before = dialogs.dialogs().requests().size();
         window.mnuHelp(link.index)->trigger();
-        EXPECT_EQ(dialogs.dialogs().requests().size(), before + 1) << "no message when the program starts";
+        EXPECT_EQ(dialogs.dialogs().requests().size(), before) << "no message when the program starts";
         const pid_t pid = static_cast<pid_t>(Module1::Shell().hProcess());
         ASSERT_GT(pid, 0);
         EXPECT_EQ(::kill(pid, 0), 0) << "the program is still running";
@@ -1440,7 +1468,6 @@ TEST_F(FrmMainMenusTest, EmailAndWebStartTheUsersProgramsOrSaySoAndGoOn)
         ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
         EXPECT_EQ(recorded.readAll(), link.target.toUtf8() + '\0');
         ::kill(pid, SIGKILL);
-        QFile::remove(handler);
     }
     window.close();
 }

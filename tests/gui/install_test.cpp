@@ -8,6 +8,7 @@
 #include "vexl/messages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -32,9 +33,11 @@ const QString kData = QStringLiteral(VEXL_INSTALL_DATADIR);
 
 // Runs a program to its end; answers its exit code, or -1 when it did not end normally. Its
 // output goes to `output` when given.
-int run(const QString &program, const QStringList &args, QByteArray *output = nullptr)
+int run(const QString &program, const QStringList &args, QByteArray *output = nullptr,
+        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, args);
     if (!process.waitForStarted() || !process.waitForFinished(120000)) return -1;
@@ -42,11 +45,24 @@ int run(const QString &program, const QStringList &args, QByteArray *output = nu
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// Every file under a folder, as paths relative to it.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    return files;
+}
+
 // One installation for the whole suite, made in a temporary folder and then moved: installing is the
-// slow part. The settings store is the test's own; installing records the message database in it.
+// slow part. The settings store is the test's own.
 struct Installation
 {
     QTemporaryDir dir;
+    // The home, configuration folder and settings store the installing user has: installing may
+    // write into the prefix only.
+    QTemporaryDir installer;
     std::unique_ptr<vexl::testing::TempStore> store;
     QString prefix;
     QString installLog;
@@ -66,10 +82,16 @@ protected:
         g_install->store = std::make_unique<vexl::testing::TempStore>();
         const QString first = g_install->dir.filePath(QStringLiteral("first"));
         QByteArray log;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QDir installer(g_install->installer.path());
+        env.insert(QStringLiteral("HOME"), installer.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), installer.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), installer.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("VEXL_REGISTRY"), installer.filePath(QStringLiteral("registry.sqlite3")));
         g_install->installed = run(QStringLiteral(VEXL_CMAKE_COMMAND),
                                    {QStringLiteral("--install"), QStringLiteral(VEXL_TEST_BINARY_DIR),
                                     QStringLiteral("--prefix"), first},
-                                   &log) == 0;
+                                   &log, env) == 0;
         g_install->installLog = QString::fromLocal8Bit(log);
         // Moved once, as a user moves an unpacked installation: nothing of the first place may be
         // needed any more.
@@ -126,6 +148,15 @@ TEST_F(Installed, PutsEachFileWhereADesktopLooksForIt)
         EXPECT_EQ(icon.size(), QSize(size, size)) << qPrintable(png);
         EXPECT_TRUE(icon.hasAlphaChannel()) << qPrintable(png);
     }
+}
+
+TEST_F(Installed, WritesNothingOutsideThePrefix)
+{
+    // Not the installing user's settings store, nor anything else of theirs: a program names its
+    // message database itself when it starts.
+    const QStringList written = filesUnder(g_install->installer.path());
+    EXPECT_TRUE(written.isEmpty()) << qPrintable(written.join(QStringLiteral(", ")));
+    EXPECT_FALSE(QFileInfo::exists(g_install->store->path()));
 }
 
 TEST_F(Installed, DesktopFilesPassTheDesktopsValidators)
@@ -194,7 +225,7 @@ TEST_F(Installed, TheMovedProgramStartsWithItsOwnFilesAndEndsCleanly)
     for (const char *name : {"windowstates", "rosarystate", "lastbead", "whichmystery"})
         EXPECT_TRUE(vexl::testing::storedDefault(QString::fromLatin1(name)).has_value()) << name;
 
-    // Installing named the database at the first place; the moved program named its own instead.
+    // Installing named no database; the moved program named its own.
     const QString database = g_install->path(kData + QStringLiteral("/vexl/messages.mdb"));
     EXPECT_EQ(vexl::registeredMessageDatabase(), QFileInfo(database).canonicalFilePath());
 

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <unistd.h>
 
 using namespace vexl;
 
@@ -116,6 +118,8 @@ TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
     registerClass(QStringLiteral("ile\\shell\\open\\command"), QStringLiteral("piece %1"));
     registerClass(QStringLiteral(".com:x"), QStringLiteral("tstfile"));
     registerClass(QStringLiteral("gemini"), QStringLiteral("not in the list"));
+    registerClass(QStringLiteral("https"), QStringLiteral("URL:HyperText Transfer Protocol with Privacy"));
+    registerClass(QStringLiteral("https\\shell\\open\\command"), QStringLiteral("browser \"%1\""));
     struct Case
     {
         QString file;
@@ -134,6 +138,11 @@ TEST_F(ShellLaunch, AssociatedRunCommandReadsTheClassesRoot)
         {QStringLiteral("gemini:x.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
         {QStringLiteral("C:\\docs\\a.unknown"), QStringLiteral("open"), QString()},
         {QStringLiteral("http://example.org/"), QStringLiteral("open"), QString()},
+        {QStringLiteral("https://example.org/rosary"), QStringLiteral("open"),
+         QStringLiteral("browser \"%1\"")},
+        {QStringLiteral("HTTPS://example.org/"), QStringLiteral("open"), QStringLiteral("browser \"%1\"")},
+        // Only https itself joins the list, not the pieces of its name.
+        {QStringLiteral("ttps://example.org/a.tst"), QStringLiteral("open"), QStringLiteral("viewer \"%1\"")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(shell.AssociatedRunCommand(c.file, c.verb), c.command) << c.file.toStdString();
@@ -146,11 +155,16 @@ TEST_F(ShellLaunch, DesktopAssociationsAndTheOpenerStandInWhenTheStoreHasNothing
     writeFile(
         QStringLiteral("sysdata/applications/vendor/viewer.desktop"),
         "[Desktop Entry]\nType=Application\nName=View \"it\"\nExec=\"/opt/view er\" %F --title %c %i\n");
+    writeFile(QStringLiteral("data/applications/web.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Web\nExec=browser --new-tab %U\n");
     writeFile(QStringLiteral("config/mimeapps.list"),
               "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mail.desktop\n"
-              "text/plain=vendor-viewer.desktop\n");
+              "x-scheme-handler/https=web.desktop\ntext/plain=vendor-viewer.desktop\n");
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("mailto:ann@example.org"), QStringLiteral("open")),
               QStringLiteral("mailer --compose %1"));
+    EXPECT_EQ(
+        shell.AssociatedRunCommand(QStringLiteral("https://example.org/rosary"), QStringLiteral("open")),
+        QStringLiteral("browser --new-tab %1"));
     // A C source is a kind of plain text: the plain text application opens it.
     EXPECT_EQ(shell.AssociatedRunCommand(QStringLiteral("/src/x.c"), QStringLiteral("open")),
               QStringLiteral("\"/opt/view er\" %1 --title \"View \\\"it\\\"\""));
@@ -198,6 +212,55 @@ TEST_F(ShellLaunch, HostileNamesReachTheProgramAsOneArgumentAndRunNothing)
         // the recorded line split anew.
         ASSERT_TRUE(shell.Execute(7, QString(), QString(), m_dir.path(), 1));
         EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), name})) << name.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+}
+
+// A desktop entry that puts the address inside a quoted argument with other text breaks the
+// desktop-entry rules, and behind it may stand a shell: it is not used, so no address runs anything
+// there. The address quoted on its own still reaches the program as one argument.
+TEST_F(ShellLaunch, DesktopEntriesQuotingTheAddressWithOtherTextAreNotUsed)
+{
+    const QByteArray helper = QFile::encodeName(kHelper);
+    const QByteArray args = QFile::encodeName(out());
+    const QByteArray refused[] = {
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' %u\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' \\\\\"%u\\\\\"\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' %U\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' '%f'\"",
+        "/bin/sh -c \"'" + helper + "' record '" + args + "' --url=\"%u",
+        "/bin/sh -c \"unterminated %u",
+    };
+    const QString addresses[] = {
+        QStringLiteral("http://example.org/$(echo>PWNED)"),
+        QStringLiteral("http://example.org/`echo>PWNED`"),
+        QStringLiteral("http://example.org/;echo>PWNED"),
+        QStringLiteral("http://example.org/'$(echo>PWNED)'"),
+        QStringLiteral("http://example.org/\"$(echo>PWNED)\""),
+    };
+    writeFile(QStringLiteral("config/mimeapps.list"),
+              "[Default Applications]\nx-scheme-handler/http=handler.desktop\n");
+    for (const QByteArray &exec : refused) {
+        writeFile(QStringLiteral("data/applications/handler.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=H\nExec=" + exec + "\n");
+        for (const QString &address : addresses) {
+            EXPECT_EQ(shell.AssociatedRunCommand(address, QStringLiteral("open")), QString())
+                << exec.constData();
+            EXPECT_FALSE(
+                shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("open"), address, m_dir.path(), 1))
+                << exec.constData();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
+    EXPECT_FALSE(QFileInfo::exists(out()));
+
+    // The code alone in quotes is one argument whatever it holds.
+    writeFile(QStringLiteral("data/applications/handler.desktop"),
+              "[Desktop Entry]\nType=Application\nName=H\nExec=\"" + helper + "\" record \"" + args +
+                  "\" \"%u\"\n");
+    for (const QString &address : addresses) {
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_ASSOCIATION, QStringLiteral("open"), address, m_dir.path(), 1));
+        EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), address}));
     }
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("PWNED"))));
 }
@@ -288,6 +351,34 @@ TEST_F(ShellLaunch, WhatIsNotRegisteredOrCannotStartGivesFalse)
     EXPECT_EQ(recorded(), (QStringList{QStringLiteral("record"), out(), QStringLiteral("song.ply")}));
 }
 
+// With nothing associated the desktop's opener is started, and what it says counts: it ends with
+// a failure status when nothing can open the address, and then nothing was started. An opener that
+// hands over and ends well, or that is still running the program itself, started something.
+TEST_F(ShellLaunch, TheOpenersFailureStatusIsAFailedStart)
+{
+    const QString address = QStringLiteral("https://example.org/rosary");
+    const QString opener = m_dir.filePath(QStringLiteral("bin/xdg-open"));
+    struct Case
+    {
+        const char *tail; // what the opener does after recording its arguments
+        bool started;
+    } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec /bin/sleep 60", true}};
+    for (const Case &c : cases) {
+        writeFile(QStringLiteral("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" +
+                                                      QFile::encodeName(out()) + "\"\n" + c.tail + "\n");
+        QFile::setPermissions(opener, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        EXPECT_EQ(shell.ShellExecuteEx(EXECUTE_BY_ASSOCIATION, address, 1).toBool(), c.started) << c.tail;
+        EXPECT_EQ(shell.AppWasInstanced(), c.started) << c.tail;
+        // Started once: the failure is not tried again with another verb.
+        QFile f(out());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.tail;
+        EXPECT_EQ(f.readAll(), address.toUtf8() + '\0') << c.tail;
+        f.close();
+        f.remove();
+        if (c.started && shell.hProcess() > 0) ::kill(shell.hProcess(), SIGKILL);
+    }
+}
+
 class ShellWait : public ShellLaunch
 {
 protected:
@@ -313,6 +404,22 @@ TEST_F(ShellWait, TheExitCodeReads259WhileRunningAndStaysReadableAfterTheProcess
     EXPECT_EQ(process::exitCode(handle), 7);
     shell.WaitUntilAppCloses();
     EXPECT_EQ(process::exitCode(handle), 7);
+}
+
+// A script runs no event loop: a program started and then let go (the next start lets go of the
+// one before) is reaped when it ends all the same, and stays no zombie until the caller ends.
+TEST_F(ShellWait, AProgramLetGoIsReapedWithoutAnEventLoop)
+{
+    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, sleeper(100, 0), 0).toBool());
+    const qint32 first = shell.hProcess();
+    ASSERT_TRUE(shell.ShellExecuteEx(EXECUTE_BY_COMMAND_LINE, sleeper(60000, 0), 0).toBool());
+    ASSERT_NE(shell.hProcess(), first);
+    // No events are handled from here on; the first program ends by itself and must vanish.
+    const QString proc = QStringLiteral("/proc/") + QString::number(first);
+    for (int i = 0; i < 3000 && QFileInfo::exists(proc); ++i)
+        ::usleep(10000);
+    EXPECT_FALSE(QFileInfo::exists(proc)) << "still a zombie";
+    ::kill(shell.hProcess(), SIGKILL);
 }
 
 TEST_F(ShellWait, WaitReturnsWhenTheProgramEndsOrAHandlerCancelsAndRecordsTheTime)

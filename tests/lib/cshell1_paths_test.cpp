@@ -16,10 +16,15 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 using namespace vexl;
@@ -30,6 +35,21 @@ namespace {
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+// Runs body as an ordinary user and answers its exit code: for the superuser, in a child that has
+// become "nobody" first (the superuser is refused no folder), else right here.
+int asOrdinaryUser(const std::function<int()> &body)
+{
+    if (::geteuid() != 0) return body();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return 101;
+    return WEXITSTATUS(status);
 }
 
 class ShellPaths : public ::testing::Test
@@ -196,6 +216,38 @@ TEST_F(ShellPaths, ExistsFindsOrdinaryFilesOnly)
         EXPECT_EQ(shell.Exists(c.name), c.exists) << c.name.toStdString();
 }
 
+// A search the system refuses (a folder that may not be read or entered) is the path/file access
+// error, one of those that answer False; other members opening files call it permission denied.
+TEST_F(ShellPaths, ExistsAnswersFalseInsideAFolderThatMayNotBeSearched)
+{
+    makeFile(QStringLiteral("locked/inside.txt"), 1);
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    // The temporary folder itself stays open to everyone, so the refusal comes from "locked".
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const QString names[] = {
+        locked + QStringLiteral("/inside.txt"),
+        locked + QStringLiteral("/*.txt"),
+        locked + QStringLiteral("/deeper/x.txt"),
+        QStringLiteral("C:") + QString(locked).replace(u'/', u'\\') + QStringLiteral("\\inside.txt"),
+    };
+    for (const QString &name : names) {
+        // 0 False, 1 True, else 10 + the error raised
+        const int answer = asOrdinaryUser([&] {
+            try {
+                return CShell1().Exists(name) ? 1 : 0;
+            } catch (const Error &e) {
+                return 10 + static_cast<int>(e.number());
+            }
+        });
+        EXPECT_EQ(answer, 0) << name.toStdString();
+    }
+    ::chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(fileErrorNumber(EACCES), err::PermissionDenied);
+    EXPECT_EQ(fileErrorNumber(EACCES, err::DeviceIO, FileCall::SearchFile), err::PathFileAccess);
+    EXPECT_EQ(fileErrorNumber(ENOENT, err::DeviceIO, FileCall::SearchFolder), err::PathNotFound);
+}
+
 TEST_F(ShellPaths, FileSizesAndKilobytesRoundHalvesToEven)
 {
     struct Case
@@ -208,8 +260,14 @@ TEST_F(ShellPaths, FileSizesAndKilobytesRoundHalvesToEven)
         EXPECT_EQ(shell.FileSize(f), c.bytes);
         EXPECT_EQ(shell.FileSizeKB(f), c.kb) << c.bytes;
     }
-    EXPECT_EQ(shell.FileSize(m_dir.path()), 0);
-    EXPECT_EQ(shell.FileSize(m_dir.filePath(QStringLiteral("missing"))), 0);
+    // What is no regular file has no size, and asking never waits on it (a pipe with no writer).
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {m_dir.path(), m_dir.filePath(QStringLiteral("missing")), fifo,
+                                QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        EXPECT_EQ(shell.FileSize(name), 0) << name.toStdString();
+        EXPECT_EQ(shell.FileSizeKB(name), 0) << name.toStdString();
+    }
     const QString locked = makeFile(QStringLiteral("locked"), 10);
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (::geteuid() != 0) { // the superuser opens any file
@@ -243,6 +301,13 @@ TEST_F(ShellPaths, LongAndShortNamesFallBackAsTheyShould)
               QStringLiteral("C:\\Data\\gone.txt"));
     EXPECT_EQ(shell.LongFilename(QStringLiteral("gone.txt")),
               QDir::currentPath() + QStringLiteral("\\gone.txt"));
+    // A missing absolute path is never put under the current folder or the one given.
+    for (const QString &absolute :
+         {m_dir.filePath(QStringLiteral("nothere.txt")), QStringLiteral("\\nowhere\\nothere.txt"),
+          QStringLiteral("C:\\nowhere\\x.txt")}) {
+        EXPECT_EQ(shell.LongFilename(absolute), absolute);
+        EXPECT_EQ(shell.LongFilename(absolute, QStringLiteral("C:\\Data")), absolute);
+    }
 
     EXPECT_EQ(shell.LongFilespec(QStringLiteral("relative\\x.txt")), QStringLiteral("relative\\x.txt"));
     EXPECT_EQ(shell.LongFilespec(inInterfaceForm), u'C' + inInterfaceForm.mid(1));
@@ -252,6 +317,13 @@ TEST_F(ShellPaths, LongAndShortNamesFallBackAsTheyShould)
     EXPECT_EQ(shell.LongFilespec(missingFolder), missingFolder);
 
     EXPECT_EQ(shell.ShortFilename(file), file);
+    // A path longer than the short form's buffer has no shorter form: it comes back whole.
+    QString deep = m_dir.path();
+    while (deep.size() <= 300)
+        deep += QStringLiteral("/a folder with a rather long name");
+    const QString deepFile = makeFile(deep.mid(m_dir.path().size() + 1) + QStringLiteral("/x.txt"));
+    ASSERT_TRUE(QFileInfo::exists(deepFile));
+    EXPECT_EQ(shell.ShortFilename(deepFile), deepFile);
     EXPECT_EQ(shell.ShortFilename(QString()), QString());
     EXPECT_EQ(shell.ShortFilename(m_dir.filePath(QStringLiteral("gone"))), QString());
 }
@@ -284,12 +356,30 @@ TEST_F(ShellFileInfo, PropertiesComeFromOneRefreshAndTheSameNameIsAnsweredFromTh
     EXPECT_EQ(shell.FileDOSAttributes(m_dir.filePath(QStringLiteral("b.html/"))), 16);
     const qint32 folderFlags = shell.FileWIN95Attributes(m_dir.filePath(QStringLiteral("b.html/")));
     EXPECT_NE(folderFlags & 0x20000000, 0);
+}
 
-    makeFile(QStringLiteral(".secret"), 1);
-    const QString hidden = m_dir.filePath(QStringLiteral(".secret"));
-    QFile::setPermissions(hidden, QFileDevice::ReadOwner);
-    const qint32 expected = ::geteuid() == 0 ? 2 | 32 : 1 | 2 | 32;
-    EXPECT_EQ(shell.FileDOSAttributes(hidden), expected);
+// Read-only is the file's own mark (no write bit), the same whoever asks, the superuser too.
+TEST_F(ShellFileInfo, ReadOnlyComesFromTheFilesOwnWriteBits)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("closed"));
+    struct Case
+    {
+        QString name;
+        mode_t mode;
+        qint32 attributes;
+    } cases[] = {
+        {makeFile(QStringLiteral("plain"), 1), 0644, 32},
+        {makeFile(QStringLiteral("readonly"), 1), 0444, 1 | 32},
+        {makeFile(QStringLiteral(".secret"), 1), 0400, 1 | 2 | 32},
+        {makeFile(QStringLiteral("groupwrite"), 1), 0464, 32},
+        {m_dir.filePath(QStringLiteral("closed")), 0555, 1 | 16},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(::chmod(QFile::encodeName(c.name).constData(), c.mode), 0);
+        EXPECT_EQ(shell.FileDOSAttributes(c.name), c.attributes) << c.name.toStdString();
+        EXPECT_EQ((shell.FileWIN95Attributes(c.name) & 0x40000) != 0, (c.attributes & 1) != 0)
+            << c.name.toStdString();
+    }
 }
 
 TEST_F(ShellFileInfo, AMissingFileKeepsWhatTheLastFileGave)

@@ -51,11 +51,42 @@ TEST(CUtilDates, JulianDatesCountFromDateZeroAtJulian2415018Point5)
         EXPECT_DOUBLE_EQ(u.J2000(c.date), c.julian);
         EXPECT_DOUBLE_EQ(u.VBDate(c.julian), c.date);
     }
-    for (double outside : {1757584.4, 5373485.0, 1e300, -1e300, std::nan("")})
+    // The first day's times lie below its midnight: 1757583.75 is 1 January 100, 6 PM.
+    EXPECT_DOUBLE_EQ(u.VBDate(1757583.75), -657434.75);
+    for (double outside : {1757583.5, 5373485.0, 1e300, -1e300, std::nan("")}) {
         EXPECT_EQ(errorOf([&] { u.VBDate(outside); }), err::Overflow) << outside;
+        EXPECT_EQ(errorOf([&] { u.J2000(outside - 2415018.5); }), err::Overflow) << outside;
+    }
     // By name the result is a Date.
     Args args{Variant(2415018.5)};
     EXPECT_EQ(u.invoke(QStringLiteral("VBDate"), args).type(), VarType::Date);
+}
+
+// By name a Date may come as text; what VBDate gives back as text names the same instant.
+TEST(CUtilDates, J2000ByNameReadsTheTextVBDatePrints)
+{
+    CUtil u;
+    const struct
+    {
+        const char *text;
+        double julian;
+    } cases[] = {
+        {"12/29/1899 6:00:00 AM", 2415017.25},
+        {"12/29/1899 6:00:00 PM", 2415016.75},
+        {"6:00:00 AM", 2415018.75},
+        {"1/1/2000 12:00:00 PM", 2451545.0},
+    };
+    for (const auto &c : cases) {
+        Args in{Variant(QString::fromLatin1(c.text))};
+        EXPECT_DOUBLE_EQ(u.invoke(QStringLiteral("J2000"), in).toDouble(), c.julian) << c.text;
+        Args back{Variant(c.julian)};
+        EXPECT_EQ(u.invoke(QStringLiteral("VBDate"), back).toString(), QString::fromLatin1(c.text));
+    }
+    for (const Variant &outside : {Variant(1e10), Variant(-657435.0), Variant(QStringLiteral("1/1/0099"))}) {
+        Args in{outside};
+        EXPECT_EQ(errorOf([&] { u.invoke(QStringLiteral("J2000"), in); }), err::Overflow)
+            << outside.displayText().toStdString();
+    }
 }
 
 class CUtilSchema : public ::testing::Test

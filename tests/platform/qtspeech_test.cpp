@@ -7,6 +7,7 @@
 #include "platform/texttospeech/qtspeech.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,33 @@ TEST(QtSpeech, EnginesThatCannotComeUpLeaveItUnavailableWithTheirReasons)
     speech.stop();
     EXPECT_EQ(spoken, 0);
     EXPECT_EQ(failed, 0);
+}
+
+// The same engines brought up on a thread of their own: until they have come up a text may be said
+// (it waits for them); then the reasons arrive as a failure and the engine is unavailable, and
+// nothing is reported as read.
+TEST(BackgroundSpeech, EnginesThatCannotComeUpReportTheirReasonsOnceThere)
+{
+    vexl::speech::BackgroundSpeech speech({QStringLiteral("nosuchengine")});
+    EXPECT_TRUE(speech.starting());
+    EXPECT_TRUE(speech.available());
+    int ready = 0;
+    int spoken = 0;
+    QStringList failures;
+    speech.onReady([&ready] { ++ready; });
+    speech.onSpoken([&spoken] { ++spoken; });
+    speech.onFailed([&failures](const QString &reason) { failures << reason; });
+    speech.say(QStringLiteral("Hail Mary, full of grace."));
+    EXPECT_TRUE(speech.speaking());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready > 0; }, 30000));
+    EXPECT_FALSE(speech.starting());
+    EXPECT_FALSE(speech.available());
+    EXPECT_TRUE(speech.unavailableReason().contains(QStringLiteral("nosuchengine:")));
+    EXPECT_EQ(failures, QStringList{speech.unavailableReason()});
+    EXPECT_FALSE(speech.speaking());
+    EXPECT_EQ(spoken, 0);
+    EXPECT_EQ(ready, 1);
 }
 
 } // namespace

@@ -47,6 +47,38 @@ TEST(VariantText, FollowsTheOriginalsValueToTextRules)
         EXPECT_EQ(c.value.toString(), QString::fromUtf16(c.text)) << "type " << int(c.value.type());
 }
 
+// Text to Date is the inverse of Date to text on both sides of day 0: before it the time of day
+// counts away from zero (-1.25 is 29 December 1899, 6 AM).
+TEST(VariantDates, TextAndDateConvertBothWaysAcrossDayZero)
+{
+    struct Case
+    {
+        double date;
+        const char16_t *text;
+    } cases[] = {
+        {-1.25, u"12/29/1899 6:00:00 AM"},
+        {-1.75, u"12/29/1899 6:00:00 PM"},
+        {-1.0, u"12/29/1899"},
+        {-2.5, u"12/28/1899 12:00:00 PM"},
+        {1.25, u"12/31/1899 6:00:00 AM"},
+        {36526.5, u"1/1/2000 12:00:00 PM"},
+        {0.25, u"6:00:00 AM"},
+        {-657434.5, u"1/1/0100 12:00:00 PM"},
+        {2958465.75, u"12/31/9999 6:00:00 PM"},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(Variant::date(c.date).toString(), text) << c.date;
+        EXPECT_DOUBLE_EQ(Variant(text).toDate(), c.date) << text.toStdString();
+        EXPECT_EQ(Variant(text).convertedTo(VarType::Date), Variant::date(c.date)) << text.toStdString();
+    }
+    // A number outside the days a Date has overflows, as the text of such a day cannot be read.
+    for (double outside : {-657435.0, 2958466.0, 1e300, -1e300, std::nan("")})
+        EXPECT_EQ(errorOf([&] { Variant(outside).convertedTo(VarType::Date); }), err::Overflow) << outside;
+    EXPECT_EQ(errorOf([&] { Variant(QStringLiteral("1/1/0099")).toDate(); }), err::Overflow);
+    EXPECT_DOUBLE_EQ(Variant(-657434.99).toDate(), -657434.99);
+}
+
 TEST(VariantNumbers, RoundHalvesToEvenAndOverflowAtTheWidth)
 {
     struct Case
