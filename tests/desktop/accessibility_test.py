@@ -178,4 +178,5 @@ class ScreenReader(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    desktop.in_own_session()
     unittest.main(verbosity=2)

@@ -22,6 +22,24 @@ ROSARY = os.environ.get("ROSARY", "")
 PATIENCE = 60
 
 
+def in_own_session():
+    """Runs this test script again inside a session bus of its own (dbus-run-session) with a runtime
+    folder of its own, unless it runs there already. The accessibility bus lives in the runtime
+    folder: two test scripts sharing one would take each other's bus away."""
+    if os.environ.get("ROSARY_OWN_SESSION"):
+        return
+    import sys
+    runtime = tempfile.mkdtemp(prefix="rosary-session-")
+    try:
+        env = dict(os.environ, ROSARY_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        code = subprocess.call(["dbus-run-session", "--", sys.executable, *sys.argv], env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(code)
+
+
 class Timeout(AssertionError):
     pass
 
@@ -179,13 +197,15 @@ class Desktop:
         self.env.update(DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
         # A window manager gives the focus to each new window, as on a desktop; without one the main
         # window never becomes active once the greeting has gone, and nothing in it has the focus.
-        self.servers.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wm_log = os.path.join(self.folder, "openbox.log")
+        with open(wm_log, "wb") as log:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        self.servers.append(wm)
         deadline = time.monotonic() + PATIENCE
         while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                                  capture_output=True).stdout:
-            if time.monotonic() > deadline:
-                raise RuntimeError("openbox did not start")
+            if wm.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start: " + open(wm_log).read())
             time.sleep(0.05)
 
     def _start_weston(self):

@@ -49,4 +49,5 @@ class Wayland(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    desktop.in_own_session()
     unittest.main(verbosity=2)
