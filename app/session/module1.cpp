@@ -28,6 +28,7 @@ namespace rosary::Module1 {
 SessionSettings Settings;
 SessionSettings StartSettings;
 Preferences Options;
+bool HighContrastChosen = false;
 
 namespace {
 
@@ -288,6 +289,8 @@ void LoadSettings()
     Options.zoom = readZoom();
     Options.fitToWindow = readFlag(QStringLiteral("fittowindow"));
     Options.highContrast = readFlag(QStringLiteral("highcontrast"));
+    // A stored flag is a number; the empty text comes back only where none is stored.
+    HighContrastChosen = !readValue(QStringLiteral("highcontrast"), QString()).toString().isEmpty();
     Options.prayAloud = readFlag(QStringLiteral("prayaloud"));
     Options.advanceAutomatically = readFlag(QStringLiteral("advanceautomatically"));
     Options.speechVoice = readText(QStringLiteral("speechvoice"));

@@ -112,6 +112,9 @@ extern SessionSettings Settings;
 extern SessionSettings StartSettings;
 // The user's choices beside the session, read by LoadSettings and written by SaveSettings.
 extern Preferences Options;
+// Whether LoadSettings found "High Contrast" stored. Until it is, the program follows the desktop's
+// theme.
+extern bool HighContrastChosen;
 
 // Start-up: creates the library's main object, the application object and the help object, and
 // calls Init with the program's application object (also made the current one).

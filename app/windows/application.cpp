@@ -9,6 +9,7 @@
 #include "session/identity.h"
 #include "session/module1.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/programstyle.h"
 
 #include <QDir>
@@ -31,6 +32,10 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
 {
     ProgramStyle::useWhereFusion();
     vexl::useQtDialogs();
+    installAccessibility();
+    // A Wayland compositor knows a window's program only by this id: with it the dock finds the
+    // desktop entry, its name and its icon.
+    setDesktopFileName(QStringLiteral(ROSARY_APP_ID));
 }
 
 void RosaryApplication::awaitFontDatabase()

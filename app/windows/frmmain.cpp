@@ -15,8 +15,10 @@
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
+#include "windows/desktoptheme.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmjournal.h"
@@ -553,8 +555,10 @@ void frmMain::Form_Load()
 {
     Module1::InitLibrary();
     // The size and look chosen in an earlier run, before the window takes its stored place; a zoom
-    // chosen on a larger screen than this one comes down to what fits here.
+    // chosen on a larger screen than this one comes down to what fits here. Until the user has
+    // chosen, the look follows a dark or high-contrast desktop.
     Module1::Options.zoom = fittingZoom(Module1::Options.zoom);
+    if (!Module1::HighContrastChosen) Module1::Options.highContrast = DesktopAsksForContrast();
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
@@ -934,9 +938,8 @@ void frmMain::Timer1_Timer()
 void frmMain::setPrayerText(const QString &text)
 {
     m_txtPray->setText(text);
-    // Every setting of the description sends screen readers a DescriptionChanged event, so each
-    // step is announced, also a Hail Mary after a Hail Mary.
-    m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    // The focused picture says where the pointer now is; a reader announces it.
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
     // the next step's texts are drawn while the user prays this one.
     m_ahead->start(0);
@@ -954,7 +957,7 @@ void frmMain::prepareAhead()
 void frmMain::setMysteryText(const QString &text)
 {
     m_txtMystery->setText(text);
-    m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A new set of mysteries renames the decade.
     if (Module1::Options.showProgress) showProgress();
 }
@@ -975,7 +978,7 @@ void frmMain::setRosaryVisible(bool visible)
         return;
     }
     if (!m_timer1->isActive()) m_timer1->start();
-    m_pic->setFocus();
+    focusPicture(*m_pic);
 }
 
 void frmMain::setBackdrop(Backdrop backdrop)

@@ -186,6 +186,8 @@ void frmPic::showPicture()
     // Decoded when first shown: start-up pays for one picture, not all eight.
     if (m_wmf[m_picNo].isNull()) m_wmf[m_picNo] = QPixmap::fromImage(readPicture(m_picNo));
     m_pic->setPixmap(m_wmf[m_picNo]);
+    // A reader names the picture by its caption.
+    m_pic->setAccessibleName(m_picCaption[m_picNo]);
     layoutPicture();
 }
 
