@@ -1268,11 +1268,15 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_EQ(state.DayDone[1], kTrue);
     EXPECT_TRUE(novenaShows("Day 1: prayed"));
 
-    // Closed with Ok, it comes back from the Windows menu's last item, as it was.
+    // Closed with Ok, it comes back from the Windows menu's item after High Contrast, as it was.
     QAction *showAgain = window.mnuWindow(frmMain::NovenaWindowItem);
     const auto *windowsMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuWindowRoot"));
     ASSERT_TRUE(windowsMenu);
-    EXPECT_EQ(windowsMenu->actions().last(), showAgain);
+    const QList<QAction *> windowItems = windowsMenu->actions();
+    const qsizetype contrastAt = windowItems.indexOf(window.mnuWindow(frmMain::ContrastItem));
+    ASSERT_GE(contrastAt, 0);
+    ASSERT_LT(contrastAt + 1, windowItems.size());
+    EXPECT_EQ(windowItems[contrastAt + 1], showAgain);
     window.novenaWindow()->Command1()->click();
     ASSERT_FALSE(window.novenaWindow()->isVisible());
     EXPECT_TRUE(showAgain->isEnabled());
