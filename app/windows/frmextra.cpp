@@ -6,6 +6,7 @@
 #include "picture/resizeform.h"
 #include "platform/variant/checked.h"
 #include "session/module1.h"
+#include "windows/accessible.h"
 #include "windows/companionlayout.h"
 #include "windows/placement.h"
 #include "windows/topmost.h"
@@ -67,6 +68,17 @@ QStringList PrintArea::printedTexts() const
     return texts;
 }
 
+QList<QRectF> PrintArea::printedRects() const
+{
+    const QFontMetricsF metrics(font(), this);
+    QList<QRectF> rects;
+    for (const Printed &printed : m_printed)
+        rects.append(QRectF(Module1::TwipsToPixelsF(printed.x, logicalDpiX()),
+                            Module1::TwipsToPixelsF(printed.y, logicalDpiY()),
+                            metrics.horizontalAdvance(printed.text), metrics.height()));
+    return rects;
+}
+
 void PrintArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -98,6 +110,7 @@ CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption
     m_command1->setDefault(true);
     // Hiding, not closing: the window keeps its caption, size and text for the next display.
     connect(m_command1, &QPushButton::clicked, this, &QDialog::reject);
+    focusTextWhenRead(*this, *m_picture1);
 }
 
 void CompanionTextWindow::applyZoom()

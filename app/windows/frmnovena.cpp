@@ -21,7 +21,7 @@ constexpr int kGap = 8;
 } // namespace
 
 frmNovena::frmNovena(QWidget *parent)
-    : CompanionTextWindow(parent, QStringLiteral("Novena"), QStringLiteral("Times New Roman"))
+    : CompanionTextWindow(parent, tr("Novena"), QStringLiteral("Times New Roman"))
 {
     setObjectName(QStringLiteral("frmNovena"));
     setModal(false);
