@@ -10,7 +10,10 @@ set -euo pipefail
 # reminder's tests check its timer with systemd-analyze and run `rosary --remind` against a
 # notification service of their own on a private session bus (dbus-run-session).
 # qt6-declarative-dev: the CMake package of Qt TextToSpeech needs QtQmlIntegration, which
-# qt6-speech-dev does not pull in on Debian 12.
+# qt6-speech-dev does not pull in on Debian 12. qt6-l10n-tools: lupdate and lrelease for the windows'
+# translations; qt6-translations-l10n: Qt's own, for the standard dialogs' buttons.
+# The desktop tests: the Wayland plug-in and a compositor, a session bus and the accessibility bus
+# with its registry, Python's AT-SPI binding, and a window manager for the X server.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
   libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils openbox
@@ -18,7 +21,8 @@ pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools 
   desktop-file-utils appstream
   qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev
   scdoc reuse debhelper dpkg-dev lintian
-  sqlite3 python3-icalendar systemd dbus python3-dbus python3-gi)
+  sqlite3 python3-icalendar systemd dbus python3-dbus python3-gi qt6-l10n-tools qt6-translations-l10n
+  qt6-wayland weston dbus-x11 at-spi2-core python3-pyatspi)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -35,6 +35,9 @@ public:
     void PreviousPrayer();
     void PointAtBead();
     void ShowBeadPrayer();
+    // The prayer language changed: the prayer and the mystery of the current bead are drawn again
+    // in it. The bead stays, no companion window opens again and nothing is saved.
+    void RedrawTexts();
     // What the prayer and mystery labels will show after the next step (no mystery: empty), so
     // the window can lay them out while the user prays; nothing when the next step closes.
     struct LabelTexts

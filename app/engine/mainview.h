@@ -7,6 +7,7 @@
 #include "session/records.h"
 #include "texts/prayertexts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -49,7 +50,9 @@ struct MenuState
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
     static constexpr int SpeechSettingsItem = 9;
-    static constexpr int PrayerItems = 10;
+    static constexpr int AfterSpeech = 10;        // separator
+    static constexpr int PrayerLanguageItem = 11; // a menu of Automatic and the prayers' languages
+    static constexpr int PrayerItems = 12;
 
     // Windows (mnuWindow). Reading at any size came after the two flags.
     static constexpr int Window1Item = 0;  // "Enable Window 1"
@@ -85,7 +88,7 @@ struct MenuState
     std::array<bool, BeginItems> beginChecked{};
     std::array<bool, 2> windowChecked{}; // Window1Item and Window2Item
     bool resumeEnabled = true;
-    QString resumeCaption = QStringLiteral("Resume");
+    QString resumeCaption = QCoreApplication::translate("rosary::BeadEngine", "Resume");
 
     friend bool operator==(const MenuState &, const MenuState &) = default;
 };

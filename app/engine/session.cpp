@@ -6,6 +6,7 @@
 #include "journal/journal.h"
 #include "platform/clock/clock.h"
 #include "session/module1.h"
+#include "texts/prayerlanguage.h"
 
 #include <cmath>
 #include <utility>
@@ -103,6 +104,11 @@ void Session::SetMysteries(qint16 which)
     m_engine.setWhichmystery(which);
 }
 
+void Session::PrayerLanguageChanged()
+{
+    m_engine.RedrawTexts();
+}
+
 void Session::SetMysterySchedule(bool on, const DayVariables &day)
 {
     m_options.luminousSchedule = on;
@@ -185,6 +191,11 @@ void Session::SetSpeechSettings(const QString &voice, qint16 rate, qint32 pause)
     m_options.speechVoice = voice;
     m_options.speechRate = rate;
     m_options.speechPause = pause;
+}
+
+void Session::SetPrayerLanguage(const QString &choice)
+{
+    m_options.prayerLanguage = prayerlanguage::Choice(choice);
 }
 
 PrayAloud::Choices Session::speechChoices() const

@@ -52,6 +52,8 @@ public:
     // The Prayer menu's first two items, and Enter.
     void NextPrayer();
     void PreviousPrayer();
+    // The Prayer menu's "Prayer Language": the texts of the current bead in the language now set.
+    void PrayerLanguageChanged();
     // "Enable Window 1" (0) or "Enable Window 2" (1).
     void ToggleWindow(int index);
 
@@ -69,6 +71,9 @@ public:
     void SetPrayAloud(bool on);
     void SetAdvanceAutomatically(bool on);
     void SetSpeechSettings(const QString &voice, qint16 rate, qint32 pause);
+    // "Prayer Language": a code of the languages the prayers are kept in, or "" for Automatic; any
+    // other code is kept as Automatic.
+    void SetPrayerLanguage(const QString &choice);
     // What the reader is to do with them.
     PrayAloud::Choices speechChoices() const;
     const Preferences &options() const { return m_options; }

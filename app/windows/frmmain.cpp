@@ -9,13 +9,16 @@
 #include "platform/app/application.h"
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
+#include "texts/prayerlanguage.h"
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
+#include "windows/desktoptheme.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
 #include "windows/frmjournal.h"
@@ -28,8 +31,10 @@
 #include "windows/rosarypicture.h"
 #include "windows/sayprayer.h"
 #include "windows/sessionsave.h"
+#include "windows/translations.h"
 #include "windows/vxlabel.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,8 +68,8 @@ constexpr int kProgressExtraHeight = 336;
 struct MenuItem
 {
     int index;
-    const char16_t *caption;
-    int shortcut; // combined key code, 0 for none
+    const char *caption; // untranslated; "-" for a separator
+    int shortcut;        // combined key code, 0 for none
     bool checkable;
     int alternate = 0; // a second shortcut, 0 for none
 };
@@ -75,61 +80,76 @@ constexpr int key(QKeyCombination combination)
 }
 
 constexpr MenuItem kFileItems[] = {
-    {MenuState::ExitItem, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
+    {MenuState::ExitItem, QT_TRANSLATE_NOOP("rosary::frmMain", "E&xit"), key(Qt::CTRL | Qt::Key_X), false},
 };
 constexpr MenuItem kBeginItems[] = {
-    {MenuState::NormalItem, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
-    {MenuState::ProlifeItem, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
-    {MenuState::ChapletItem, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
-    {MenuState::AfterModes, u"-", 0, false},
-    {MenuState::ResumeItem, u"Resume", 0, false},
-    {MenuState::AfterResume, u"-", 0, false},
-    {MenuState::MysteryItem(mysteries::Joyful), u"Joyful Mysteries", 0, true},
-    {MenuState::MysteryItem(mysteries::Sorrowful), u"Sorrowful Mysteries", 0, true},
-    {MenuState::MysteryItem(mysteries::Glorious), u"Glorious Mysteries", 0, true},
+    {MenuState::NormalItem, QT_TRANSLATE_NOOP("rosary::frmMain", "&Normal Rosary"),
+     key(QKeyCombination(Qt::Key_F2)), false},
+    {MenuState::ProlifeItem, QT_TRANSLATE_NOOP("rosary::frmMain", "&Prolife Rosary"),
+     key(QKeyCombination(Qt::Key_F3)), false},
+    {MenuState::ChapletItem, QT_TRANSLATE_NOOP("rosary::frmMain", "&Chaplet of Divine Mercy"),
+     key(QKeyCombination(Qt::Key_F4)), false},
+    {MenuState::AfterModes, "-", 0, false},
+    {MenuState::ResumeItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Resume"), 0, false},
+    {MenuState::AfterResume, "-", 0, false},
+    {MenuState::MysteryItem(mysteries::Joyful), QT_TRANSLATE_NOOP("rosary::frmMain", "Joyful Mysteries"), 0,
+     true},
+    {MenuState::MysteryItem(mysteries::Sorrowful),
+     QT_TRANSLATE_NOOP("rosary::frmMain", "Sorrowful Mysteries"), 0, true},
+    {MenuState::MysteryItem(mysteries::Glorious), QT_TRANSLATE_NOOP("rosary::frmMain", "Glorious Mysteries"),
+     0, true},
     // Added later: shown under the three sets, numbered after the items that were already there.
-    {MenuState::LuminousItem, u"Luminous Mysteries", 0, true},
-    {MenuState::ScheduleItem, u"Weekly Schedule with Luminous Mysteries", 0, true},
-    {MenuState::AfterMysteries, u"-", 0, false},
-    {MenuState::NovenaItem, u"Novena", 0, true},
-    {MenuState::EditIntentionItem, u"Edit Novena Intention", 0, false},
-    {MenuState::JournalItem, u"Prayer Journal", 0, false},
+    {MenuState::LuminousItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Luminous Mysteries"), 0, true},
+    {MenuState::ScheduleItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Weekly Schedule with Luminous Mysteries"),
+     0, true},
+    {MenuState::AfterMysteries, "-", 0, false},
+    {MenuState::NovenaItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Novena"), 0, true},
+    {MenuState::EditIntentionItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Edit Novena Intention"), 0, false},
+    {MenuState::JournalItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Prayer Journal"), 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
-    {MenuState::NextItem, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
-    {MenuState::PreviousItem, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
-    {MenuState::AfterSteps, u"-", 0, false},
-    {MenuState::FatimaOneItem, u"Fatima Prayer I", 0, false},
-    {MenuState::FatimaTwoItem, u"Fatima Prayer II", 0, false},
-    {MenuState::MemorareItem, u"The Memorare", 0, false},
+    {MenuState::NextItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Next prayer"), key(Qt::CTRL | Qt::Key_N),
+     false},
+    {MenuState::PreviousItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Previous Prayer"),
+     key(Qt::CTRL | Qt::Key_P), false},
+    {MenuState::AfterSteps, "-", 0, false},
+    {MenuState::FatimaOneItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I"), 0, false},
+    {MenuState::FatimaTwoItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II"), 0, false},
+    {MenuState::MemorareItem, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare"), 0, false},
     // Added later, after the prayers, so the items that were there keep their numbers.
-    {MenuState::AfterPrayers, u"-", 0, false},
-    {MenuState::PrayAloudItem, u"Pray Aloud", 0, true},
-    {MenuState::AdvanceItem, u"Advance Automatically", 0, true},
-    {MenuState::SpeechSettingsItem, u"Speech Settings...", 0, false},
+    {MenuState::AfterPrayers, "-", 0, false},
+    {MenuState::PrayAloudItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Pray Aloud"), 0, true},
+    {MenuState::AdvanceItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Advance Automatically"), 0, true},
+    {MenuState::SpeechSettingsItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Speech Settings..."), 0, false},
+    {MenuState::AfterSpeech, "-", 0, false},
 };
 constexpr MenuItem kWindowItems[] = {
-    {MenuState::Window1Item, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
-    {MenuState::Window2Item, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
-    {MenuState::AfterWindows, u"-", 0, false},
-    {MenuState::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
-    {MenuState::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
-    {MenuState::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
-    {MenuState::AfterSizes, u"-", 0, false},
-    {MenuState::FitItem, u"Fit to Window", 0, true},
-    {MenuState::ContrastItem, u"High Contrast", 0, true},
-    {MenuState::NovenaWindowItem, u"Show Novena Window", 0, false},
-    {MenuState::ShowProgressItem, u"Show Progress", 0, true},
+    {MenuState::Window1Item, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 1"),
+     key(Qt::CTRL | Qt::Key_F1), true},
+    {MenuState::Window2Item, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 2"),
+     key(Qt::CTRL | Qt::Key_F2), true},
+    {MenuState::AfterWindows, "-", 0, false},
+    {MenuState::LargerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Larger"), key(Qt::CTRL | Qt::Key_Equal),
+     false, key(Qt::CTRL | Qt::Key_Plus)},
+    {MenuState::SmallerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Smaller"), key(Qt::CTRL | Qt::Key_Minus),
+     false},
+    {MenuState::NormalSizeItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Normal Size"),
+     key(Qt::CTRL | Qt::Key_0), false},
+    {MenuState::AfterSizes, "-", 0, false},
+    {MenuState::FitItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Fit to Window"), 0, true},
+    {MenuState::ContrastItem, QT_TRANSLATE_NOOP("rosary::frmMain", "High Contrast"), 0, true},
+    {MenuState::NovenaWindowItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Novena Window"), 0, false},
+    {MenuState::ShowProgressItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Progress"), 0, true},
 };
 
 constexpr MenuItem kHelpItems[] = {
-    {MenuState::ContentsItem, u"Contents", 0, false},
-    {MenuState::IndexItem, u"Index", 0, false},
-    {MenuState::AfterIndex, u"-", 0, false},
-    {MenuState::EmailItem, u"Contact author via Email", 0, false},
-    {MenuState::WebItem, u"Visit Vuridovur on the Web", 0, false},
-    {MenuState::AfterLinks, u"-", 0, false},
-    {MenuState::AboutItem, u"About", 0, false},
+    {MenuState::ContentsItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Contents"), 0, false},
+    {MenuState::IndexItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Index"), 0, false},
+    {MenuState::AfterIndex, "-", 0, false},
+    {MenuState::EmailItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Contact author via Email"), 0, false},
+    {MenuState::WebItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Visit Vuridovur on the Web"), 0, false},
+    {MenuState::AfterLinks, "-", 0, false},
+    {MenuState::AboutItem, QT_TRANSLATE_NOOP("rosary::frmMain", "About"), 0, false},
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
@@ -153,17 +173,17 @@ struct MenuPrayer
 {
     int index;
     qint16 id;
-    const char16_t *title;
+    const char *title; // untranslated
 };
 constexpr MenuPrayer kMenuPrayers[] = {
-    {MenuState::FatimaOneItem, 142, u"Fatima Prayer I"},
-    {MenuState::FatimaTwoItem, 143, u"Fatima Prayer II"},
-    {MenuState::MemorareItem, 144, u"The Memorare"},
+    {MenuState::FatimaOneItem, 142, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I")},
+    {MenuState::FatimaTwoItem, 143, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II")},
+    {MenuState::MemorareItem, 144, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare")},
 };
 
-const QString kFirstPrayerHint =
-    QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next "
-                   "prayer.   Press ESC to exit this program.");
+const char *const kFirstPrayerHint = QT_TRANSLATE_NOOP(
+    "rosary::frmMain", "You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to "
+                       "go to the next prayer.   Press ESC to exit this program.");
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -200,7 +220,7 @@ frmMain::frmMain()
         if (m_session.options().prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
     });
     m_aloud.onReady([this] { showSpeechItems(); });
-    setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
+    setWindowTitle(tr("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
     m_txtPray->setObjectName(QStringLiteral("txtPray"));
@@ -408,7 +428,7 @@ void frmMain::createMenus()
 {
     const auto addItems = [this](QMenu *menu, auto &slots, const auto &items, auto click) {
         for (const MenuItem &item : items) {
-            const QString caption = QString::fromUtf16(item.caption);
+            const QString caption = tr(item.caption);
             QAction *action = nullptr;
             if (caption == u"-") {
                 // A separator only: a caption would be drawn beside the line.
@@ -438,6 +458,22 @@ void frmMain::createMenus()
     addItems(prayer, m_mnuPrayer, kPrayerItems, &frmMain::mnuPrayer_Click);
     // A disabled speech item says why in its tooltip.
     prayer->setToolTipsVisible(true);
+    // Last, after the items that were there: the languages by their own names, so a user who
+    // cannot read the desktop's language finds theirs.
+    QMenu *languages = prayer->addMenu(tr("Prayer Language"));
+    languages->setObjectName(QStringLiteral("mnuPrayerLanguage"));
+    m_mnuPrayer[MenuState::PrayerLanguageItem] = languages->menuAction();
+    auto *group = new QActionGroup(languages);
+    QStringList choices{QString()};
+    choices << prayerlanguage::Codes();
+    for (const QString &code : choices) {
+        QAction *item =
+            languages->addAction(code.isEmpty() ? tr("Automatic") : prayerlanguage::NativeName(code));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { setPrayerLanguage(code); });
+        m_prayerLanguageItems.emplace_back(code, item);
+    }
     QMenu *window = bar->addMenu(tr("Windows"));
     window->setObjectName(QStringLiteral("mnuWindowRoot"));
     addItems(window, m_mnuWindow, kWindowItems, &frmMain::mnuWindow_Click);
@@ -488,6 +524,30 @@ QAction *frmMain::mnuHelp(int index) const
     return itemOf(m_mnuHelp, index);
 }
 
+QAction *frmMain::prayerLanguageItem(const QString &code) const
+{
+    for (const auto &[itemCode, item] : m_prayerLanguageItems)
+        if (itemCode == code) return item;
+    return nullptr;
+}
+
+void frmMain::setPrayerLanguage(const QString &choice)
+{
+    m_session.SetPrayerLanguage(choice);
+    applyPrayerLanguage();
+    m_session.PrayerLanguageChanged();
+    // A voice of the new language, where the engine has one.
+    applySpeech();
+}
+
+void frmMain::applyPrayerLanguage()
+{
+    const QString stored = m_session.options().prayerLanguage;
+    SetPrayerLanguage(prayerlanguage::Resolve(stored, QLocale()));
+    // A stored code this version does not know checks Automatic, which it stands for.
+    if (QAction *item = prayerLanguageItem(prayerlanguage::Choice(stored))) item->setChecked(true);
+}
+
 void frmMain::setVisible(bool visible)
 {
     // Showing the window the first time loads it, before anything of it appears.
@@ -502,8 +562,10 @@ void frmMain::Form_Load()
 {
     Module1::InitLibrary();
     // The size and look chosen in an earlier run, before the window takes its stored place; a zoom
-    // chosen on a larger screen than this one comes down to what fits here.
+    // chosen on a larger screen than this one comes down to what fits here. Until the user has
+    // chosen, the look follows a dark or high-contrast desktop.
     m_session.SetZoom(fittingZoom(m_session.options().zoom));
+    if (!Module1::HighContrastChosen) m_session.SetHighContrast(DesktopAsksForContrast());
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
@@ -519,6 +581,7 @@ void frmMain::Form_Load()
     m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
+    applyPrayerLanguage();
     applySpeech();
 
     m_day = InitVars(m_session.mysterySchedule());
@@ -665,7 +728,7 @@ void frmMain::mnuPrayer_Click(int index)
             if (prayer.index != index) continue;
             // Read aloud like every prayer, but the user asked for it: it stays until closed.
             m_aloud.takeLead();
-            SayPrayer(m_aloud, prayer.id, QString::fromUtf16(prayer.title));
+            SayPrayer(m_aloud, prayer.id, tr(prayer.title));
         }
         return;
     }
@@ -762,8 +825,20 @@ void frmMain::SpeechSettings_Click()
         vexl::speech::Speech *speech = m_aloud.engine();
         return speech ? speech->voices() : QList<vexl::speech::Voice>();
     };
-    m_aloud.onReady([this, &dialog, voices] {
+    // Said when the engine has no voice of the prayer language: the prayers are then read in the
+    // voice chosen here.
+    const auto noteLanguage = [this, &dialog](const QList<vexl::speech::Voice> &known) {
+        const QString language = CurrentPrayerLanguage();
+        dialog.setLanguageNote(known.isEmpty() || PrayAloud::HasVoiceOf(known, language)
+                                   ? QString()
+                                   : tr("The speech engine has no voice for the prayer language (%1): the "
+                                        "prayers are read in the voice chosen here.")
+                                         .arg(prayerlanguage::NativeName(language)));
+    };
+    noteLanguage(voices());
+    m_aloud.onReady([this, &dialog, voices, noteLanguage] {
         dialog.setVoices(voices());
+        noteLanguage(voices());
         showSpeechItems();
     });
     const std::optional<SpeechSettings> chosen =
@@ -821,13 +896,15 @@ void frmMain::mnuHelp_Click(int index)
         // Not waited for: the window stays usable while the mail program starts.
         // A failure names the address, so it can still be copied into a program by hand.
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
+            showMessage(tr("Unable to launch Email application\n\n%1").arg(kAuthorEmail));
         break;
     case MenuState::WebItem:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
+            showMessage(tr("Unable to launch Web Browser application\n\n%1").arg(kWebTarget));
         break;
     case MenuState::AboutItem:
+        // The help file has not been translated: a user of another language is told before it opens.
+        if (!InstalledLanguage().isEmpty()) showMessage(tr("Ruvovodi v6.0\n\nThe help file is in English."));
         Module1::Help().ShowContext(kAboutContext, false);
         break;
     default:
@@ -838,7 +915,7 @@ void frmMain::mnuHelp_Click(int index)
 void frmMain::Timer1_Timer()
 {
     if (engine().BeadNo() == 1 && !m_hintShown) {
-        m_txtMystery->setText(kFirstPrayerHint);
+        m_txtMystery->setText(tr(kFirstPrayerHint));
         m_hintShown = true;
     }
 }
@@ -846,9 +923,8 @@ void frmMain::Timer1_Timer()
 void frmMain::setPrayerText(const QString &text)
 {
     m_txtPray->setText(text);
-    // Every setting of the description sends screen readers a DescriptionChanged event, so each
-    // step is announced, also a Hail Mary after a Hail Mary.
-    m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    // The focused picture says where the pointer now is; a reader announces it.
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
     // the next step's texts are drawn while the user prays this one.
     m_ahead->start(0);
@@ -866,7 +942,7 @@ void frmMain::prepareAhead()
 void frmMain::setMysteryText(const QString &text)
 {
     m_txtMystery->setText(text);
-    m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A new set of mysteries renames the decade.
     if (m_session.options().showProgress) showProgress();
 }
@@ -887,7 +963,7 @@ void frmMain::setRosaryVisible(bool visible)
         return;
     }
     if (!m_timer1->isActive()) m_timer1->start();
-    m_pic->setFocus();
+    focusPicture(*m_pic);
 }
 
 void frmMain::setBackdrop(Backdrop backdrop)

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -61,6 +62,8 @@ public:
     QAction *mnuPrayer(int index) const;
     QAction *mnuWindow(int index) const;
     QAction *mnuHelp(int index) const;
+    // The Prayer Language menu's item of a language code ("la"), or of Automatic for "".
+    QAction *prayerLanguageItem(const QString &code) const;
     QAction *mnuPromises() const { return m_mnuPromises; }
     QAction *mnuImages() const { return m_mnuImages; }
 
@@ -126,6 +129,9 @@ public:
     void setShowProgress(bool show);
     // The look the window shows now:
     Contrast contrast() const;
+    // The prayer language chosen: a code of the languages the prayers are kept in, or "" for
+    // Automatic. The prayer and the mystery shown are drawn again in it at once, at the same bead.
+    void setPrayerLanguage(const QString &choice);
     void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
     double contentScale() const { return m_scale; }
@@ -168,11 +174,13 @@ private:
     void showNovenaItem();
     // The progress line and the ring for the position the engine stands at.
     void showProgress();
-    // Passes the speech choices of Module1::Options on, and shows the items' state.
+    // Passes the session's speech choices on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.
     void showSpeechItems(const QString &failure = QString());
     void createMenus();
+    // Sets the language the prayers are loaded in from the session's options and checks its item.
+    void applyPrayerLanguage();
 
     QWidget *m_client;
     RosaryPicture *m_pic;
@@ -190,6 +198,7 @@ private:
     std::array<QAction *, MenuState::HelpItems> m_mnuHelp{};
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
+    std::vector<std::pair<QString, QAction *>> m_prayerLanguageItems;
 
     // Before the session, which shows everything through it.
     PrayAloud m_aloud;
