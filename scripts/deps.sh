@@ -9,7 +9,7 @@ set -euo pipefail
 # qt6-speech-dev does not pull in on Debian 12.
 pkgs=(build-essential cmake ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools libgl1-mesa-dev
-  libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils
+  libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xvfb xauth x11-utils openbox
   xdotool imagemagick adwaita-icon-theme shared-mime-info fonts-liberation fonts-dejavu-core clang libclang-rt-14-dev clang-format-14
   desktop-file-utils appstream
   qt6-speech-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin qt6-declarative-dev

@@ -383,6 +383,20 @@ WindowPlacement PlacementFromRecord(const WindowRecord &record, double dpiX, dou
         std::any_of(screens.cbegin(), screens.cend(), [&](const QRect &s) { return s.intersects(geometry); });
     if (geometry.width() <= 0 || geometry.height() <= 0 || !visible)
         geometry = toRect(DecodeWindowRecord(DefaultWindowRecord(0)));
+    if (screens.isEmpty()) return WindowPlacement{geometry, record.Maximized != kFalse};
+    // The screen holding most of the window keeps all of it: a window stored larger than this screen
+    // (a zoom chosen on a larger one) or partly off it (a position stored where the window system
+    // does not tell it, as under Wayland) comes back whole inside the screen's free area.
+    const auto shared = [&](const QRect &s) {
+        const QRect common = s.intersected(geometry);
+        return qint64(common.width()) * common.height();
+    };
+    const QRect area =
+        *std::max_element(screens.cbegin(), screens.cend(),
+                          [&](const QRect &a, const QRect &b) { return shared(a) < shared(b); });
+    geometry.setSize(geometry.size().boundedTo(area.size()));
+    geometry.moveLeft(std::clamp(geometry.left(), area.left(), area.right() + 1 - geometry.width()));
+    geometry.moveTop(std::clamp(geometry.top(), area.top(), area.bottom() + 1 - geometry.height()));
     return WindowPlacement{geometry, record.Maximized != kFalse};
 }
 

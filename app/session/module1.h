@@ -155,9 +155,11 @@ int TwipsToPixels(double twips, double dpi);
 // Pixels to twips, clamped into the signed 16-bit range a record can hold.
 qint16 PixelsToTwips(double pixels, double dpi);
 
-// Where a stored record puts the window. A record with no size (a window closed maximized or
-// minimized stores zeros) or lying wholly outside every screen gets the default placement, keeping
-// its maximized flag, so the window never comes back invisible.
+// Where a stored record puts the window, given the free areas of the screens (without panels). A
+// record with no size (a window closed maximized or minimized stores zeros) or lying wholly outside
+// every screen gets the default placement, keeping its maximized flag, so the window never comes
+// back invisible; any placement is then brought whole inside the free area of the screen that holds
+// most of it, made smaller where that screen is smaller.
 WindowPlacement PlacementFromRecord(const WindowRecord &record, double dpiX, double dpiY,
                                     const QList<QRect> &screens);
 // The record a window's placement saves as: zeros with Maximized -1 when maximized, all zeros when

@@ -72,9 +72,13 @@ void PrintArea::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const double ascent = QFontMetricsF(font(), this).ascent();
+    // The rows are measured in the zoomed font's twips, so they are placed at the zoom too: rows at
+    // the design size would print the larger lines over each other.
+    const double dpiX = logicalDpiX() * windowZoom();
+    const double dpiY = logicalDpiY() * windowZoom();
     for (const Printed &printed : m_printed) {
-        const QPointF at(Module1::TwipsToPixelsF(printed.x, logicalDpiX()),
-                         Module1::TwipsToPixelsF(printed.y, logicalDpiY()) + ascent);
+        const QPointF at(Module1::TwipsToPixelsF(printed.x, dpiX),
+                         Module1::TwipsToPixelsF(printed.y, dpiY) + ascent);
         painter.drawText(at, printed.text);
     }
 }

@@ -4,6 +4,7 @@
 #include "windows/frmintention.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@ frmIntention::frmIntention(QWidget *parent)
     // presses that button.
     m_cmdApply->setAutoDefault(true);
     m_cmdCancel->setAutoDefault(true);
+    // Ctrl+Enter applies from the text box, where Enter itself breaks the line.
+    m_text1->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text1);
@@ -37,6 +40,20 @@ frmIntention::frmIntention(QWidget *parent)
     connect(m_text1, &QPlainTextEdit::textChanged, this, [this] { setChanged(true); });
     connect(m_cmdApply, &QPushButton::clicked, this, &frmIntention::cmdApply_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmIntention::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers().testFlag(Qt::ControlModifier)) {
+            // As a click on Apply: nothing while the text is unchanged.
+            m_cmdApply->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmIntention::setChanged(bool changed)

@@ -12,8 +12,9 @@ class QPushButton;
 
 namespace rosary {
 
-// The novena intention editor. Apply stays greyed until the text is edited; Cancel, Esc and the
-// title bar's close button leave the intention as it was.
+// The novena intention editor. Apply stays greyed until the text is edited; Enter in the text starts
+// a new line and Ctrl+Enter applies; Cancel, Esc and the title bar's close button leave the
+// intention as it was.
 class frmIntention : public QDialog
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     // Fills the dialog (caption, the intention) and shows it modally. Answers the edited text after
     // Apply, with its line breaks as CR LF like every text of the program, or nothing.
     std::optional<QString> Edit(const QString &caption, const QString &intention);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load(const QString &caption, const QString &intention);

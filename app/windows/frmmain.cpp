@@ -108,6 +108,7 @@ constexpr MenuItem kWindowItems[] = {
     {6, u"-", 0, false},
     {frmMain::FitItem, u"Fit to Window", 0, true},
     {frmMain::ContrastItem, u"High Contrast", 0, true},
+    {frmMain::NovenaWindowItem, u"Show Novena Window", 0, false},
 };
 
 constexpr MenuItem kHelpItems[] = {
@@ -257,9 +258,38 @@ void frmMain::relayout()
     m_txtMystery->setZoom(scale);
 }
 
+bool frmMain::fitsAt(qint16 percent) const
+{
+    const QRect area = FreeArea(*this);
+    if (area.isEmpty()) return true;
+    const QMargins frame = FrameAllowance(*this);
+    const QSize frameRoom(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const double zoom = percent / double(Preferences::NormalZoom);
+    const auto pixels = [this, zoom](int width, int height) {
+        return QSize(Module1::TwipsToPixels(width * zoom, logicalDpiX()),
+                     Module1::TwipsToPixels(height * zoom, logicalDpiY()));
+    };
+    // Around the content: the menu bar and the frame, as they are once the window is on screen.
+    const QSize around = isVisible() ? frameGeometry().size() - m_client->size()
+                                     : QSize(0, menuBar()->sizeHint().height()) + frameRoom;
+    const QSize window = pixels(ClientWidth, ClientHeight) + around;
+    const QSize greeting = pixels(frmPic::ClientWidth, frmPic::ClientHeight) + frameRoom;
+    return window.boundedTo(area.size()) == window && greeting.boundedTo(area.size()) == greeting;
+}
+
+qint16 frmMain::fittingZoom(qint16 percent) const
+{
+    while (percent > Preferences::NormalZoom && !fitsAt(percent))
+        percent = static_cast<qint16>(percent - Preferences::ZoomStep);
+    return std::max(percent, Preferences::NormalZoom);
+}
+
 void frmMain::setZoom(qint16 percent)
 {
-    if (!Preferences::isZoomStep(percent) || percent == Module1::Options.zoom) return;
+    if (!Preferences::isZoomStep(percent)) return;
+    // Larger steps stop where the window would no longer fit its screen.
+    if (percent > Module1::Options.zoom) percent = std::max(Module1::Options.zoom, fittingZoom(percent));
+    if (percent == Module1::Options.zoom) return;
     const QSize before = m_client->minimumSize();
     const QSize window = size();
     Module1::Options.zoom = percent;
@@ -267,7 +297,18 @@ void frmMain::setZoom(qint16 percent)
     // The window's own least size follows at once, so a smaller window is not held at the old one.
     layout()->activate();
     // The window grows and shrinks by what its content did, unless it fills the screen.
-    if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
+    if (!isMaximized() && !isFullScreen()) {
+        QSize grown = window + (m_client->minimumSize() - before);
+        // No larger than the screen's free area (a window already filling it grows no more), and
+        // grown near the screen's edge, it moves back inside.
+        const QRect area = FreeArea(*this);
+        const QMargins frame = FrameAllowance(*this);
+        if (!area.isEmpty())
+            grown = grown.boundedTo(area.size() -
+                                    QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+        resize(grown);
+        KeepInside(*this);
+    }
     if (m_frmExtra) {
         m_frmExtra->applyZoom();
         m_textMargin.reset();
@@ -411,7 +452,9 @@ void frmMain::setVisible(bool visible)
 void frmMain::Form_Load()
 {
     Module1::InitLibrary();
-    // The size and look chosen in an earlier run, before the window takes its stored place.
+    // The size and look chosen in an earlier run, before the window takes its stored place; a zoom
+    // chosen on a larger screen than this one comes down to what fits here.
+    Module1::Options.zoom = fittingZoom(Module1::Options.zoom);
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
@@ -606,6 +649,13 @@ void frmMain::mnuWindow_Click(int index)
             break;
         case ContrastItem:
             setHighContrast(!Module1::Options.highContrast);
+            break;
+        case NovenaWindowItem:
+            if (m_frmNovena) {
+                m_frmNovena->showAgain();
+                // The novena may have moved on (or ended) since it was closed.
+                m_session.novena().Refresh();
+            }
             break;
         default:
             break;
@@ -805,11 +855,20 @@ void frmMain::showNovena(const QString &caption, const QString &text)
     // Made the first time a novena shows it: most runs pray without one.
     if (!m_frmNovena) m_frmNovena = new frmNovena(this);
     m_frmNovena->showNovena(caption, text);
+    showNovenaItem();
+}
+
+void frmMain::showNovenaItem()
+{
+    if (QAction *item = m_mnuWindow[NovenaWindowItem])
+        item->setEnabled(m_frmNovena && m_frmNovena->hasShown() &&
+                         engine().settings().State.NovenaActive != 0);
 }
 
 void frmMain::hideNovena()
 {
     if (m_frmNovena) m_frmNovena->hideNovena();
+    showNovenaItem();
 }
 
 bool frmMain::novenaShown() const
@@ -831,6 +890,7 @@ void frmMain::showMenuState(const MenuState &menus)
         m_mnuWindow[i]->setChecked(menus.windowChecked[i]);
     m_mnuWindow[FitItem]->setChecked(Module1::Options.fitToWindow);
     m_mnuWindow[ContrastItem]->setChecked(Module1::Options.highContrast);
+    showNovenaItem();
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);

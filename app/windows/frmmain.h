@@ -45,7 +45,7 @@ public:
     static constexpr int FileItems = 1;
     static constexpr int BeginItems = 14;
     static constexpr int PrayerItems = 10;
-    static constexpr int WindowItems = 9;
+    static constexpr int WindowItems = 10;
     static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
@@ -53,6 +53,8 @@ public:
     static constexpr int NormalSizeItem = 5;
     static constexpr int FitItem = 7;
     static constexpr int ContrastItem = 8;
+    // Brings the novena window back once it was closed.
+    static constexpr int NovenaWindowItem = 9;
     // The Prayer menu's items for praying aloud, after its prayers and a separator.
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
@@ -117,7 +119,12 @@ public:
 
     // The zoom in percent (a step from 100 to 300): the window, its content and the companion
     // windows take that size; a window that is not maximized grows or shrinks with its content.
+    // A zoom at which the window or the picture window would not fit the screen's free area is
+    // lowered to the largest step that fits.
     void setZoom(qint16 percent);
+    // The largest zoom step up to `percent` at which the window and the picture window fit the free
+    // area of the window's screen, frames included (100 at the least).
+    qint16 fittingZoom(qint16 percent) const;
     // "Fit to Window": the content scales to fill the window, keeping its proportions, centred.
     void setFitToWindow(bool fit);
     // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
@@ -164,7 +171,10 @@ private:
     void prepareAhead();
     // Places the controls at the zoom, or filling the window when it is to fit.
     void relayout();
+    bool fitsAt(qint16 percent) const;
     void applyContrast();
+    // "Show Novena Window" can bring back what a running novena showed in this run.
+    void showNovenaItem();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.

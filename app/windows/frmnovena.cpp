@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -30,6 +32,13 @@ frmNovena::frmNovena(QWidget *parent)
     // the window never takes Enter away from the main window.
     Command1()->setFocusPolicy(Qt::NoFocus);
     Command1()->setAutoDefault(false);
+    // It goes where its owner goes.
+    if (parent) parent->window()->installEventFilter(this);
+}
+
+void frmNovena::showAgain()
+{
+    if (hasShown()) showNovena(windowTitle(), m_text);
 }
 
 void frmNovena::applyZoom()
@@ -60,8 +69,20 @@ bool frmNovena::novenaShown() const
     return isVisible();
 }
 
+bool frmNovena::eventFilter(QObject *watched, QEvent *event)
+{
+    // The owner moved: this window keeps its place beside it.
+    if (event->type() == QEvent::Move && isVisible() && m_placed && watched == owner())
+        placeAt(owner()->frameGeometry().topLeft() + m_offset);
+    return CompanionTextWindow::eventFilter(watched, event);
+}
+
 bool frmNovena::event(QEvent *event)
 {
+    // Wherever it comes to be (placed, following its owner or put there by the user) is its place
+    // beside the owner from now on.
+    if (event->type() == QEvent::Move && isVisible() && owner())
+        m_offset = frameGeometry().topLeft() - owner()->frameGeometry().topLeft();
     // Not every window system honours the request to show without activating (nor does a click on
     // the window): whenever this window becomes active, the main window gets the keyboard back.
     if (event->type() == QEvent::WindowActivate) {
@@ -96,16 +117,34 @@ void frmNovena::placeBesideOwner()
     if (!main) return;
     const QRect beside = main->frameGeometry();
     const QSize size = frameGeometry().size();
-    QPoint at(beside.right() + 1 + kGap, beside.top());
+    // Shown before in this run: where it was beside the owner, else on the owner's right.
+    QPoint at = m_placed ? beside.topLeft() + m_offset : QPoint(beside.right() + 1 + kGap, beside.top());
     const QScreen *screen = main->screen();
     if (screen) {
         const QRect area = screen->availableGeometry();
         // No room on the right: the left side, and failing that as far right as the screen allows.
-        if (at.x() + size.width() > area.right() + 1) at.setX(beside.left() - kGap - size.width());
+        if (!m_placed && at.x() + size.width() > area.right() + 1)
+            at.setX(beside.left() - kGap - size.width());
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
         at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
     }
+    m_offset = placeAt(at) - beside.topLeft();
+    m_placed = true;
+}
+
+QPoint frmNovena::placeAt(QPoint at)
+{
+    // Over the owner, it stays below the owner's menus: the Rosary and Prayer menus must stay in
+    // reach while the novena window is up.
+    if (const QWidget *main = owner()) {
+        const auto *window = qobject_cast<const QMainWindow *>(main);
+        const QWidget *menus = window ? window->menuWidget() : nullptr;
+        const int below = menus ? menus->mapToGlobal(QPoint(0, menus->height())).y() : main->geometry().top();
+        const QRect over(at, frameGeometry().size());
+        if (over.intersects(main->frameGeometry()) && at.y() < below) at.setY(below);
+    }
     move(at);
+    return at;
 }
 
 } // namespace rosary

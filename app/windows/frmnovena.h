@@ -10,7 +10,9 @@ namespace rosary {
 
 // "Window 2": today's novena day beside the main window, sized to its text like the extra-prayer
 // window. It is never modal and never takes the keyboard from the main window: the rosary goes on
-// with Enter while it is open. "Ok" hides it.
+// with Enter while it is open. It moves with the main window, keeping its place beside it (where the
+// user puts it, that place), and never covers the main window's menu bar. "Ok" hides it; showAgain()
+// brings back what it showed.
 class frmNovena : public CompanionTextWindow, public NovenaWindow
 {
     Q_OBJECT
@@ -23,15 +25,25 @@ public:
     bool novenaShown() const override;
     void applyZoom() override;
 
+    // Whether it has shown a novena day in this run, which showAgain() can bring back.
+    bool hasShown() const { return !m_text.isEmpty(); }
+    void showAgain();
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *owner() const;
     void placeBesideOwner();
+    // Moves the frame's top left corner to `at`, lowered where it would cover the owner's menu bar;
+    // answers where it went.
+    QPoint placeAt(QPoint at);
 
-    QString m_text; // the text shown, to lay it out again at another zoom
+    QString m_text;  // the text shown, to lay it out again at another zoom
+    QPoint m_offset; // from the owner's frame to this one's, kept as the owner moves
+    bool m_placed = false;
 };
 
 } // namespace rosary

@@ -121,7 +121,7 @@ frmPic::frmPic(QWidget *parent)
 
 void frmPic::applyZoom()
 {
-    setClientSizeTwips(*this, 3336, 4332);
+    setClientSizeTwips(*this, ClientWidth, ClientHeight);
     const QFont caption = VXLabel::labelFont(VXLabel::Weight::Regular);
     m_lblCaption->setFont(zoomedFont(caption, caption.pointSizeF()));
     applyZoomedFont(*m_cmdNext);

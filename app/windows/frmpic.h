@@ -22,6 +22,9 @@ class frmPic : public QDialog
     Q_OBJECT
 public:
     static constexpr int PictureCount = 8;
+    // The client area, in twips at the design size.
+    static constexpr int ClientWidth = 3336;
+    static constexpr int ClientHeight = 4332;
 
     // Loads the captions and greets with the picture prepared for it, or with one it picks at
     // random itself.

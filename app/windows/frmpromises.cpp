@@ -104,7 +104,11 @@ frmPromises::frmPromises(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Promises"));
     setModal(true);
-    setClientSizeTwips(*this, 5184, 3492);
+    // It opens at its design size; a user who wants to read more of the promises at once can make
+    // it larger, or maximize it, and the text flows to the new width.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(twipsToPixelsX(*this, ClientWidth), twipsToPixelsY(*this, ClientHeight));
+    setMinimumSize(twipsToPixelsX(*this, ClientWidth / 2), twipsToPixelsY(*this, ClientHeight / 2));
 
     m_rtbPromises->setGeometry(twipsRect(*this, 84, 180, 5052, 2820));
     m_rtbPromises->setOpenLinks(false);
@@ -118,9 +122,21 @@ frmPromises::frmPromises(QWidget *parent)
 
     applyZoomedFont(*m_rtbPromises);
     applyZoomedFont(*m_cmdOkay);
-    m_cmdOkay->setGeometry(twipsRect(*this, 2040, 3132, 996, 276));
     m_cmdOkay->setDefault(true);
     connect(m_cmdOkay, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmPromises::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The document keeps its margins to the window's edges and the room for the button below it;
+    // the button keeps its place from the window's centre and its bottom edge.
+    const QRect design = twipsRect(*this, 84, 180, 5052, 2820);
+    const QRect button = twipsRect(*this, 2040, 3132, 996, 276);
+    const QSize room(twipsToPixelsX(*this, ClientWidth), twipsToPixelsY(*this, ClientHeight));
+    const QSize grown = size() - room;
+    m_rtbPromises->setGeometry(QRect(design.topLeft(), design.size() + grown));
+    m_cmdOkay->setGeometry(button.translated(grown.width() / 2, grown.height()));
 }
 
 } // namespace rosary

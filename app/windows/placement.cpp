@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace rosary {
 
@@ -53,6 +54,11 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+        // A window manager may frame a window after it is shown without moving or resizing it (a
+        // fixed-size dialog under openbox): the margins are first seen when it is painted or
+        // activated.
+        case QEvent::Paint:
+        case QEvent::WindowActivate:
             if (watched == &m_window && frameMargins(m_window) != m_margins) resizeToOuter();
             break;
         default:
@@ -97,7 +103,7 @@ void RestoreWindow(QWidget &window, int slot)
 {
     QList<QRect> screens;
     for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
+        screens.append(screen->availableGeometry());
     const WindowPlacement placement = Module1::PlacementFromRecord(
         WindowSlot(Settings.windowstates, slot), window.logicalDpiX(), window.logicalDpiY(), screens);
     // The record holds the frame's place and outer size, as SaveWindow reads them back, so a
@@ -118,6 +124,30 @@ void SaveWindow(const QWidget &window, int slot)
     const WindowRecord record = Module1::RecordFromPlacement(window.frameGeometry(), show,
                                                              window.logicalDpiX(), window.logicalDpiY());
     SetWindowSlot(Settings.windowstates, slot, record);
+}
+
+QRect FreeArea(const QWidget &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins FrameAllowance(const QWidget &window)
+{
+    const QMargins known = frameMargins(window);
+    // The title bars and borders of the common window managers (20 to 37 pixels together) fit in
+    // this; the real ones replace it.
+    return known.isNull() ? QMargins(4, 32, 4, 4) : known;
+}
+
+void KeepInside(QWidget &window)
+{
+    const QRect area = FreeArea(window);
+    const QRect frame = window.frameGeometry();
+    if (area.isEmpty() || area.contains(frame)) return;
+    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window.move(left, top);
 }
 
 void UnloadOtherForms(const QWidget &mainWindow)

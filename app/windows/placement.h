@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QMargins;
+class QRect;
 class QSize;
 class QWidget;
 
@@ -16,6 +18,14 @@ void RestoreWindow(QWidget &window, int slot);
 // Writes the window's placement into slot `slot` of Settings.windowstates: the frame's position and
 // outer size, title bar and borders included.
 void SaveWindow(const QWidget &window, int slot);
+// The part of the screen the window is on that windows may take: without panels and docks.
+QRect FreeArea(const QWidget &window);
+// The window's frame as the window system reports it once the window is framed; before that, room
+// for a title bar and borders.
+QMargins FrameAllowance(const QWidget &window);
+// Moves the window's frame inside the free area of its screen, as far as it fits.
+void KeepInside(QWidget &window);
+
 // Closes every top-level window except the main one.
 void UnloadOtherForms(const QWidget &mainWindow);
 

@@ -58,6 +58,10 @@ std::optional<QHash<qint32, QString>> readMessages(db::Database &database, db::R
     return texts;
 }
 
+// The message texts are reference data: a database another program holds locked for longer than
+// this is answered as one that cannot be opened, rather than holding up every call that starts.
+constexpr std::chrono::milliseconds kMessagesLockPatience{1000};
+
 // Opens the message database at the location the store names. Every failure from here on is
 // ignored: a database that cannot be opened, or lacks its table or index, leaves what was open.
 void openMessageDatabase()
@@ -68,7 +72,7 @@ void openMessageDatabase()
             .toString();
     if (location.isEmpty()) return;
     try {
-        auto database = db::Database::Open(location);
+        auto database = db::Database::Open(location, kMessagesLockPatience);
         auto cursor = database->OpenRecordset(QStringLiteral("Messages"));
         cursor->setIndex(QStringLiteral("PrimaryKey"));
         if (gMsgRs()) gMsgRs()->Close();

@@ -89,9 +89,8 @@ Fd openLogFile(const QString &name, int flags)
 // or folder put in its place, a change of permissions. The next entry then opens the name afresh
 // and meets what a new open meets (a new file, a folder, a file no longer writable), as if each
 // entry opened the file itself. The kernel queues the note before the changing call returns, so an
-// empty queue proves the name still leads to a writable file (and NoteQueue tells an empty queue
-// without a system call). Without a watch (inotify missing or at its limits) every entry opens
-// the file by its name.
+// empty queue proves the name still leads to a writable file. Without a watch (inotify missing or
+// at its limits) every entry opens the file by its name.
 class TextLogFile
 {
 public:

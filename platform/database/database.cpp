@@ -588,7 +588,8 @@ const DispatchTable &Database::dispatchTable() const
 
 namespace {
 
-std::shared_ptr<Connection> connect(const QString &path, int flags, bool creating)
+std::shared_ptr<Connection> connect(const QString &path, int flags, bool creating,
+                                    std::chrono::milliseconds lockPatience = Database::kLockPatience)
 {
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
@@ -600,7 +601,7 @@ std::shared_ptr<Connection> connect(const QString &path, int flags, bool creatin
     }
     sqlite3_extended_result_codes(handle, 1);
     // Another program's write is waited for a while before the change fails as locked.
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, int(lockPatience.count()));
     // The first statement reads the header: a file that is no database fails here.
     connection->exec(QStringLiteral("PRAGMA foreign_keys=ON; SELECT count(*) FROM sqlite_schema"), Op::Read);
     return connection;
@@ -608,16 +609,17 @@ std::shared_ptr<Connection> connect(const QString &path, int flags, bool creatin
 
 } // namespace
 
-std::shared_ptr<Database> Database::Open(const QString &path)
+std::shared_ptr<Database> Database::Open(const QString &path, std::chrono::milliseconds lockPatience)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         raiseDb(dberr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     if (!S_ISREG(st.st_mode))
         raiseDb(dberr::CannotOpen, QStringLiteral("Cannot open database '%1': it is not a file.").arg(path));
-    auto connection = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, false);
+    auto connection = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, false, lockPatience);
     // A file or folder we may not write is read as it stands.
-    if (!connection) connection = connect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, false);
+    if (!connection)
+        connection = connect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, false, lockPatience);
     if (!connection)
         raiseDb(dberr::CannotOpen, QStringLiteral("Cannot open database '%1': %2.")
                                        .arg(path, QString::fromLocal8Bit(std::strerror(errno))));

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -260,9 +261,14 @@ public:
     ~Database() override;
     const DispatchTable &dispatchTable() const override;
 
+    // How long a statement waits for another program's lock before it fails as locked.
+    static constexpr std::chrono::milliseconds kLockPatience{5000};
+
     // Opens an existing database; FileNotFound when there is none, CannotOpen when the file is
-    // not a database or is damaged. A file that may not be written opens for reading.
-    static std::shared_ptr<Database> Open(const QString &path);
+    // not a database or is damaged. A file that may not be written opens for reading. Every
+    // statement on it waits at most lockPatience for another program's lock.
+    static std::shared_ptr<Database> Open(const QString &path,
+                                          std::chrono::milliseconds lockPatience = kLockPatience);
     // Makes a new database with the locale string kept as its metadata; DatabaseExists when the
     // file is there already.
     static std::shared_ptr<Database> Create(const QString &path, const QString &locale);

@@ -4,19 +4,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 struct inotify_event;
 
 namespace vexl::store {
 
-// An inotify queue that can tell it is still empty without a system call.
-//
-// A poll of the queue is kept armed in an io_uring. The kernel marks the ring's shared memory
-// while it queues a note, before the call that caused the note returns, so a ring found unmarked
-// proves that nothing was queued since the queue was last read: asking costs two loads from
-// memory instead of a read of the queue. Where the system has no io_uring, on a thread other than
-// the one that armed the poll, and in a child process after fork, every take reads the queue.
+// A non-blocking inotify queue. The kernel queues a note before the call that caused it returns,
+// so a take that finds the queue empty proves that nothing watched changed since the last take.
 class NoteQueue
 {
 public:
@@ -34,15 +28,8 @@ public:
     // to its end: then nothing is proven about what happened.
     bool take(const std::function<void(const inotify_event &)> &take);
 
-    // Whether the poll in the ring is used at all (the system has io_uring and it was allowed).
-    bool ringed() const { return m_ring != nullptr; }
-    // For tests of the plain way: queues made after this call read their queue at every take.
-    static void allowRing(bool allow);
-
 private:
-    struct Ring;
     int m_fd = -1;
-    std::unique_ptr<Ring> m_ring;
 };
 
 } // namespace vexl::store

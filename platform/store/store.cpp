@@ -3,22 +3,17 @@
 
 #include "platform/store/store.h"
 
-#include "platform/store/pathwatch.h"
-#include "platform/store/sqlite_statement.h"
+#include "platform/store/storefile.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QUrl>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <sqlite3.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace vexl::store {
 
@@ -26,18 +21,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// "VEXL" in the header's application id tells our store from any other SQLite file.
-constexpr int kApplicationId = 0x5645584C;
-// 1 kept each key's whole folded path, which grows with the square of a key's depth; 2 keeps
-// each key's own name below its parent.
-constexpr int kSchemaVersion = 2;
-// Settings stores are small; below this size a full quick_check at open costs a millisecond or
-// two and catches a damaged file before any value is trusted. Bigger files rely on the header
-// and schema checks and on SQLITE_CORRUPT being reported while in use.
-constexpr qint64 kQuickCheckLimit = 16 * 1024 * 1024;
 // Reads answered from memory are forgotten wholesale past this many, which no settings user
 // reaches in practice.
 constexpr qsizetype kCacheLimit = 4096;
+// How often a write goes again when the file was moved or replaced under it.
+constexpr int kWriteAttempts = 3;
 
 // A read as the caller spelled it, so a repeated read needs no folding.
 struct CacheKey
@@ -59,33 +47,6 @@ size_t qHash(const CacheKey &key, size_t seed = 0)
     return qHashMulti(seed, quint32(key.root), hash(text(key.path)), hash(text(key.name)));
 }
 
-const char kKeysTable[] = R"sql(
-CREATE TABLE IF NOT EXISTS keys(
-    id INTEGER PRIMARY KEY,
-    root INTEGER NOT NULL,
-    parent INTEGER REFERENCES keys(id),
-    fold TEXT NOT NULL,
-    name TEXT NOT NULL,
-    class TEXT NOT NULL DEFAULT '',
-    UNIQUE(parent, fold));
-)sql";
-
-const char kSchema[] = R"sql(
-CREATE TABLE IF NOT EXISTS vals(
-    key INTEGER NOT NULL REFERENCES keys(id) ON DELETE CASCADE,
-    fold TEXT NOT NULL,
-    name TEXT NOT NULL,
-    type INTEGER NOT NULL,
-    data BLOB NOT NULL,
-    PRIMARY KEY(key, fold)) WITHOUT ROWID;
-INSERT INTO keys(root, parent, fold, name)
-    SELECT r.column1, NULL, '', '' FROM (VALUES (2147483648), (2147483649), (2147483650)) r
-    WHERE NOT EXISTS (SELECT 1 FROM keys WHERE parent IS NULL AND root = r.column1);
-PRAGMA application_id = 1447385164;
-PRAGMA user_version = 2;
-)sql";
-static_assert(kApplicationId == 1447385164 && kSchemaVersion == 2, "keep kSchema in step");
-
 // A key path split into its components as written and as compared. Empty components (leading,
 // trailing or doubled backslashes) do not count, so "A\\B\" and "A\B" name the same key and ""
 // names the root.
@@ -105,50 +66,17 @@ KeyPath splitPath(const QString &path)
     return key;
 }
 
-bool isDamage(int rc)
-{
-    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
-}
-
-bool isError(int rc)
-{
-    return rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE;
-}
-
 void report(QString message)
 {
-    // One report, one line: SQLite's check results come with line breaks of their own.
+    // One report, one line: SQLite's check results come with line breaks of their own. It names
+    // the program that runs, as its other messages do: the store serves every program.
     message.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "vexl: %s\n", message.toLocal8Bit().constData());
+    const QString program = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    const QByteArray name =
+        program.isEmpty() ? QByteArray(program_invocation_short_name) : program.toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", name.constData(), message.toLocal8Bit().constData());
     std::fflush(stderr);
 }
-
-// Which file a path names: device and inode.
-struct FileId
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FileId &) const = default;
-};
-
-std::optional<FileId> fileIdOf(const QString &path, mode_t *mode = nullptr)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    if (mode) *mode = st.st_mode;
-    return FileId{st.st_dev, st.st_ino};
-}
-
-QString fileKind(mode_t mode)
-{
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    return QStringLiteral("not a regular file");
-}
-
-enum class Opened { Ok, Damaged, Unavailable };
 
 WaitHook &waitHook()
 {
@@ -168,19 +96,10 @@ std::optional<Root> rootOf(quint32 handle)
 
 struct Store::Impl
 {
-    explicit Impl(const QString &file) : path(file) {}
-    ~Impl()
-    {
-        if (held && fileIdOf(path) != held)
-            letGo();
-        else
-            close();
-    }
+    explicit Impl(const QString &path) : file(path, &Impl::onBusy, this) {}
 
-    QString path;
-    sqlite3 *db = nullptr;
-    bool writable = false;
-    bool ready = false; // schema present and statements prepared
+    StoreFile file;
+    Statements &sql = file.sql;
     bool pendingRecovery = false;
     QString damageReason;
     // What keeps the store from being written since it was opened, and what was last reported
@@ -189,55 +108,47 @@ struct Store::Impl
     Problem reported = Problem::None;
     Failure failure;
     std::recursive_mutex mutex;
-    std::optional<FileId> held; // the file the connection has open
-    int sysErrno = 0;           // the system's error number behind the last failed open
     bool inTransaction = false;
     bool transactionFailed = false;
     std::chrono::steady_clock::time_point waitStart;
 
     // Reads are answered from memory while PRAGMA data_version shows no commit by another
     // connection since they were made; this connection's own changes drop the memory.
-    bool watchable = false;
     std::optional<qint64> seenVersion;
     QHash<CacheKey, Lookup> cache;
     // While the folder's watch has seen nothing of the store's files since both the file's
     // identity and the version were last checked, neither needs checking again.
-    std::unique_ptr<PathWatch> watch;
     bool settled = false;
 
-    Statement begin, commit, rollback, dataVersion;
-    Statement rootKey, childKey, value, insertKey, upsertValue, deleteValue, firstChild, deleteValues,
-        deleteKey, subKeys, valueNames;
-
+    // Opens the file at the path, setting a damaged one aside, and tells the user what keeps it
+    // from being used or written.
     void open();
-    Opened connect(QString &reason);
-    Opened connectReadOnly(QString &reason, bool inspect);
-    Opened connectWith(const QString &name, int flags, QString &reason, bool inspect);
-    Opened inspect(QString &reason, int &version, bool quickCheck);
-    Opened makeReady(QString &reason, int version);
-    bool upgradeFromVersion1(QString &reason);
-    Opened prepareStatements(QString &reason);
-    void repairSidecarModes();
-    bool setAside(const QString &reason);
     void recover();
+    // The memory of reads goes with the connection they were made on.
+    void forget();
     void close();
     void letGo();
+    // What keeps an opened file from being written, for later refusals.
+    void noteUnwritable(const OpenResult &result);
+    void reportSetAside(const QString &reason, const std::optional<QString> &aside);
     void reportOnce(Problem problem, const QString &message);
     void reportUnavailable(const QString &reason);
     Failure failureOf(int rc) const;
     static int onBusy(void *self, int count);
-    // True when no connection is writing a commit: the write lock taken and given back at once,
-    // without waiting and without writing anything.
-    bool noCommitUnderWay();
 
     // True when rc is an error; notes damage (handled once the current call has let go of its
     // statements), a store that turned out read-only, and the failure for lastFailure().
     bool failed(int rc);
-    QString errorText() const { return QString::fromUtf8(db ? sqlite3_errmsg(db) : "no connection"); }
 
     // The file at the path is not the one held open any more (another process set it aside):
     // go on with the file now at the path.
     void followPath();
+    // What every call does first: follows the path unless the watch vouches that nothing changed.
+    void enter()
+    {
+        if (!file.watch || file.watch->changed()) settled = false;
+        followPath();
+    }
 
     // One public call: holds the lock, follows a replaced file, and after the call's statements
     // are reset replaces a store found damaged during the call with a fresh one.
@@ -246,10 +157,7 @@ struct Store::Impl
     public:
         explicit Call(Impl &d) : m_d(d), m_lock(d.mutex)
         {
-            if (!m_d.inTransaction) {
-                if (!m_d.watch || m_d.watch->changed()) m_d.settled = false;
-                m_d.followPath();
-            }
+            if (!m_d.inTransaction) m_d.enter();
         }
         ~Call()
         {
@@ -274,6 +182,8 @@ struct Store::Impl
     std::optional<KeyRow> findKey(Root root, const QStringList &folded, bool &ok);
     QStringList names(Statement &statement, Root root, const QString &path);
     bool beginWrite();
+    // A write that reached a file no longer at the path: let go of that file, and say so.
+    bool moved();
     bool fail(Problem problem, const QString &text);
     template <typename Body> bool write(Body &&body);
     // One write on an existing key: body gets the key's row id.
@@ -282,382 +192,99 @@ struct Store::Impl
 
 void Store::Impl::open()
 {
-    QString reason;
-    const Opened opened = connect(reason);
-    if (opened == Opened::Damaged) {
-        if (setAside(reason) && connect(reason) == Opened::Ok) return;
+    forget();
+    unwritable = {};
+    OpenResult result = file.open();
+    if (result.opened == Opened::Damaged) {
+        const std::optional<QString> aside = file.setAside();
+        reportSetAside(result.reason, aside);
+        if (aside) {
+            result = file.open();
+            if (result.opened == Opened::Ok) {
+                noteUnwritable(result);
+                return;
+            }
+        }
         close();
-        reportUnavailable(reason);
-    } else if (opened == Opened::Unavailable) {
-        reportUnavailable(reason);
-    } else if (!writable) {
+        reportUnavailable(result.reason);
+    } else if (result.opened == Opened::Unavailable) {
+        reportUnavailable(result.reason);
+    } else if (!file.writable) {
+        noteUnwritable(result);
         reportOnce(unwritable.problem,
                    unwritable.problem == Problem::DiskFull
                        ? QStringLiteral("settings store %1 cannot be written: the disk is "
                                         "full; changes will not be kept")
-                             .arg(path)
+                             .arg(file.path)
                        : QStringLiteral("settings store %1 is read-only; changes will not "
                                         "be kept")
-                             .arg(path));
+                             .arg(file.path));
     } else {
         reported = Problem::None;
     }
 }
 
-Opened Store::Impl::connect(QString &reason)
-{
-    close();
-    unwritable = {};
-    sysErrno = 0;
-    mode_t mode = 0;
-    const bool exists = fileIdOf(path, &mode).has_value();
-    if (exists && !S_ISREG(mode)) {
-        // Reading a pipe or a device would wait forever or read nothing real; it is left alone.
-        reason = QStringLiteral("it is %1").arg(fileKind(mode));
-        return Opened::Unavailable;
-    }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    // Watching starts before a connection takes the file's identity, so nothing after it goes
-    // unseen. One watch serves the look at the file and the connection that follows: replacing it
-    // in between (closing one inotify queue and its ring, making another) took 0.3 ms of most
-    // starts and 4 to 9 ms of some.
-    watch = std::make_unique<PathWatch>(path);
-    if (!watch->active()) watch.reset();
-    // A file that is there is looked at without writing first: what is kept aside must be byte
-    // for byte what was found.
-    if (exists && QFileInfo(path).size() > 0) {
-        const Opened looked = connectReadOnly(reason, true);
-        if (looked != Opened::Ok) return looked;
-        close();
-    }
-    repairSidecarModes();
-    Opened opened =
-        connectWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, reason, false);
-    if (opened == Opened::Ok && writable) return opened;
-    if (opened == Opened::Damaged) return opened;
-    // Remember why it cannot be written; a full disk is not a read-only file.
-    const bool full = reason.contains(QLatin1String("full")) || sysErrno == ENOSPC || sysErrno == EDQUOT;
-    unwritable = full ? Failure{Problem::DiskFull, QStringLiteral("the disk is full")}
-                      : Failure{Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
-    if (opened == Opened::Ok) return opened; // opened, but the file may not be written
-    if (!QFileInfo::exists(path)) {
-        if (full) reason = QStringLiteral("the disk is full");
-        return Opened::Unavailable;
-    }
-    const Failure keep = unwritable;
-    opened = connectReadOnly(reason, false);
-    unwritable = keep;
-    return opened;
-}
-
-Opened Store::Impl::connectReadOnly(QString &reason, bool inspect)
-{
-    // A file we may not write, or in a folder where the -wal/-shm files cannot be made: read it
-    // as it stands. "immutable" is the last resort, for a folder where even -shm cannot be made.
-    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    const int readOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-    for (const char *query : {"mode=ro", "immutable=1"}) {
-        url.setQuery(QString::fromLatin1(query));
-        const Opened opened = connectWith(url.toString(QUrl::FullyEncoded), readOnly, reason, inspect);
-        if (opened != Opened::Unavailable) return opened;
-    }
-    return Opened::Unavailable;
-}
-
-Opened Store::Impl::connectWith(const QString &name, int flags, QString &reason, bool inspectOnly)
-{
-    close();
-    const auto before = fileIdOf(path);
-    int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = errorText();
-        sysErrno = sqlite3_system_errno(db);
-        close();
-        return Opened::Unavailable;
-    }
-    // An immutable connection never looks for other writers, so its reads are never cached.
-    watchable = !name.contains(QLatin1String("immutable=1"));
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_handler(db, &Impl::onBusy, this);
-    writable = sqlite3_db_readonly(db, "main") == 0;
-
-    auto outcome = [&](int code) {
-        reason = errorText();
-        return isDamage(code) ? Opened::Damaged : Opened::Unavailable;
-    };
-    // The first statement reads the header: a file that is not a database fails here.
-    rc = sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && writable)
-        rc =
-            sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const Opened opened = outcome(rc);
-        sysErrno = sqlite3_system_errno(db);
-        // A damaged file stays open until it is set aside: closing the last connection would
-        // checkpoint and delete its -wal, the part most worth keeping.
-        if (opened == Opened::Unavailable) close();
-        return opened;
-    }
-    int version = 0;
-    Opened opened = inspect(reason, version, inspectOnly);
-    if (opened == Opened::Ok && !inspectOnly) opened = makeReady(reason, version);
-    if (opened == Opened::Unavailable) {
-        sysErrno = sqlite3_system_errno(db);
-        close();
-    } else if (opened == Opened::Ok) {
-        held = fileIdOf(path);
-        // The file was swapped while it was being opened: the connection may hold the old one.
-        if (held != before && before) held.reset();
-    }
-    return opened;
-}
-
-Opened Store::Impl::inspect(QString &reason, int &version, bool quickCheck)
-{
-    auto outcome = [&](int rc) {
-        reason = errorText();
-        return isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
-    };
-    // What is in the file: nothing yet (a new store), our two tables, or something else.
-    qint64 appId = 0;
-    QStringList tables;
-    int rc;
-    {
-        Statement query;
-        rc = query.prepare(db, "SELECT (SELECT application_id FROM pragma_application_id), "
-                               "(SELECT user_version FROM pragma_user_version), name FROM sqlite_master "
-                               "WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
-        Use use(query);
-        if (rc == SQLITE_OK) {
-            while ((rc = use.step()) == SQLITE_ROW) {
-                appId = use.integer(0);
-                version = int(use.integer(1));
-                tables << use.text(2);
-            }
-        }
-        if (isError(rc)) return outcome(rc);
-    }
-    if (tables.isEmpty()) {
-        version = 0;
-        return Opened::Ok;
-    }
-    tables.sort();
-    if (appId != kApplicationId || tables != QStringList{QStringLiteral("keys"), QStringLiteral("vals")} ||
-        version < 1 || version > kSchemaVersion) {
-        reason = QStringLiteral("not a settings store (application id %1, version %2, tables %3)")
-                     .arg(appId)
-                     .arg(version)
-                     .arg(tables.join(QStringLiteral(", ")));
-        return Opened::Damaged;
-    }
-    if (quickCheck && QFileInfo(path).size() <= kQuickCheckLimit) {
-        Statement check;
-        rc = check.prepare(db, "PRAGMA quick_check(1)");
-        Use use(check);
-        if (rc == SQLITE_OK) rc = use.step();
-        if (rc == SQLITE_ROW && use.text(0) != QStringLiteral("ok")) {
-            reason = use.text(0);
-            return Opened::Damaged;
-        }
-        if (isError(rc)) return outcome(rc);
-    }
-    return Opened::Ok;
-}
-
-Opened Store::Impl::makeReady(QString &reason, int version)
-{
-    if (version == 0) {
-        if (!writable) return Opened::Ok; // an empty file we may not write: nothing to read, nothing kept
-        // Two processes may be creating the store at once; the write lock makes one of them first
-        // and IF NOT EXISTS makes the other's attempt harmless.
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, kKeysTable, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
-            reason = errorText();
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return isDamage(rc) ? Opened::Damaged : Opened::Unavailable;
-        }
-    } else if (version == 1 && writable && !upgradeFromVersion1(reason)) {
-        return Opened::Unavailable;
-    } else if (version == 1 && !writable) {
-        reason = QStringLiteral("the store has an older layout and cannot be brought up to date here");
-        return Opened::Unavailable;
-    }
-    return prepareStatements(reason);
-}
-
-bool Store::Impl::upgradeFromVersion1(QString &reason)
-{
-    // Version 1 kept the folded path of every key; its last component is the key's folded name.
-    // Foreign keys stay off while the table is replaced so no value follows the old rows away.
-    const char *steps[] = {
-        "PRAGMA foreign_keys=OFF",
-        "BEGIN IMMEDIATE",
-        "CREATE TABLE keys2(id INTEGER PRIMARY KEY, root INTEGER NOT NULL, parent INTEGER REFERENCES "
-        "keys(id), "
-        "fold TEXT NOT NULL, name TEXT NOT NULL, class TEXT NOT NULL DEFAULT '', UNIQUE(parent, fold))",
-    };
-    int rc = SQLITE_OK;
-    for (const char *step : steps)
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, step, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        Statement rows, insert;
-        rc = rows.prepare(db, "SELECT id, root, parent, path, name, class FROM keys");
-        if (rc == SQLITE_OK)
-            rc = insert.prepare(db, "INSERT INTO keys2(id, root, parent, fold, name, class) "
-                                    "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-        if (rc == SQLITE_OK) {
-            Use read(rows);
-            while ((rc = read.step()) == SQLITE_ROW) {
-                Use add(insert);
-                add.bind(1, read.integer(0));
-                add.bind(2, read.integer(1));
-                if (read.isNull(2))
-                    add.bindNull(3);
-                else
-                    add.bind(3, read.integer(2));
-                add.bind(4, read.text(3).section(QLatin1Char('\\'), -1));
-                add.bind(5, read.text(4));
-                add.bind(6, read.text(5));
-                const int added = add.step();
-                if (added != SQLITE_DONE) {
-                    rc = added;
-                    break;
-                }
-            }
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        }
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(
-            db, "DROP TABLE keys; ALTER TABLE keys2 RENAME TO keys; PRAGMA user_version = 2; COMMIT", nullptr,
-            nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        reason = QStringLiteral("cannot bring the older layout up to date (%1)").arg(errorText());
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK;
-}
-
-Opened Store::Impl::prepareStatements(QString &reason)
-{
-    const std::pair<Statement *, const char *> statements[] = {
-        {&begin, "BEGIN IMMEDIATE"},
-        {&commit, "COMMIT"},
-        {&rollback, "ROLLBACK"},
-        {&dataVersion, "PRAGMA data_version"},
-        {&rootKey, "SELECT id FROM keys WHERE parent IS NULL AND root = ?1"},
-        {&childKey, "SELECT id, class FROM keys WHERE parent = ?1 AND fold = ?2"},
-        {&value, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2"},
-        {&insertKey, "INSERT INTO keys(root, parent, fold, name, class) VALUES(?1, ?2, ?3, ?4, ?5)"},
-        {&upsertValue, "INSERT INTO vals(key, fold, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-                       "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data"},
-        {&deleteValue, "DELETE FROM vals WHERE key = ?1 AND fold = ?2"},
-        {&firstChild, "SELECT id FROM keys WHERE parent = ?1 LIMIT 1"},
-        {&deleteValues, "DELETE FROM vals WHERE key = ?1"},
-        {&deleteKey, "DELETE FROM keys WHERE id = ?1"},
-        {&subKeys, "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold"},
-        {&valueNames, "SELECT name FROM vals WHERE key = ?1 ORDER BY fold"},
-    };
-    for (const auto &[statement, sql] : statements) {
-        const int rc = statement->prepare(db, sql);
-        if (rc != SQLITE_OK) {
-            reason = errorText();
-            // Our tables with columns missing are as unusable as a damaged file.
-            return isDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Opened::Damaged : Opened::Unavailable;
-        }
-    }
-    ready = true;
-    return Opened::Ok;
-}
-
-void Store::Impl::repairSidecarModes()
-{
-    // A run on a read-only store file makes -shm (and -wal) with the file's read-only mode; once
-    // the file may be written again they must follow it, or every change keeps failing.
-    mode_t mode = 0;
-    if (!fileIdOf(path, &mode) || !(mode & S_IWUSR)) return;
-    for (const char *suffix : {"-wal", "-shm"}) {
-        const QByteArray name = QFile::encodeName(path + QLatin1String(suffix));
-        struct stat st;
-        if (::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            (st.st_mode & 0777) != (mode & 0777) && !(st.st_mode & S_IWUSR))
-            ::chmod(name.constData(), mode & 0777);
-    }
-}
-
-bool Store::Impl::setAside(const QString &reason)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = path + QStringLiteral(".corrupt-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".corrupt-%1-%2").arg(stamp).arg(n);
-    // rename(2) and not QFile::rename: a copy would not be atomic, and another process may be
-    // looking at the same file.
-    const bool moved =
-        std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
-    if (moved) {
-        for (const char *suffix : {"-wal", "-shm", "-journal"}) {
-            const QByteArray from = QFile::encodeName(path + QLatin1String(suffix));
-            if (QFileInfo::exists(QFile::decodeName(from)))
-                std::rename(from.constData(), QFile::encodeName(aside + QLatin1String(suffix)).constData());
-        }
-        report(QStringLiteral("settings store %1 is damaged (%2); kept it as %3 and started a fresh store")
-                   .arg(path, reason, aside));
-    } else {
-        reportOnce(Problem::Unavailable,
-                   QStringLiteral("settings store %1 is damaged (%2) and cannot be set aside; settings will "
-                                  "not be kept")
-                       .arg(path, reason));
-    }
-    letGo();
-    return moved;
-}
-
 void Store::Impl::recover()
 {
     pendingRecovery = false;
-    if (setAside(damageReason)) {
-        QString reason;
-        if (connect(reason) != Opened::Ok) {
-            close();
-            reportUnavailable(reason);
-        }
+    forget();
+    const std::optional<QString> aside = file.setAside();
+    reportSetAside(damageReason, aside);
+    if (!aside) return;
+    unwritable = {};
+    const OpenResult result = file.open();
+    if (result.opened == Opened::Ok) {
+        noteUnwritable(result);
+    } else {
+        close();
+        reportUnavailable(result.reason);
     }
 }
 
-void Store::Impl::letGo()
+void Store::Impl::noteUnwritable(const OpenResult &result)
 {
-    // The file is no longer the store at the path: closing must neither checkpoint it nor delete
-    // "-wal" and "-shm" by name, which would now be the files of whatever store took its place.
-    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    close();
+    if (file.writable) return;
+    // A full disk is not a read-only file.
+    unwritable = diskFull(result)
+                     ? Failure{Problem::DiskFull, QStringLiteral("the disk is full")}
+                     : Failure{Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
 }
 
-void Store::Impl::close()
+void Store::Impl::reportSetAside(const QString &reason, const std::optional<QString> &aside)
 {
-    for (Statement *statement :
-         {&begin, &commit, &rollback, &dataVersion, &rootKey, &childKey, &value, &insertKey, &upsertValue,
-          &deleteValue, &firstChild, &deleteValues, &deleteKey, &subKeys, &valueNames})
-        statement->finalize();
-    sqlite3_close_v2(db);
-    db = nullptr;
-    ready = false;
-    writable = false;
-    watchable = false;
-    held.reset();
+    if (aside)
+        report(QStringLiteral("settings store %1 is damaged (%2); kept it as %3 and started a fresh store")
+                   .arg(file.path, reason, *aside));
+    else
+        reportOnce(Problem::Unavailable,
+                   QStringLiteral("settings store %1 is damaged (%2) and cannot be set aside; settings will "
+                                  "not be kept")
+                       .arg(file.path, reason));
+}
+
+void Store::Impl::forget()
+{
     seenVersion.reset();
     cache.clear();
     settled = false;
 }
 
+void Store::Impl::close()
+{
+    file.close();
+    forget();
+}
+
+void Store::Impl::letGo()
+{
+    file.letGo();
+    forget();
+}
+
 void Store::Impl::followPath()
 {
-    if (!held || settled) return;
-    if (fileIdOf(path) == held) return;
+    if (!file.held || settled) return;
+    if (file.atPath()) return;
     letGo();
     open();
 }
@@ -674,12 +301,12 @@ void Store::Impl::reportUnavailable(const QString &reason)
     unwritable = {Problem::Unavailable, reason};
     reportOnce(Problem::Unavailable,
                QStringLiteral("settings store %1 cannot be opened (%2); settings will not be kept")
-                   .arg(path, reason));
+                   .arg(file.path, reason));
 }
 
 Failure Store::Impl::failureOf(int rc) const
 {
-    const int sys = db ? sqlite3_system_errno(db) : 0;
+    const int sys = file.db ? sqlite3_system_errno(file.db) : 0;
     switch (rc & 0xff) {
     case SQLITE_FULL:
         return {Problem::DiskFull, QStringLiteral("the disk is full")};
@@ -691,7 +318,7 @@ Failure Store::Impl::failureOf(int rc) const
         return {Problem::ReadOnly, QStringLiteral("the file or its folder is read-only")};
     default:
         if (sys == ENOSPC || sys == EDQUOT) return {Problem::DiskFull, QStringLiteral("the disk is full")};
-        return {Problem::Failed, errorText()};
+        return {Problem::Failed, file.errorText()};
     }
 }
 
@@ -701,10 +328,10 @@ bool Store::Impl::failed(int rc)
     failure = failureOf(rc);
     if (isDamage(rc) && !pendingRecovery) {
         pendingRecovery = true;
-        damageReason = errorText();
+        damageReason = file.errorText();
     } else if (failure.problem == Problem::ReadOnly || failure.problem == Problem::DiskFull) {
         // The next change tries the file afresh, so a store that can be written again works again.
-        writable = false;
+        file.writable = false;
         unwritable = failure;
     }
     return true;
@@ -714,20 +341,6 @@ bool Store::Impl::fail(Problem problem, const QString &text)
 {
     failure = {problem, text};
     return false;
-}
-
-bool Store::Impl::noCommitUnderWay()
-{
-    sqlite3_busy_handler(db, nullptr, nullptr);
-    int rc;
-    {
-        Use use(begin);
-        rc = use.step();
-    }
-    sqlite3_busy_handler(db, &Impl::onBusy, this);
-    if (rc != SQLITE_DONE) return false;
-    Use use(rollback);
-    return use.step() == SQLITE_DONE;
 }
 
 int Store::Impl::onBusy(void *self, int count)
@@ -750,7 +363,7 @@ int Store::Impl::onBusy(void *self, int count)
 
 std::optional<qint64> Store::Impl::rootId(Root root, bool &ok)
 {
-    Use use(rootKey);
+    Use use(sql.rootKey);
     use.bind(1, qint64(quint32(root)));
     const int rc = use.step();
     ok = !failed(rc);
@@ -760,7 +373,7 @@ std::optional<qint64> Store::Impl::rootId(Root root, bool &ok)
 
 std::optional<qint64> Store::Impl::childId(qint64 parent, const QString &fold, QString *keyClass, bool &ok)
 {
-    Use use(childKey);
+    Use use(sql.childKey);
     use.bind(1, parent);
     use.bind(2, fold);
     const int rc = use.step();
@@ -784,18 +397,32 @@ std::optional<Store::Impl::KeyRow> Store::Impl::findKey(Root root, const QString
 
 bool Store::Impl::beginWrite()
 {
-    failure = {};
-    if (!ready || !writable) {
-        // The file may have become writable, or room been made, since it was opened.
-        open();
-        if (!ready || !writable) {
-            failure =
-                unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()} : unwritable;
-            return false;
+    for (int attempt = 1;; ++attempt) {
+        failure = {};
+        if (!file.ready || !file.writable) {
+            // The file may have become writable, or room been made, since it was opened.
+            open();
+            if (!file.ready || !file.writable) {
+                failure = unwritable.problem == Problem::None ? Failure{Problem::Unavailable, QString()}
+                                                              : unwritable;
+                return false;
+            }
         }
+        cache.clear();
+        if (failed(Use(sql.begin).step())) return false;
+        // The lock may have been waited for a long while; the file at the path is what counts.
+        if (file.atPath()) return true;
+        Use(sql.rollback).step();
+        if (attempt == kWriteAttempts) return moved();
+        letGo();
     }
-    cache.clear();
-    return !failed(Use(begin).step());
+}
+
+bool Store::Impl::moved()
+{
+    letGo();
+    return fail(Problem::Failed,
+                QStringLiteral("the settings store was moved or replaced while it was being written"));
 }
 
 template <typename Body> bool Store::Impl::write(Body &&body)
@@ -807,11 +434,21 @@ template <typename Body> bool Store::Impl::write(Body &&body)
         if (!body()) transactionFailed = true;
         return !transactionFailed;
     }
-    if (!beginWrite()) return false;
-    bool ok = body();
-    if (ok) ok = !failed(Use(commit).step());
-    if (!ok) Use(rollback).step(); // SQLite may already have rolled back; then this one just fails
-    return ok;
+    // A file moved or replaced under the write makes it go again to the file now at the path.
+    for (int attempt = 1;; ++attempt) {
+        if (!beginWrite()) return false;
+        bool ok = body();
+        bool away = ok && !file.atPath();
+        if (ok && !away) {
+            ok = !failed(Use(sql.commit).step());
+            away = ok && !file.atPath();
+        }
+        if (!ok || away)
+            Use(sql.rollback).step(); // SQLite may already have rolled back; then this just fails
+        if (!away) return ok;
+        if (attempt == kWriteAttempts) return moved();
+        letGo();
+    }
 }
 
 Store::Store(const QString &path) : d(std::make_unique<Impl>(path))
@@ -858,7 +495,7 @@ void Store::setWaitHook(WaitHook hook)
 
 QString Store::path() const
 {
-    return d->path;
+    return d->file.path;
 }
 
 Failure Store::lastFailure() const
@@ -890,14 +527,14 @@ bool Store::createKey(Root root, const QString &path, const QString &keyClass)
         if (!ok) return false;
         if (!parent) {
             // The root rows come with the schema; put one back if some tool removed it.
-            Use use(d->insertKey);
+            Use use(d->sql.insertKey);
             use.bind(1, qint64(quint32(root)));
             use.bindNull(2);
             use.bind(3, QString());
             use.bind(4, QString());
             use.bind(5, QString());
             if (d->failed(use.step())) return false;
-            parent = sqlite3_last_insert_rowid(d->db);
+            parent = sqlite3_last_insert_rowid(d->file.db);
         }
         for (qsizetype i = 0; i < key.parts.size(); ++i) {
             if (auto existing = d->childId(*parent, key.folded[i], nullptr, ok)) {
@@ -905,14 +542,14 @@ bool Store::createKey(Root root, const QString &path, const QString &keyClass)
                 continue;
             }
             if (!ok) return false;
-            Use use(d->insertKey);
+            Use use(d->sql.insertKey);
             use.bind(1, qint64(quint32(root)));
             use.bind(2, *parent);
             use.bind(3, key.folded[i]);
             use.bind(4, key.parts[i]);
             use.bind(5, i + 1 == key.parts.size() ? keyClass : QString());
             if (d->failed(use.step())) return false;
-            parent = sqlite3_last_insert_rowid(d->db);
+            parent = sqlite3_last_insert_rowid(d->file.db);
         }
         return true;
     });
@@ -929,7 +566,7 @@ Lookup Store::lookup(Root root, const QString &path, const QString &valueName) c
 {
     Lookup result;
     Impl::Call call(*d);
-    if (!d->ready) {
+    if (!d->file.ready) {
         // The root key exists even when there is no usable file behind the store.
         result.keyFound = splitPath(path).parts.isEmpty();
         return result;
@@ -938,15 +575,15 @@ Lookup Store::lookup(Root root, const QString &path, const QString &valueName) c
     // version says, and a newer commit changes the version, so nothing stale is ever served.
     CacheKey cacheKey{root, path, valueName};
     bool trusted = false;
-    if (d->watchable && d->settled) {
+    if (d->file.watchable && d->settled) {
         if (const auto hit = d->cache.constFind(cacheKey); hit != d->cache.cend()) return *hit;
     }
-    if (d->watchable) {
+    if (d->file.watchable) {
         // Settling needs more than a quiet queue: another connection's last write to the log comes
         // before its commit is visible, and nothing is noted after it. So the version is read only
         // once no commit can be under way (the file's identity was checked when this call began).
-        const bool settles = d->watch && !d->inTransaction && (d->settled || d->noCommitUnderWay());
-        Use use(d->dataVersion);
+        const bool settles = d->file.watch && !d->inTransaction && (d->settled || d->file.noCommitUnderWay());
+        Use use(d->sql.dataVersion);
         const int rc = use.step();
         if (rc == SQLITE_ROW) {
             trusted = true;
@@ -968,7 +605,7 @@ Lookup Store::lookup(Root root, const QString &path, const QString &valueName) c
     if (row) {
         result.keyFound = true;
         result.keyClass = row->keyClass;
-        Use use(d->value);
+        Use use(d->sql.value);
         use.bind(1, row->id);
         use.bind(2, valueName.toCaseFolded());
         const int rc = use.step();
@@ -1016,7 +653,7 @@ bool Store::setValue(Root root, const QString &path, const QString &valueName, V
             QStringLiteral("a value name may have at most %1 characters").arg(kMaxValueNameLength));
     }
     return d->writeKey(root, path, [&](qint64 id) {
-        Use use(d->upsertValue);
+        Use use(d->sql.upsertValue);
         use.bind(1, id);
         use.bind(2, valueName.toCaseFolded());
         use.bind(3, valueName);
@@ -1029,10 +666,10 @@ bool Store::setValue(Root root, const QString &path, const QString &valueName, V
 bool Store::deleteValue(Root root, const QString &path, const QString &valueName)
 {
     return d->writeKey(root, path, [&](qint64 id) {
-        Use use(d->deleteValue);
+        Use use(d->sql.deleteValue);
         use.bind(1, id);
         use.bind(2, valueName.toCaseFolded());
-        return !d->failed(use.step()) && sqlite3_changes(d->db) > 0;
+        return !d->failed(use.step()) && sqlite3_changes(d->file.db) > 0;
     });
 }
 
@@ -1041,15 +678,15 @@ bool Store::deleteKey(Root root, const QString &path)
     if (splitPath(path).parts.isEmpty()) return false;
     return d->writeKey(root, path, [&](qint64 id) {
         {
-            Use child(d->firstChild);
+            Use child(d->sql.firstChild);
             child.bind(1, id);
             const int rc = child.step();
             if (rc == SQLITE_ROW || d->failed(rc)) return false; // a key with subkeys stays
         }
-        Use values(d->deleteValues);
+        Use values(d->sql.deleteValues);
         values.bind(1, id);
         if (d->failed(values.step())) return false;
-        Use self(d->deleteKey);
+        Use self(d->sql.deleteKey);
         self.bind(1, id);
         return !d->failed(self.step());
     });
@@ -1059,7 +696,7 @@ QStringList Store::Impl::names(Statement &statement, Root root, const QString &p
 {
     QStringList result;
     Call call(*this);
-    if (!ready) return result;
+    if (!file.ready) return result;
     bool ok = true;
     const auto row = findKey(root, splitPath(path).folded, ok);
     if (!row) return result;
@@ -1074,19 +711,19 @@ QStringList Store::Impl::names(Statement &statement, Root root, const QString &p
 
 QStringList Store::subKeys(Root root, const QString &path) const
 {
-    return d->names(d->subKeys, root, path);
+    return d->names(d->sql.subKeys, root, path);
 }
 
 QStringList Store::valueNames(Root root, const QString &path) const
 {
-    return d->names(d->valueNames, root, path);
+    return d->names(d->sql.valueNames, root, path);
 }
 
 Store::Transaction::Transaction(Store &store) : m_store(store)
 {
     Impl &d = *m_store.d;
     d.mutex.lock();
-    d.followPath();
+    d.enter();
     d.transactionFailed = !d.beginWrite();
     d.inTransaction = true;
 }
@@ -1095,7 +732,7 @@ Store::Transaction::~Transaction()
 {
     Impl &d = *m_store.d;
     if (!m_done) {
-        if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
+        if (d.file.db && !sqlite3_get_autocommit(d.file.db)) Use(d.sql.rollback).step();
         d.cache.clear();
         d.inTransaction = false;
     }
@@ -1110,13 +747,20 @@ bool Store::Transaction::commit()
     m_done = true;
     d.inTransaction = false;
     if (d.transactionFailed) {
-        if (d.db && !sqlite3_get_autocommit(d.db)) Use(d.rollback).step();
+        if (d.file.db && !sqlite3_get_autocommit(d.file.db)) Use(d.sql.rollback).step();
         return false;
     }
-    if (d.failed(Use(d.commit).step())) {
-        Use(d.rollback).step();
+    // The group cannot be made again here: a file moved or replaced under it is told to the caller,
+    // whose next try goes to the file at the path.
+    if (!d.file.atPath()) {
+        Use(d.sql.rollback).step();
+        return d.moved();
+    }
+    if (d.failed(Use(d.sql.commit).step())) {
+        Use(d.sql.rollback).step();
         return false;
     }
+    if (!d.file.atPath()) return d.moved();
     d.failure = {};
     return true;
 }

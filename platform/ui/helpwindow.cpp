@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtEndian>
+#include <algorithm>
 
 namespace vexl {
 
@@ -39,6 +40,27 @@ QString placeValueName(const QString &window)
 {
     return window == QStringLiteral("main") ? QStringLiteral("HelpWindow")
                                             : QStringLiteral("HelpWindow.") + window;
+}
+
+// Room kept around a window's inside for the frame a window manager gives it (a title bar and thin
+// borders), which is known only once the window is on screen.
+constexpr QMargins kFrameAllowance(8, 40, 8, 8);
+
+// The free area (without panels) of the screen the window will be on.
+QRect freeArea(const QWidget &window, const QPoint &at)
+{
+    const QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// `place` moved and if need be made smaller so that it lies inside `area`.
+QRect inside(QRect place, const QRect &area)
+{
+    place.setSize(place.size().boundedTo(area.size()));
+    place.moveLeft(std::clamp(place.left(), area.left(), area.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), area.top(), area.bottom() + 1 - place.height()));
+    return place;
 }
 } // namespace
 
@@ -114,6 +136,9 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A size asked for (by the user or a HELP_SETWINPOS) is taken even when the buttons then no
+    // longer fit: the layout sets no least size on the window.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(bar);
 
     if (engine && name == QStringLiteral("main")) {
@@ -125,12 +150,23 @@ HelpWindow::HelpWindow(QHelpEngine *engine, const QString &name, const QString &
         m_split->setStretchFactor(1, 3);
         m_split->setSizes({220, 560});
         layout->addWidget(m_split);
-        resize(800, 600);
         m_browser->viewport()->installEventFilter(this);
     } else {
         layout->addWidget(m_browser);
-        resize(560, 480);
     }
+    // Its usual size, made smaller on a small screen, in the middle of the screen's free area; a
+    // place kept from an earlier run comes in its stead.
+    const QRect room = freeArea(*this, QPoint()).marginsRemoved(kFrameAllowance);
+    QRect place(QPoint(), (m_navigation ? QSize(800, 600) : QSize(560, 480)).boundedTo(room.size()));
+    place.moveCenter(room.center());
+    setGeometry(place);
+
+    // Esc and Ctrl+W close the window, as they close a viewer's window on the desktop.
+    auto *closing = new QAction(this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closing->setShortcutContext(Qt::WindowShortcut);
+    addAction(closing);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
 
     QAction *back = addButton(tr("Back"));
     QAction *forward = addButton(tr("Forward"));
@@ -327,15 +363,13 @@ void HelpWindow::restorePlace()
         f[i] = qFromLittleEndian<qint32>(kept->data.constData() + 4 * i);
     QRect place(f[0], f[1], f[2], f[3]);
     if (place.width() <= 0 || place.height() <= 0 || f[4] < 0 || f[4] > 1) return;
-    // A place on a screen that is gone keeps its size on the screen there is.
-    const QScreen *on = QGuiApplication::screenAt(place.center());
-    if (!on) {
-        const QScreen *primary = QGuiApplication::primaryScreen();
-        if (!primary) return;
-        const QRect room = primary->availableGeometry();
-        place.setSize(place.size().boundedTo(room.size()));
-        place.moveCenter(room.center());
-    }
+    // A place on a screen that is gone keeps its size on the screen there is, in its middle; a
+    // place reaching out of the screen's free area comes back inside it, frame and all, smaller if
+    // the screen is now smaller.
+    const QRect area = freeArea(*this, place.center());
+    if (area.isEmpty()) return;
+    if (!QGuiApplication::screenAt(place.center())) place.moveCenter(area.center());
+    if (!area.contains(place)) place = inside(place, area.marginsRemoved(kFrameAllowance));
     setGeometry(place);
     if (f[4] == 1) setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -42,6 +42,7 @@ const QString kFirstTopic = QStringLiteral("firstTopic");
 // That the help file passed the check of what it holds, by the check's version.
 const QString kChecked = QStringLiteral("checked");
 constexpr int kCheckVersion = 1;
+const QString kTitle = QStringLiteral("title");
 
 // Kept as JSON text: the collection file stores a custom value as a plain SQL value.
 QVariantMap keptIn(const QHelpEngineCore &engine)
@@ -74,17 +75,16 @@ QString windowsFileOf(QHelpEngine &engine, const QString &ns)
 }
 
 // The named windows a "windows" file defines (see the header), by lower-case name, with their
-// captions; "main" is always there.
-std::map<QString, QString> windowsOf(const QString &text, const QString &title)
+// captions; "main" is always there. An empty caption stands for the help file's title.
+std::map<QString, QString> windowsOf(const QString &text)
 {
-    std::map<QString, QString> out{{kMain, title}};
+    std::map<QString, QString> out{{kMain, QString()}};
     static const QRegularExpression line(QStringLiteral("^\\s*([A-Za-z0-9_]{1,8})(?:\\s+(.*\\S))?\\s*$"));
     for (const QString &entry : text.split(u'\n')) {
         if (entry.trimmed().isEmpty() || entry.trimmed().startsWith(u'#')) continue;
         const QRegularExpressionMatch m = line.match(entry);
         if (!m.hasMatch()) continue; // a line of another form defines nothing
-        const QString caption = m.captured(2);
-        out[m.captured(1).toLower()] = caption.isEmpty() ? title : caption;
+        out[m.captured(1).toLower()] = m.captured(2);
     }
     return out;
 }
@@ -112,6 +112,7 @@ struct QtHelpEngine::File
     QVariantMap kept; // as in the collection file
     std::unique_ptr<QHelpEngine> engine;
     std::map<QString, QString> captions;
+    QString title; // the first entry of the contents, once known
     std::map<QString, QPointer<HelpWindow>> windows;
     QPointer<HelpPopup> popup;
     std::optional<QUrl> contentsTopic; // set by HELP_SETCONTENTS
@@ -259,11 +260,25 @@ QtHelpEngine::File *QtHelpEngine::open(const QString &helpFile)
     file->path = path;
     file->ns = ns;
     file->stamp = stamp;
-    file->captions =
-        windowsOf(kept.value(kWindows).toString(), QObject::tr("%1 Help").arg(info.completeBaseName()));
+    file->captions = windowsOf(kept.value(kWindows).toString());
+    // The help file's title is the first entry of its contents, as a help viewer shows it at the
+    // top of the list; until the contents are read (the file's first run) the file's name stands in.
+    file->title = kept.value(kTitle).toString();
+    if (file->title.isEmpty()) file->title = QObject::tr("%1 Help").arg(info.completeBaseName());
     file->kept = kept;
     file->engine = std::move(engine);
     File *out = file.get();
+    QHelpContentModel *contents = out->engine->contentModel();
+    QObject::connect(contents, &QHelpContentModel::contentsCreated, out->engine.get(), [out, contents] {
+        const QHelpContentItem *first =
+            contents->rowCount() > 0 ? contents->contentItemAt(contents->index(0, 0)) : nullptr;
+        if (!first || first->title().isEmpty() || first->title() == out->title) return;
+        out->title = first->title();
+        out->kept.insert(kTitle, out->title);
+        keep(*out->engine, out->kept);
+        for (auto &[name, window] : out->windows)
+            if (window && out->captions.at(name).isEmpty()) window->setWindowTitle(out->title);
+    });
     m_files[path] = std::move(file);
     return out;
 }
@@ -286,7 +301,8 @@ HelpWindow *QtHelpEngine::windowOf(File &file, const QString &name)
     const QString key = name.toLower();
     QPointer<HelpWindow> &slot = file.windows[key];
     if (!slot) {
-        slot = new HelpWindow(file.engine.get(), key, file.captions.at(key));
+        const QString &caption = file.captions.at(key);
+        slot = new HelpWindow(file.engine.get(), key, caption.isEmpty() ? file.title : caption);
         HelpWindow *w = slot.data();
         QObject::connect(w, &HelpWindow::helpOnHelpRequested, w, [w] { w->showPage(kHelpOnHelp); });
         w->restorePlace();

@@ -22,9 +22,12 @@ class HelpWindow;
 //   - its contents are the project's <toc>, its keyword index the <keyword>s;
 //   - context number N is the keyword whose id attribute is the decimal text of N, e.g.
 //     <keyword name="About" id="1" ref="about.html"/>;
+//   - its title is the title of the first entry of its contents; a window is captioned with it
+//     unless the file names the window's caption itself;
 //   - it may list a file named "windows" among its <files> to define named windows beside "main",
 //     which always exists. One window a line, its name (up to 8 characters, letters, digits and
-//     "_") and, after blanks, its caption; blank lines and lines starting with "#" are skipped:
+//     "_") and, after blanks, its caption (none: the help file's title); blank lines and lines
+//     starting with "#" are skipped:
 //         # name   caption
 //         main     Rosary Help
 //         picture  Pictures

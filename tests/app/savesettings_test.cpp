@@ -12,9 +12,11 @@
 #include "support/storeprocess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +132,90 @@ TEST(SaveSettings, AKillDuringTheSaveLeavesAllFiveValuesOfOneSession)
         })) << "the saving child stopped by itself";
         EXPECT_GE(storedRound(), 0) << "the five stored values are not of one session";
         vexl::store::Store::reset();
+    }
+}
+
+// What becomes of the store's file while the program runs, between its start and its exit save.
+struct AwayCase
+{
+    const char *label;
+    bool moved;     // the file goes to "<path>.moved"; else it is deleted
+    bool sideFiles; // its -wal and -shm go with it
+    bool replaced;  // another program's store is then put at the path
+};
+
+// The round of the session in the store at path, read through a connection of its own.
+int roundIn(const QString &path)
+{
+    vexl::store::Store store(path);
+    std::vector<QByteArray> values;
+    for (const char *name : kNames)
+        values.push_back(store
+                             .queryValue(vexl::store::Root::CurrentUser, vexl::testing::kProgramDefaults,
+                                         QString::fromLatin1(name))
+                             .value_or(vexl::store::Value{})
+                             .data);
+    const int round = DecodeBeadRecord(QString::fromLatin1(values[2])).BeadNo;
+    return values == roundValues(round) ? round : -1;
+}
+
+TEST(SaveSettings, TheExitSaveReachesTheStoreAtThePathWhateverBecameOfTheFileOpenedAtStart)
+{
+    const AwayCase cases[] = {
+        {"moved", true, false, false},
+        {"moved with its side files", true, true, false},
+        {"deleted", false, false, false},
+        {"replaced", false, false, true},
+    };
+    for (const AwayCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        vexl::testing::TempStore temp;
+        const QString path = temp.path();
+        const QString moved = path + QStringLiteral(".moved");
+        startProgram();
+        setRound(1);
+        Module1::SaveSettings();
+        // The first session sits in the log beside the file, as between two saves of a run.
+        ASSERT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        for (const char *suffix : {"", "-wal", "-shm"}) {
+            if (*suffix && !c.sideFiles) continue;
+            const QString from = path + QLatin1String(suffix);
+            if (c.moved)
+                ASSERT_TRUE(QFile::rename(from, moved + QLatin1String(suffix)));
+            else
+                ASSERT_TRUE(QFile::remove(from));
+        }
+        if (c.replaced) {
+            const QString other = path + QStringLiteral(".other");
+            {
+                vexl::store::Store theirs(other);
+                ASSERT_TRUE(theirs.createKey(vexl::store::Root::CurrentUser, QStringLiteral("Theirs")));
+                ASSERT_TRUE(theirs.setValue(vexl::store::Root::CurrentUser, QStringLiteral("Theirs"),
+                                            QStringLiteral("Own"), vexl::store::ValueType::Text, "kept"));
+            }
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()),
+                      0);
+        }
+
+        setRound(2);
+        EXPECT_EQ(vexl::testing::errorOf([] { Module1::SaveSettings(); }), 0);
+        Module1::ReleaseLibraryObjects();
+        vexl::store::Store::reset(); // the program ended
+
+        EXPECT_EQ(roundIn(path), 2);
+        if (c.replaced) {
+            vexl::store::Store theirs(path);
+            EXPECT_EQ(theirs
+                          .queryValue(vexl::store::Root::CurrentUser, QStringLiteral("Theirs"),
+                                      QStringLiteral("Own"))
+                          .value_or(vexl::store::Value{})
+                          .data,
+                      QByteArray("kept"));
+        }
+        // The moved file is whole on its own: nothing of it stayed behind in a log at the path.
+        if (c.moved) {
+            EXPECT_EQ(roundIn(moved), 1);
+        }
     }
 }
 

@@ -332,6 +332,63 @@ TEST(ExtraPrayerWindow, EnterAndEscapeCloseIt)
     }
 }
 
+// The rows of ink in a picture of printed text: top and bottom (inclusive) of each run of rows
+// holding a dark pixel.
+std::vector<std::pair<int, int>> inkRows(const QImage &image)
+{
+    std::vector<std::pair<int, int>> rows;
+    bool inInk = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !inInk) rows.push_back({y, y});
+        if (ink) rows.back().second = y;
+        inInk = ink;
+    }
+    return rows;
+}
+
+// At every zoom the printed text is the design-size picture enlarged: each line as much lower and
+// as much taller as the zoom says (within a pixel a line), none printed over another, the blank
+// line between paragraphs kept, and all of them inside the text area.
+TEST(CompanionWindows, PrintedTextKeepsItsProportionsAtEveryZoom)
+{
+    const QString text = QStringLiteral("Hail Mary, full of grace,\r\nthe Lord is with thee.\r\n\r\n"
+                                        "Holy Mary, Mother of God,");
+    const auto printedAt = [&](CompanionTextWindow &window, qint16 zoom) {
+        Module1::Options.zoom = zoom;
+        window.applyZoom();
+        FillCompanionWindow(window, text);
+        return inkRows(window.Picture1()->grab().toImage());
+    };
+    frmExtra extra;
+    frmNovena novena;
+    for (CompanionTextWindow *window :
+         {static_cast<CompanionTextWindow *>(&extra), static_cast<CompanionTextWindow *>(&novena)}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        const auto design = printedAt(*window, Preferences::NormalZoom);
+        ASSERT_EQ(design.size(), 3u);
+        const int pitch = design[1].first - design[0].first;
+        EXPECT_GT(design[2].first - design[1].first, pitch * 3 / 2) << "the blank line";
+        for (qint16 zoom = Preferences::NormalZoom + Preferences::ZoomStep; zoom <= Preferences::LargestZoom;
+             zoom += Preferences::ZoomStep) {
+            SCOPED_TRACE(zoom);
+            const double scale = zoom / 100.0;
+            const auto zoomed = printedAt(*window, zoom);
+            ASSERT_EQ(zoomed.size(), design.size());
+            for (size_t line = 0; line < design.size(); ++line) {
+                SCOPED_TRACE(line);
+                EXPECT_NEAR(zoomed[line].first, design[line].first * scale, line + 1.0);
+                EXPECT_NEAR(zoomed[line].second - zoomed[line].first,
+                            (design[line].second - design[line].first) * scale, 2.0);
+            }
+            EXPECT_LT(zoomed.back().second, window->Picture1()->height());
+        }
+    }
+    Module1::Options.zoom = Preferences::NormalZoom;
+}
+
 TEST(NovenaWindow, HoldsTheSameControls)
 {
     frmNovena novena;
@@ -405,6 +462,41 @@ TEST(PromisesWindow, HeadingKeepsToItsTwoLines)
     EXPECT_EQ(format.fontWeight(), QFont::Bold);
     EXPECT_GE(format.fontPointSize(), 9);
     EXPECT_LE(format.fontPointSize(), 14);
+    promises.hide();
+}
+
+// It opens at its design size and can be made larger, maximized too: the document takes the room,
+// its text flows to the new width (fewer, longer lines), and Okay stays below it, centred.
+TEST(PromisesWindow, ResizesAndTheTextReflows)
+{
+    frmPromises promises;
+    const QSize design(twipsToPixelsX(promises, 5184), twipsToPixelsY(promises, 3492));
+    promises.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(promises.size(), design);
+    const QTextDocument *document = promises.rtbPromises()->document();
+    const double tallAtDesign = document->size().height();
+    const QSize boxAtDesign = promises.rtbPromises()->size();
+
+    const auto expectLaidOut = [&](const QSize &size) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(promises.size(), size);
+        const QRect box = promises.rtbPromises()->geometry();
+        const QRect okay = promises.cmdOkay()->geometry();
+        EXPECT_EQ(box.size(), boxAtDesign + (size - design));
+        EXPECT_LT(document->size().height(), tallAtDesign) << "the lines are longer, so fewer";
+        EXPECT_GT(okay.top(), box.bottom());
+        EXPECT_LE(okay.bottom(), promises.height());
+        EXPECT_NEAR(okay.center().x(), promises.width() / 2, promises.width() / 20);
+    };
+    const QSize larger = design * 2;
+    promises.resize(larger);
+    expectLaidOut(larger);
+    promises.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(promises.isMaximized());
+    EXPECT_GT(promises.width(), design.width());
+    expectLaidOut(promises.size());
     promises.hide();
 }
 

@@ -245,6 +245,8 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 6, "-", "", false},
         {&frmMain::mnuWindow, 7, "Fit to Window", "", true},
         {&frmMain::mnuWindow, 8, "High Contrast", "", true},
+        // Nothing to bring back before a novena has shown its window.
+        {&frmMain::mnuWindow, 9, "Show Novena Window", "", false, false},
         {&frmMain::mnuHelp, 0, "Contents", "", false},
         {&frmMain::mnuHelp, 1, "Index", "", false},
         {&frmMain::mnuHelp, 2, "-", "", false},
@@ -1254,6 +1256,19 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_EQ(state.DayDone[1], kTrue);
     EXPECT_TRUE(novenaShows("Day 1: prayed"));
 
+    // Closed with Ok, it comes back from the Windows menu's last item, as it was.
+    QAction *showAgain = window.mnuWindow(frmMain::NovenaWindowItem);
+    const auto *windowsMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuWindowRoot"));
+    ASSERT_TRUE(windowsMenu);
+    EXPECT_EQ(windowsMenu->actions().last(), showAgain);
+    window.novenaWindow()->Command1()->click();
+    ASSERT_FALSE(window.novenaWindow()->isVisible());
+    EXPECT_TRUE(showAgain->isEnabled());
+    showAgain->trigger();
+    EXPECT_TRUE(window.novenaWindow()->isVisible());
+    EXPECT_TRUE(novenaShows("Day 1: prayed"));
+    EXPECT_EQ(window.engine().RosaryMode(), RosaryKind::Prolife) << "no mode entered for it";
+
     dialogs.dialogs().push(vexl::MsgAnswer::Yes);
     window.mnuBegin(10)->trigger();
     ASSERT_EQ(dialogs.dialogs().requests().size(), 1u);
@@ -1263,6 +1278,7 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_FALSE(window.mnuWindow(1)->isChecked());
     EXPECT_FALSE(window.picture()->isVisible());
     EXPECT_FALSE(window.novenaWindow()->isVisible());
+    EXPECT_FALSE(showAgain->isEnabled()) << "no novena to show";
     window.close();
 }
 

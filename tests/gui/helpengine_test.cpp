@@ -84,7 +84,6 @@ TEST_F(HelpEngineTest, ContentsOpenTheMainWindowAtTheListAndTheFirstTopic)
         ASSERT_TRUE(ask(command));
         ASSERT_TRUE(main());
         EXPECT_TRUE(main()->isVisible());
-        EXPECT_EQ(main()->windowTitle(), QStringLiteral("Fixture Help"));
         EXPECT_TRUE(eventually([&] { return shown() == page("welcome.html"); }))
             << shown().toString().toStdString();
         EXPECT_EQ(main()->currentList(), 0);
@@ -254,6 +253,9 @@ TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
     EXPECT_TRUE(main()->isVisible());
     EXPECT_EQ(main()->pos(), screen.topLeft() + QPoint(screen.width() / 4, screen.height() / 2));
     EXPECT_EQ(main()->size(), QSize(screen.width() / 2, screen.height() * 3 / 8));
+    // A size narrower than its buttons need is taken as asked.
+    ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("main", 0, 0, 32, 64, 1).encode())));
+    EXPECT_EQ(main()->size(), QSize(screen.width() / 32, screen.height() / 16));
 
     // A window the help file defines, with its own caption, in this run and in the next one, which
     // finds the help file's windows in its collection file; hidden again by HW_HIDE.
@@ -275,6 +277,38 @@ TEST_F(HelpEngineTest, SetWinPosPlacesTheNamedWindowInHelpCoordinates)
     EXPECT_FALSE(ask(HELP_SETWINPOS, HelpData::record(record("nosuch", 0, 0, 512, 512, 1).encode())));
     EXPECT_FALSE(m_engine->window(kFixture, QStringLiteral("nosuch")));
     EXPECT_FALSE(ask(HELP_SETWINPOS, HelpData::record(record("main", 0, 0, 512, 512, 1).encode().left(32))));
+}
+
+// The main window is titled by the help file's title (the first entry of its contents), at once in a
+// later run, which finds it kept; a window the file gives a caption keeps it. Esc and Ctrl+W close
+// either window.
+TEST_F(HelpEngineTest, WindowsAreTitledByTheHelpFileAndCloseOnEscOrCtrlW)
+{
+    const QString title = QStringLiteral("The Fixture Manual");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        m_engine = std::make_unique<QtHelpEngine>();
+        ASSERT_TRUE(ask(HELP_CONTEXT, HelpData::number(1)));
+        if (run == 0)
+            EXPECT_TRUE(eventually([&] { return main()->windowTitle() == title; }))
+                << main()->windowTitle().toStdString();
+        else
+            EXPECT_EQ(main()->windowTitle(), title);
+        ASSERT_TRUE(ask(HELP_SETWINPOS, HelpData::record(record("picture", 0, 0, 512, 512, 1).encode())));
+        HelpWindow *picture = m_engine->window(kFixture, QStringLiteral("picture"));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->windowTitle(), QStringLiteral("Pictures"));
+
+        const QKeyCombination closing = run == 0 ? QKeyCombination(Qt::Key_Escape) : Qt::CTRL | Qt::Key_W;
+        for (HelpWindow *window : {main(), picture}) {
+            window->activateWindow();
+            QApplication::processEvents();
+            ASSERT_TRUE(window->isVisible());
+            QTest::keyClick(window->windowHandle(), closing.key(), closing.keyboardModifiers());
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+        ASSERT_TRUE(ask(HELP_QUIT));
+    }
 }
 
 TEST_F(HelpEngineTest, ANamedWindowOpenedFirstShowsTheFirstTopic)

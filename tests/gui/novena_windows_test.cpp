@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace rosary {
 namespace {
@@ -236,6 +238,38 @@ TEST(IntentionEditor, LineBreaksAndAnEmptiedText)
     }
 }
 
+// Enter starts a new line; Ctrl+Enter (either Enter key) applies, as a click on Apply does: not
+// before the text is edited.
+TEST(IntentionEditor, ControlEnterApplies)
+{
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter);
+        frmIntention editor;
+        bool openWhileUnchanged = false;
+        const auto result = whileModal<std::optional<QString>>(
+            editor,
+            [&](QDialog &d) {
+                auto &e = static_cast<frmIntention &>(d);
+                e.activateWindow();
+                e.Text1()->setFocus();
+                QTest::keyClick(e.windowHandle(), enter, Qt::ControlModifier);
+                openWhileUnchanged = e.isVisible();
+                e.Text1()->moveCursor(QTextCursor::End);
+                QTest::keyClick(e.windowHandle(), enter);
+                for (const char c : std::string_view("and health"))
+                    QTest::keyClick(e.windowHandle(), c);
+                QTest::keyClick(e.windowHandle(), enter, Qt::ControlModifier);
+                if (e.isVisible()) e.reject();
+            },
+            [&] {
+                return editor.Edit(QStringLiteral("Novena intention, day 3 of 9"),
+                                   QStringLiteral("For peace"));
+            });
+        EXPECT_TRUE(openWhileUnchanged);
+        EXPECT_EQ(result, std::optional<QString>(QStringLiteral("For peace\r\nand health")));
+    }
+}
+
 // ---- frmNovena ----------------------------------------------------------------------------------
 
 const QString kNovenaText = QStringLiteral("Novena, Day 4 of 9\r\n\r\nIntention:\r\nFor peace\r\n\r\n"
@@ -387,6 +421,60 @@ TEST(NovenaWindow, GoesLeftWhenTheRightSideHasNoRoom)
     const QRect at = novena.frameGeometry();
     EXPECT_LT(at.right(), m.main.frameGeometry().left()) << "on the main window's left";
     EXPECT_TRUE(screen.contains(at)) << "wholly on the screen";
+}
+
+// Moved with the main window, it keeps its place beside it; where the user puts it becomes its
+// place, also for the next display.
+TEST(NovenaWindow, MovesWithTheMainWindowKeepingItsPlace)
+{
+    MainWithFocus m(QPoint(20, 20));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    QApplication::processEvents();
+    const auto offset = [&] { return novena.frameGeometry().topLeft() - m.main.frameGeometry().topLeft(); };
+    const QPoint beside = offset();
+    ASSERT_GT(beside.x(), 0) << "on the main window's right";
+
+    m.main.move(m.main.pos() + QPoint(60, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), beside);
+
+    novena.move(novena.pos() + QPoint(30, 50));
+    QApplication::processEvents();
+    const QPoint put = beside + QPoint(30, 50);
+    ASSERT_EQ(offset(), put);
+    m.main.move(m.main.pos() + QPoint(-40, 10));
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), put);
+
+    novena.Command1()->click();
+    ASSERT_FALSE(novena.isVisible());
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), put);
+}
+
+// With no room beside the main window it lies over it, but below its menu bar: the Rosary and
+// Prayer menus stay in reach, also as the main window moves.
+TEST(NovenaWindow, NeverCoversTheMenuBar)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    MainWithFocus m(screen.topLeft() + QPoint(0, 100));
+    m.main.menuBar()->addMenu(QStringLiteral("&Rosary"));
+    m.main.resize(screen.width() - 40, 400);
+    QApplication::processEvents();
+    frmNovena novena(&m.main);
+    const auto menuBottom = [&] {
+        return m.main.menuBar()->mapToGlobal(QPoint(0, m.main.menuBar()->height())).y();
+    };
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    QApplication::processEvents();
+    ASSERT_TRUE(novena.frameGeometry().intersects(m.main.frameGeometry()));
+    EXPECT_GE(novena.frameGeometry().top(), menuBottom());
+
+    m.main.move(m.main.pos() + QPoint(0, 80));
+    QApplication::processEvents();
+    EXPECT_GE(novena.frameGeometry().top(), menuBottom());
 }
 
 TEST(NovenaWindow, KeysThatReachItGoToTheMainWindow)

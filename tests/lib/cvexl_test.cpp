@@ -16,6 +16,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vexl;
 
@@ -172,6 +174,46 @@ TEST_F(CVEXLMessageDatabase, ALocationThatIsNoUsableDatabaseAnswersUnableToOpen)
             << qPrintable(location);
         EXPECT_EQ(currentError().number, 0) << qPrintable(location);
     }
+}
+
+// Another program holds the message database's lock for a few seconds: the texts are reference
+// data, not worth waiting for, so the main object gives up within a second and answers as for a
+// database it cannot open (a longer wait would reach the moment the lock is let go, and answer the
+// text). Once the lock is gone the texts come back.
+TEST_F(CVEXLMessageDatabase, ADatabaseLockedByAnotherProgramAnswersUnableToOpen)
+{
+    int go[2], held[2];
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(held), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        sqlite3 *db = nullptr;
+        char byte = 0;
+        const bool locked = sqlite3_open(path().toUtf8().constData(), &db) == SQLITE_OK &&
+                            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (write(held[1], locked ? "1" : "0", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(1);
+        sleep(4);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(held[0], &locked, 1), 1);
+    ASSERT_EQ(locked, '1');
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    {
+        CVEXL main;
+        EXPECT_EQ(main.WindowsErrorMessage(2), QStringLiteral("* Unable to open ZARE_Rir *"));
+        EXPECT_EQ(currentError().number, 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {go[0], go[1], held[0], held[1]})
+        close(fd);
+    CVEXL after;
+    EXPECT_EQ(after.WindowsErrorMessage(2), QStringLiteral("The system cannot find the file specified."));
 }
 
 // The release of one main object leaves the others answering from the database.

@@ -4,6 +4,7 @@
 #include "platform/store/store.h"
 #include "support/storeprocess.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -434,17 +435,33 @@ QByteArray pagesOverwritten(const QString &path)
     return bytes;
 }
 
-QByteArray foreignDatabase(const QString &path)
+// A whole store whose header names a schema format SQLite does not know.
+QByteArray unknownSchemaFormat(const QString &path)
+{
+    const QString source = path + QStringLiteral(".source");
+    fillStore(source, 20);
+    QByteArray bytes = fileBytes(source);
+    QFile::remove(source);
+    bytes[47] = 5;
+    return bytes;
+}
+
+// The bytes of a rollback-journal database made by sql.
+QByteArray databaseOf(const QString &path, const char *sql)
 {
     const QString source = path + QStringLiteral(".source");
     sqlite3 *db = nullptr;
     sqlite3_open(source.toUtf8().constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     const QByteArray bytes = fileBytes(source);
     QFile::remove(source);
     return bytes;
+}
+
+QByteArray foreignDatabase(const QString &path)
+{
+    return databaseOf(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')");
 }
 
 TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
@@ -454,6 +471,7 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
         {"text file", textFile},
         {"truncated store", truncatedStore},
         {"pages overwritten", pagesOverwritten},
+        {"unknown schema format", unknownSchemaFormat},
         {"another program's database", foreignDatabase},
     };
     for (const DamageCase &c : cases) {
@@ -487,6 +505,10 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideReportedOnceAndReplacedByAFreshStore)
         EXPECT_EQ(fileBytes(dir.filePath(aside[0] + qs("-wal"))), QByteArray("not a log"));
         EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
         EXPECT_TRUE(messages.contains(aside[0])) << messages.toStdString();
+        // Told by the program that runs, whichever that is.
+        EXPECT_TRUE(messages.startsWith(QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                        qs(": settings store ")))
+            << messages.toStdString();
         EXPECT_EQ(integrity(path), qs("ok"));
     }
 }
@@ -782,6 +804,93 @@ TEST_F(StoreTest, AFolderMovedAsideIsLeftAndTheStoreAtThePathUsed)
     EXPECT_EQ(running.queryValue(kCurrentUser, qs("Session"), qs("V"))->data, QByteArray("later"));
 }
 
+// The store's own connections write through MidCommitVfs while this lives.
+class MidCommitScope
+{
+public:
+    MidCommitScope()
+    {
+        MidCommitVfs::name();
+        sqlite3_vfs_register(&MidCommitVfs::vfs, 1);
+    }
+    ~MidCommitScope()
+    {
+        MidCommitVfs::hook = nullptr;
+        sqlite3_vfs_register(static_cast<sqlite3_vfs *>(MidCommitVfs::vfs.pAppData), 1);
+    }
+    MidCommitScope(const MidCommitScope &) = delete;
+    MidCommitScope &operator=(const MidCommitScope &) = delete;
+};
+
+// The file goes (another program's store taking its place, or nothing) while a write of ours is
+// being committed: the write is made again on the store at the path, and a group that cannot be
+// made again is refused, so its caller can try once more.
+TEST_F(StoreTest, AFileMovedOrReplacedDuringAWriteLeavesNoWriteOutsideTheStoreAtThePath)
+{
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "moved");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        const QString theirs = path + qs(".theirs");
+        MidCommitScope scope;
+        Store store(path);
+        ASSERT_TRUE(store.createKey(kCurrentUser, qs("Session")));
+        int moves = 0;
+        bool armed = false;
+        MidCommitVfs::hook = [&] {
+            if (!armed) return;
+            armed = false;
+            const QString aside = path + qs(".moved%1").arg(++moves);
+            ASSERT_EQ(std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()),
+                      0);
+            if (replaced) {
+                ASSERT_EQ(
+                    std::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()),
+                    0);
+            }
+        };
+        const auto moveAtNextCommit = [&] {
+            if (replaced) {
+                Store other(theirs);
+                ASSERT_TRUE(other.createKey(kCurrentUser, qs("Theirs")));
+                ASSERT_TRUE(other.setValue(kCurrentUser, qs("Theirs"), qs("Own"), kText, QByteArray("kept")));
+            }
+            armed = true;
+        };
+        const auto atPath = [&](const char *key) {
+            Store now(path);
+            if (replaced) {
+                EXPECT_EQ(now.queryValue(kCurrentUser, qs("Theirs"), qs("Own")).value_or(Value{}).data,
+                          QByteArray("kept"));
+            }
+            return now.keyExists(kCurrentUser, qs(key));
+        };
+
+        moveAtNextCommit();
+        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Single")));
+        ASSERT_EQ(moves, 1);
+        EXPECT_TRUE(atPath("Session\\Single"));
+
+        moveAtNextCommit();
+        {
+            Store::Transaction group(store);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Grouped")));
+            EXPECT_FALSE(group.commit());
+        }
+        ASSERT_EQ(moves, 2);
+        EXPECT_TRUE(store.lastFailure().text.contains(qs("moved or replaced")))
+            << store.lastFailure().text.toStdString();
+        EXPECT_FALSE(atPath("Session\\Grouped"));
+        {
+            Store::Transaction again(store);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Session\\Grouped")));
+            EXPECT_TRUE(again.commit());
+        }
+        EXPECT_TRUE(atPath("Session\\Grouped"));
+        EXPECT_EQ(integrity(path), qs("ok"));
+    }
+}
+
 TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
 {
     struct NoFileCase
@@ -821,20 +930,41 @@ TEST_F(StoreTest, APathThatIsNoFileIsRefusedAtOnceAndLeftAlone)
     }
 }
 
-TEST_F(StoreTest, AnotherProgramsDatabaseIsKeptAsideByteForByte)
+// Nothing is written to a file before it is known to be a store of ours: what is kept aside is
+// what was found, journal mode and all.
+TEST_F(StoreTest, ADatabaseThatIsNoStoreOfOursIsKeptAsideByteForByte)
 {
-    const QByteArray foreign = foreignDatabase(storePath());
-    ASSERT_EQ(foreign.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
-    writeFile(storePath(), foreign);
-    testing::internal::CaptureStderr();
+    const struct
     {
-        Store store(storePath());
-        EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+        const char *label;
+        const char *sql;
+    } cases[] = {
+        {"another program's database", "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('x')"},
+        {"our id and table names, other columns",
+         "PRAGMA application_id = 1447385164; PRAGMA user_version = 2; "
+         "CREATE TABLE keys(a); CREATE TABLE vals(b); INSERT INTO keys VALUES(1)"},
+        {"our id and the earlier layout's version, other columns",
+         "PRAGMA application_id = 1447385164; PRAGMA user_version = 1; "
+         "CREATE TABLE keys(a); CREATE TABLE vals(b); INSERT INTO keys VALUES(1)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("registry.sqlite3"));
+        const QByteArray found = databaseOf(path, c.sql);
+        ASSERT_EQ(found.mid(18, 2), QByteArray("\x01\x01", 2)); // a rollback-journal database
+        writeFile(path, found);
+        testing::internal::CaptureStderr();
+        {
+            Store store(path);
+            EXPECT_TRUE(store.createKey(kCurrentUser, qs("Fresh")));
+        }
+        const QString messages = QString::fromLocal8Bit(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(messages.count(qs("damaged")), 1) << messages.toStdString();
+        const QStringList aside = asideFiles(dir.path());
+        ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
+        EXPECT_EQ(fileBytes(dir.filePath(aside[0])), found);
     }
-    testing::internal::GetCapturedStderr();
-    const QStringList aside = asideFiles(m_dir.path());
-    ASSERT_EQ(aside.size(), 1) << aside.join(qs(" ")).toStdString();
-    EXPECT_EQ(fileBytes(m_dir.filePath(aside[0])), foreign);
 }
 
 TEST_F(StoreTest, AStoreMadeWritableAgainCanBeWrittenAgain)

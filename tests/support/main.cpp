@@ -6,6 +6,7 @@
 #include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,17 @@ int main(int argc, char **argv)
     // No test may reach the user's own settings store: unless a test points the store elsewhere
     // itself, it lives in a folder of this run.
     QTemporaryDir storeDir;
+    // The offscreen screen is a common desktop's, 1920x1200 at 96 DPI, where every zoom of the
+    // windows fits (its own default is smaller).
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screens(storeDir.filePath(QStringLiteral("screens.json")));
+        if (screens.open(QIODevice::WriteOnly) &&
+            screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1200,
+                              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+            screens.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toUtf8());
+        }
+    }
     if (qEnvironmentVariableIsEmpty("VEXL_REGISTRY"))
         qputenv("VEXL_REGISTRY", storeDir.filePath(QStringLiteral("registry.sqlite3")).toUtf8());
     QApplication app(argc, argv);
