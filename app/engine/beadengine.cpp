@@ -6,14 +6,21 @@
 #include "engine/novena.h"
 #include "platform/errors/errors.h"
 
+#include <QCoreApplication>
+
 namespace rosary {
 
 namespace {
 
-const QString kClosingTitle = QStringLiteral("Rosary prayer");
 constexpr qint16 kChapletEnd = 110; // "Holy God, ..." after the Chaplet's closing prayers
 constexpr qint16 kHailHolyQueen = 105;
 constexpr qint16 kConcludingPrayer = 106;
+
+// The caption of the closing prayers' window, in the windows' language.
+QString closingTitle()
+{
+    return QCoreApplication::translate("rosary::BeadEngine", "Rosary prayer");
+}
 
 bool validMystery(qint16 which)
 {
@@ -60,7 +67,7 @@ void BeadEngine::enterMode(std::optional<RosaryKind> mode)
         // A stored number of no mode (damaged settings) resumes the Normal rosary.
         mode = KindFromStored(m_settings.State.LastMode);
         m_menus.resumeEnabled = false;
-        m_menus.resumeCaption = QStringLiteral("Can't resume");
+        m_menus.resumeCaption = QCoreApplication::translate("rosary::BeadEngine", "Can't resume");
     }
     m_rosaryMode = *mode;
 
@@ -158,6 +165,13 @@ void BeadEngine::ShowBeadPrayer()
     }
 }
 
+void BeadEngine::RedrawTexts()
+{
+    if (const BeadStep *step = BeadTableRow(m_bead.BeadNo)) m_view.setPrayerText(GetPrayerText(step->prayer));
+    // As a step shows it: the first bead keeps the label's hint.
+    if (m_bead.BeadNo > 1) showMystery();
+}
+
 void BeadEngine::companionAction(const BeadStep &step)
 {
     qint16 action = kHideExtra;
@@ -185,12 +199,13 @@ void BeadEngine::closingSequence()
     // Hail, Holy Queen first; reaching the concluding prayer without it (a damaged stored position
     // between the two) does not complete the rosary.
     if (m_bead.BeadNo == kClosingBead) {
-        SayPrayer(m_view, kHailHolyQueen, kClosingTitle);
+        SayPrayer(m_view, kHailHolyQueen, closingTitle());
         m_closing = true;
         m_bead.BeadNo = kConcludingBead;
     }
-    SayPrayer(m_view, kConcludingPrayer, kClosingTitle);
+    SayPrayer(m_view, kConcludingPrayer, closingTitle());
     m_completed = m_closing;
+    if (m_completed) ++m_completions;
     if (m_rosaryMode == RosaryKind::Chaplet)
         LoadExtra(kChapletEnd);
     else if (m_rosaryMode == RosaryKind::Prolife)
@@ -203,8 +218,9 @@ void BeadEngine::closingSequence()
 void BeadEngine::LoadExtra(qint16 n)
 {
     if (!isTrue(m_settings.State.Window1Enabled)) return;
-    const QString caption = m_rosaryMode == RosaryKind::Chaplet ? QStringLiteral("Chaplet of Divine Mercy")
-                                                                : QStringLiteral("Prolife Rosary");
+    const QString caption = m_rosaryMode == RosaryKind::Chaplet
+                                ? QCoreApplication::translate("rosary::BeadEngine", "Chaplet of Divine Mercy")
+                                : QCoreApplication::translate("rosary::BeadEngine", "Prolife Rosary");
     m_view.showExtraPrayer(caption, GetPrayerText(n));
 }
 

@@ -35,6 +35,9 @@ public:
     void PreviousPrayer();
     void PointAtBead();
     void ShowBeadPrayer();
+    // The prayer language changed: the prayer and the mystery of the current bead are drawn again
+    // in it. The bead stays, no companion window opens again and nothing is saved.
+    void RedrawTexts();
     // What the prayer and mystery labels will show after the next step (no mystery: empty), so
     // the window can lay them out while the user prays; nothing when the next step closes.
     struct LabelTexts
@@ -83,6 +86,8 @@ public:
     void setFinished(bool finished) { m_finished = finished; }
     bool Completed() const { return m_completed; }
     bool Closing() const { return m_closing; }
+    // How many rosaries were prayed to their end (Completed set by the closing step) in this run.
+    int completions() const { return m_completions; }
     bool moved() const { return m_moved; }
     void setMoved(bool moved) { m_moved = moved; }
 
@@ -120,6 +125,7 @@ private:
     bool m_completed = false;
     bool m_closing = false;
     bool m_moved = false;
+    int m_completions = 0;
 };
 
 } // namespace rosary

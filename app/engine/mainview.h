@@ -7,6 +7,7 @@
 #include "session/records.h"
 #include "texts/prayertexts.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -35,7 +36,7 @@ struct MenuState
     std::array<bool, 14> beginChecked{}; // mnuBegin 0-13
     std::array<bool, 2> windowChecked{}; // mnuWindow 0-1
     bool resumeEnabled = true;
-    QString resumeCaption = QStringLiteral("Resume");
+    QString resumeCaption = QCoreApplication::translate("rosary::BeadEngine", "Resume");
 
     friend bool operator==(const MenuState &, const MenuState &) = default;
 };

@@ -8,6 +8,7 @@
 #include "session/module1.h"
 #include "texts/prayertexts.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -36,7 +37,7 @@ constexpr qsizetype kShownIntentionLines = 8;
 
 QString shownIntention(const QString &intention)
 {
-    if (intention.isEmpty()) return QStringLiteral("(none)");
+    if (intention.isEmpty()) return QCoreApplication::translate("rosary::Novena", "(none)");
     qsizetype end = std::min(intention.size(), kShownIntentionLength);
     qsizetype breaks = 0;
     for (qsizetype i = 0; i < end; ++i) {
@@ -61,13 +62,13 @@ QString dayStateText(NovenaDayState state)
 {
     switch (state) {
     case NovenaDayState::Prayed:
-        return QStringLiteral("prayed");
+        return QCoreApplication::translate("rosary::Novena", "prayed");
     case NovenaDayState::Missed:
-        return QStringLiteral("missed");
+        return QCoreApplication::translate("rosary::Novena", "missed");
     case NovenaDayState::Today:
-        return QStringLiteral("to pray today");
+        return QCoreApplication::translate("rosary::Novena", "to pray today");
     case NovenaDayState::ToCome:
-        return QStringLiteral("still to come");
+        return QCoreApplication::translate("rosary::Novena", "still to come");
     }
     return {};
 }
@@ -101,32 +102,34 @@ void MarkNovenaDay(RosaryStateRecord &state, bool completed)
 
 QString NovenaHeading(qint16 day)
 {
-    return QStringLiteral("Novena, Day %1 of 9").arg(day);
+    return QCoreApplication::translate("rosary::Novena", "Novena, Day %1 of 9").arg(day);
 }
 
 QString NovenaCaption(RosaryKind kind)
 {
     switch (kind) {
     case RosaryKind::Chaplet:
-        return QStringLiteral("Chaplet of Divine Mercy Novena");
+        return QCoreApplication::translate("rosary::Novena", "Chaplet of Divine Mercy Novena");
     case RosaryKind::Prolife:
-        return QStringLiteral("Prolife Rosary Novena");
+        return QCoreApplication::translate("rosary::Novena", "Prolife Rosary Novena");
     case RosaryKind::Normal:
         break;
     }
-    return QStringLiteral("Novena");
+    return QCoreApplication::translate("rosary::Novena", "Novena");
 }
 
 QString IntentionCaption(qint16 day)
 {
-    return QStringLiteral("Novena intention, day %1 of 9").arg(day);
+    return QCoreApplication::translate("rosary::Novena", "Novena intention, day %1 of 9").arg(day);
 }
 
 QString MissedDaysReport(const RosaryStateRecord &state)
 {
-    QString report = QStringLiteral("Today is past the end of the novena...you missed the following days:");
+    QString report = QCoreApplication::translate(
+        "rosary::Novena", "Today is past the end of the novena...you missed the following days:");
     for (qint16 d = 1; d <= kNovenaDays; ++d)
-        if (!isTrue(state.DayDone[d])) report += kLineBreak + QStringLiteral("    Day ") + QString::number(d);
+        if (!isTrue(state.DayDone[d]))
+            report += kLineBreak + QCoreApplication::translate("rosary::Novena", "    Day %1").arg(d);
     return report;
 }
 
@@ -153,12 +156,15 @@ QString NovenaWindowText(const RosaryStateRecord &state, const QString &intentio
     QString text = NovenaHeading(today);
     if (rosaryMode == RosaryKind::Chaplet && today > kNovenaDays)
         text += kLineBreak + kLineBreak + MissedDaysReport(state);
-    text += kLineBreak + kLineBreak + QStringLiteral("Intention:") + kLineBreak;
+    text +=
+        kLineBreak + kLineBreak + QCoreApplication::translate("rosary::Novena", "Intention:") + kLineBreak;
     text += shownIntention(intention);
     text += kLineBreak;
     const auto days = NovenaDays(state, today);
     for (qint16 d = 1; d <= kNovenaDays; ++d)
-        text += kLineBreak + QStringLiteral("Day %1: %2").arg(d).arg(dayStateText(days[d - 1]));
+        text +=
+            kLineBreak +
+            QCoreApplication::translate("rosary::Novena", "Day %1: %2").arg(d).arg(dayStateText(days[d - 1]));
     return text;
 }
 
@@ -177,9 +183,11 @@ void Novena::NovenaCommand()
 {
     RosaryStateRecord &state = m_engine.settings().State;
     if (isTrue(state.NovenaActive)) {
-        const QString question = QStringLiteral("Novena is active...do you") + kLineBreak +
-                                 QStringLiteral("wish to deactivate it?");
-        if (!m_view.askYesNo(question, QStringLiteral("Deactivate Novena"))) return;
+        const QString question = QCoreApplication::translate("rosary::Novena", "Novena is active...do you") +
+                                 kLineBreak +
+                                 QCoreApplication::translate("rosary::Novena", "wish to deactivate it?");
+        if (!m_view.askYesNo(question, QCoreApplication::translate("rosary::Novena", "Deactivate Novena")))
+            return;
         state.NovenaActive = kFalse;
         hideWindow();
         m_engine.setWindowChecked(MenuState::Window2Item, false);
@@ -225,8 +233,9 @@ void Novena::LoadNovena()
         // A day before the start (a clock set back) has no prayer of its own: text 117 + day would
         // be some other prayer, or none at all.
         if (withinNovena(day))
-            SayPrayer(m_view, static_cast<qint16>(prayer::NovenaDayBase + day),
-                      QStringLiteral("Divine Mercy ") + NovenaHeading(day));
+            SayPrayer(
+                m_view, static_cast<qint16>(prayer::NovenaDayBase + day),
+                QCoreApplication::translate("rosary::Novena", "Divine Mercy Novena, Day %1 of 9").arg(day));
         else if (day > kNovenaDays)
             m_view.showMessage(MissedDaysReport(state));
     }

@@ -5,7 +5,10 @@
 
 #include "engine/session.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -57,9 +60,11 @@ void PrayAloud::setSpeech(vexl::speech::Speech *speech)
         if (m_failed) m_failed(reason);
     });
     m_speech->onReady([this] {
+        // The voices are known now: one of the prayer language may be among them.
+        if (m_speech->available()) m_speech->setVoice(prayerVoice());
         if (m_ready) m_ready();
     });
-    m_speech->setVoice(m_choices.voice);
+    m_speech->setVoice(prayerVoice());
     m_speech->setRate(m_choices.rate / 10.0);
 }
 
@@ -82,7 +87,7 @@ QString PrayAloud::unavailableReason() const
 {
     // An engine still to be made is offered: the user finds out when asking for it.
     if (!m_speech && m_makeSpeech) return QString();
-    if (!m_speech) return QStringLiteral("No speech engine is installed.");
+    if (!m_speech) return QCoreApplication::translate("rosary::PrayAloud", "No speech engine is installed.");
     return m_speech->unavailableReason();
 }
 
@@ -91,7 +96,7 @@ void PrayAloud::setChoices(const Choices &choices)
     if (choices.aloud) engine();
     const Choices before = std::exchange(m_choices, choices);
     if (m_speech) {
-        m_speech->setVoice(choices.voice);
+        m_speech->setVoice(prayerVoice());
         m_speech->setRate(choices.rate / 10.0);
     }
     if (!active()) {
@@ -109,6 +114,36 @@ void PrayAloud::setChoices(const Choices &choices)
         m_leading = true;
         allRead();
     }
+}
+
+namespace {
+
+bool speaks(const vexl::speech::Voice &voice, const QString &language)
+{
+    return !voice.language.isEmpty() && QLocale(voice.language).language() == QLocale(language).language();
+}
+
+} // namespace
+
+QString PrayAloud::VoiceFor(const QList<vexl::speech::Voice> &voices, const QString &chosen,
+                            const QString &language)
+{
+    for (const vexl::speech::Voice &v : voices)
+        if (v.name == chosen && speaks(v, language)) return chosen;
+    for (const vexl::speech::Voice &v : voices)
+        if (speaks(v, language)) return v.name;
+    return chosen;
+}
+
+bool PrayAloud::HasVoiceOf(const QList<vexl::speech::Voice> &voices, const QString &language)
+{
+    return std::any_of(voices.begin(), voices.end(), [&](const auto &v) { return speaks(v, language); });
+}
+
+QString PrayAloud::prayerVoice() const
+{
+    return VoiceFor(m_speech ? m_speech->voices() : QList<vexl::speech::Voice>(), m_choices.voice,
+                    CurrentPrayerLanguage());
 }
 
 void PrayAloud::userStep()

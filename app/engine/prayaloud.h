@@ -71,6 +71,14 @@ public:
     // Told when an engine that was still coming up has come up or given up.
     void onReady(std::function<void()> ready) { m_ready = std::move(ready); }
 
+    // The voice to read in: `chosen` when it speaks `language` (a prayer language code), else the
+    // first of `voices` that does; `chosen` again when none does, so the user's voice (or the
+    // engine's own, for "") reads what no voice of the language can.
+    static QString VoiceFor(const QList<vexl::speech::Voice> &voices, const QString &chosen,
+                            const QString &language);
+    // Whether one of `voices` speaks `language`.
+    static bool HasVoiceOf(const QList<vexl::speech::Voice> &voices, const QString &language);
+
     const Choices &choices() const { return m_choices; }
     // Turning "Pray Aloud" on reads the prayer shown; turning it off stops at once. Turning
     // "Advance Automatically" on steps on from a prayer already read.
@@ -108,6 +116,8 @@ public:
     bool novenaShown() const override { return m_novenaWindow.novenaShown(); }
 
 private:
+    // The voice for the prayer language now set (VoiceFor with the engine's voices and the choice).
+    QString prayerVoice() const;
     bool active() const;
     bool advancing() const { return m_choices.advance && active(); }
     // Starts reading `texts` in order, in place of anything still being read.

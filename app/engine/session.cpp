@@ -3,13 +3,17 @@
 
 #include "engine/session.h"
 
+#include "journal/journal.h"
+#include "platform/clock/clock.h"
 #include "session/module1.h"
+
+#include <cmath>
 
 namespace rosary {
 
 Session::Session(MainView &view, NovenaWindow &novenaWindow, SessionSettings &settings,
                  const SessionSettings &startSettings)
-    : m_engine(view, settings, startSettings), m_novena(m_engine, view, novenaWindow)
+    : m_view(view), m_engine(view, settings, startSettings), m_novena(m_engine, view, novenaWindow)
 {
 }
 
@@ -29,24 +33,77 @@ void Session::Load(qint16 mysteryOfTheDay, double today)
     m_engine.setWhich(false);
 }
 
+template <typename Command> void Session::step(Command &&command)
+{
+    if (!m_startedAt) m_startedAt = vexl::Clock::instance().now();
+    const int before = m_engine.completions();
+    // The novena as it stood before the step: the step that prays its ninth day ends it.
+    const RosaryStateRecord &state = m_engine.settings().State;
+    const std::optional<double> novenaStart =
+        state.NovenaActive != kFalse ? std::optional<double>(state.NovenaStart) : std::nullopt;
+    command();
+    if (m_engine.completions() != before) record(novenaStart);
+}
+
+void Session::record(const std::optional<double> &novenaStart)
+{
+    const QDateTime end = vexl::Clock::instance().now();
+    JournalEntry entry;
+    entry.prayedAt = end.addMSecs(-end.time().msec());
+    entry.mode = m_engine.RosaryMode();
+    // The Chaplet is prayed without the mysteries.
+    if (entry.mode != RosaryKind::Chaplet && MenuState::MysteryItem(m_engine.whichmystery()) >= 0)
+        entry.mysteries = m_engine.whichmystery();
+    entry.minutes = qint32(std::lround(m_startedAt->secsTo(end) / 60.0));
+    m_startedAt.reset();
+    if (novenaStart) {
+        const qint16 day = NovenaDayNumber(Module1::Today(), *novenaStart);
+        if (day >= 1 && day <= kNovenaDays) {
+            entry.novenaStart = QDate(1899, 12, 30).addDays(qint64(std::floor(*novenaStart)));
+            entry.novenaDay = day;
+        }
+    }
+    Journal *journal = m_journal ? m_journal() : nullptr;
+    if (!journal) return;
+    while (!journal->add(entry)) {
+        QString reason = journal->lastFailure();
+        if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+        const QString question =
+            QStringLiteral("The rosary just prayed could not be written to the prayer journal\n%1\n\n%2.\n\n"
+                           "The entries written before are kept. Try again?")
+                .arg(journal->path(), reason);
+        if (!m_view.askYesNo(question, QStringLiteral("Prayer Journal"))) return;
+    }
+}
+
 void Session::FirstActivation()
 {
-    m_novena.FirstActivation();
+    // Only a running novena can start a rosary here; otherwise the rosary begins with the user's
+    // first command.
+    if (m_engine.settings().State.NovenaActive != kFalse)
+        step([this] { m_novena.FirstActivation(); });
+    else
+        m_novena.FirstActivation();
 }
 
 void Session::EnterMode(RosaryKind kind)
 {
-    m_engine.InitRosaryMode(kind);
+    step([this, kind] { m_engine.InitRosaryMode(kind); });
 }
 
 void Session::Resume()
 {
-    m_engine.Resume();
+    step([this] { m_engine.Resume(); });
 }
 
 void Session::SetMysteries(qint16 which)
 {
     m_engine.setWhichmystery(which);
+}
+
+void Session::PrayerLanguageChanged()
+{
+    m_engine.RedrawTexts();
 }
 
 void Session::SetMysterySchedule(bool on, qint16 mysteryOfTheDay)
@@ -67,14 +124,14 @@ void Session::EditIntention()
 
 void Session::NextPrayer()
 {
-    m_engine.NextPrayer();
+    step([this] { m_engine.NextPrayer(); });
     // The step may have ended the rosary and marked the novena's day, or ended the novena.
     m_novena.Refresh();
 }
 
 void Session::PreviousPrayer()
 {
-    m_engine.PreviousPrayer();
+    step([this] { m_engine.PreviousPrayer(); });
     m_novena.Refresh();
 }
 

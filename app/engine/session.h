@@ -6,7 +6,13 @@
 #include "engine/beadengine.h"
 #include "engine/novena.h"
 
+#include <QDateTime>
+#include <functional>
+#include <optional>
+
 namespace rosary {
+
+class Journal;
 
 // The prayer session behind the main window: the bead engine and the novena, kept in step. The
 // window makes one call here for each command; every step, by Enter, Ctrl+N or the Prayer menu,
@@ -41,18 +47,33 @@ public:
     // The Prayer menu's first two items, and Enter.
     void NextPrayer();
     void PreviousPrayer();
+    // The Prayer menu's "Prayer Language": the texts of the current bead in the language now set.
+    void PrayerLanguageChanged();
     // "Enable Window 1" (0) or "Enable Window 2" (1).
     void ToggleWindow(int index);
     // Closing: the session into the settings, the novena day marked when the rosary is finished.
     void SaveSession();
+
+    // The prayer journal that each rosary prayed to its end is written to, asked for when the first
+    // one ends; none (the default) keeps no record.
+    void setJournal(std::function<Journal *()> journal) { m_journal = std::move(journal); }
 
     BeadEngine &engine() { return m_engine; }
     const BeadEngine &engine() const { return m_engine; }
     Novena &novena() { return m_novena; }
 
 private:
+    // Runs one command that may step the rosary; a rosary it brings to its end goes into the
+    // journal.
+    template <typename Command> void step(Command &&command);
+    void record(const std::optional<double> &novenaStart);
+
+    MainView &m_view;
     BeadEngine m_engine;
     Novena m_novena;
+    std::function<Journal *()> m_journal;
+    // When the rosary now being prayed began: its first command since the last one ended.
+    std::optional<QDateTime> m_startedAt;
 };
 
 } // namespace rosary

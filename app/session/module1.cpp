@@ -28,6 +28,7 @@ namespace rosary::Module1 {
 SessionSettings Settings;
 SessionSettings StartSettings;
 Preferences Options;
+bool HighContrastChosen = false;
 
 namespace {
 
@@ -288,6 +289,8 @@ void LoadSettings()
     Options.zoom = readZoom();
     Options.fitToWindow = readFlag(QStringLiteral("fittowindow"));
     Options.highContrast = readFlag(QStringLiteral("highcontrast"));
+    // A stored flag is a number; the empty text comes back only where none is stored.
+    HighContrastChosen = !readValue(QStringLiteral("highcontrast"), QString()).toString().isEmpty();
     Options.prayAloud = readFlag(QStringLiteral("prayaloud"));
     Options.advanceAutomatically = readFlag(QStringLiteral("advanceautomatically"));
     Options.speechVoice = readText(QStringLiteral("speechvoice"));
@@ -295,6 +298,8 @@ void LoadSettings()
         readNumber(QStringLiteral("speechrate"), Preferences::SlowestRate, Preferences::FastestRate, 0));
     Options.speechPause =
         readNumber(QStringLiteral("speechpause"), 0, Preferences::LongestPause, Preferences::DefaultPause);
+    Options.showProgress = readFlag(QStringLiteral("showprogress"));
+    Options.prayerLanguage = readText(QStringLiteral("prayerlanguage"));
 }
 
 void SaveSettings()
@@ -323,6 +328,9 @@ void SaveSettings()
     reg.WriteReg(kSection, QString(), QStringLiteral("speechrate"),
                  vexl::Variant(static_cast<qint32>(Options.speechRate)), 4);
     reg.WriteReg(kSection, QString(), QStringLiteral("speechpause"), vexl::Variant(Options.speechPause), 4);
+    writeFlag(reg, QStringLiteral("showprogress"), Options.showProgress);
+    reg.WriteReg(kSection, QString(), QStringLiteral("prayerlanguage"), vexl::Variant(Options.prayerLanguage),
+                 1);
     if (!session.commit())
         vexl::CErr().RaiseUDErr(vexl::VEXL_ERR_REG_WRITE_ERROR,
                                 QStringLiteral("ZODO_Dirivir.RegEdit.WriteReg"));

@@ -61,6 +61,13 @@ struct Preferences
     qint16 speechRate = 0;
     // Milliseconds between the end of a prayer read aloud and the next step.
     qint32 speechPause = DefaultPause;
+    // "Show Progress": a line under the picture names the prayer's place, and the current bead is
+    // ringed.
+    bool showProgress = false;
+    // "Prayer Language": the code of the language the prayers and mysteries are shown in; empty for
+    // Automatic (the desktop's). Kept as read, so a value a later version wrote survives this one,
+    // which takes a code it does not know as Automatic (prayerlanguage::Choice).
+    QString prayerLanguage = QString();
 
     static constexpr qint16 SlowestRate = -10;
     static constexpr qint16 FastestRate = 10;
@@ -105,6 +112,9 @@ extern SessionSettings Settings;
 extern SessionSettings StartSettings;
 // The user's choices beside the session, read by LoadSettings and written by SaveSettings.
 extern Preferences Options;
+// Whether LoadSettings found "High Contrast" stored. Until it is, the program follows the desktop's
+// theme.
+extern bool HighContrastChosen;
 
 // Start-up: creates the library's main object, the application object and the help object, and
 // calls Init with the program's application object (also made the current one).

@@ -6,8 +6,10 @@
 #include "platform/errors/errors.h"
 #include "platform/resources/strings.h"
 #include "session/module1.h"
+#include "texts/prayerlanguage.h"
 #include "vexl/cutil.h"
 
+#include <QHash>
 #include <memory>
 
 // The texts live in a static library: its resources must be registered by hand or the linker
@@ -21,20 +23,49 @@ namespace rosary {
 
 namespace {
 
-const vexl::StringTable &prayerTable()
+// Only the GUI thread asks for texts, so the language needs no lock.
+QString g_language = QStringLiteral("en");
+
+// The table of one language, read when first asked for: English is prayers.txt, every other
+// language prayers_CODE.txt beside it.
+const vexl::StringTable &prayerTable(const QString &language)
 {
-    static const vexl::StringTable table = [] {
+    static QHash<QString, std::shared_ptr<vexl::StringTable>> tables;
+    static const bool registered = [] {
         registerPrayerResources();
-        return vexl::StringTable(QStringLiteral(":/rosary/prayers.txt"));
+        return true;
     }();
-    return table;
+    Q_UNUSED(registered);
+    const QString code = prayerlanguage::IsKnown(language) ? language : QStringLiteral("en");
+    auto &table = tables[code];
+    if (!table) {
+        const QString file = code == u"en" ? QStringLiteral(":/rosary/prayers.txt")
+                                           : QStringLiteral(":/rosary/prayers_%1.txt").arg(code);
+        table = std::make_shared<vexl::StringTable>(file);
+    }
+    return *table;
 }
 
 } // namespace
 
+void SetPrayerLanguage(const QString &code)
+{
+    g_language = prayerlanguage::IsKnown(code) ? code : QStringLiteral("en");
+}
+
+QString CurrentPrayerLanguage()
+{
+    return g_language;
+}
+
 QString LoadPrayerResource(qint16 id)
 {
-    return prayerTable().load(id);
+    return prayerTable(g_language).load(id);
+}
+
+QString LoadPrayerResource(qint16 id, const QString &language)
+{
+    return prayerTable(language).load(id);
 }
 
 QString GetPrayerText(qint16 id)

@@ -29,9 +29,17 @@ constexpr qint16 FirstLuminous = 145; // Luminous 145-149, numbered after the pr
 constexpr qint16 NovenaDayBase = 117; // the Divine Mercy novena text of day d is 117 + d
 } // namespace prayer
 
+// The prayer language: the texts below come from its file from now on. An unknown code is English,
+// so a language this build does not carry never leaves the window without its prayers.
+void SetPrayerLanguage(const QString &code);
+// The language set last; "en" until one is set.
+QString CurrentPrayerLanguage();
+
 // Text resource `id` exactly as stored, its line breaks still the two characters backslash and n.
 // A missing id raises the resource-not-found error.
 QString LoadPrayerResource(qint16 id);
+// The same in the given language, whatever the current one is.
+QString LoadPrayerResource(qint16 id, const QString &language);
 
 // Text resource `id` with every backslash-n pair turned into CR LF.
 QString GetPrayerText(qint16 id);

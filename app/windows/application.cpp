@@ -9,6 +9,7 @@
 #include "session/identity.h"
 #include "session/module1.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/programstyle.h"
 
 #include <QDir>
@@ -31,6 +32,10 @@ RosaryApplication::RosaryApplication(int &argc, char **argv)
 {
     ProgramStyle::useWhereFusion();
     vexl::useQtDialogs();
+    installAccessibility();
+    // A Wayland compositor knows a window's program only by this id: with it the dock finds the
+    // desktop entry, its name and its icon.
+    setDesktopFileName(QStringLiteral(ROSARY_APP_ID));
 }
 
 void RosaryApplication::awaitFontDatabase()
@@ -161,7 +166,10 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
         app->setTerminationRequest([app] { app->endProgram(1); });
         vexl::MessageBoxRequest box;
         box.title = title;
-        box.text = QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description);
+        // The frame in the windows' language; the description is the library's, as it gave it.
+        box.text = QCoreApplication::translate("rosary::RosaryApplication", "Run-time error '%1':\n\n%2")
+                       .arg(number)
+                       .arg(description);
         box.icon = vexl::MsgIcon::Critical;
         vexl::Dialogs::instance().messageBox(box);
     }

@@ -6,6 +6,7 @@
 #include "picture/resizeform.h"
 #include "platform/variant/checked.h"
 #include "session/module1.h"
+#include "windows/accessible.h"
 #include "windows/companionlayout.h"
 #include "windows/placement.h"
 #include "windows/topmost.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace rosary {
@@ -66,6 +68,17 @@ QStringList PrintArea::printedTexts() const
     return texts;
 }
 
+QList<QRectF> PrintArea::printedRects() const
+{
+    const QFontMetricsF metrics(font(), this);
+    QList<QRectF> rects;
+    for (const Printed &printed : m_printed)
+        rects.append(QRectF(Module1::TwipsToPixelsF(printed.x, logicalDpiX()),
+                            Module1::TwipsToPixelsF(printed.y, logicalDpiY()),
+                            metrics.horizontalAdvance(printed.text), metrics.height()));
+    return rects;
+}
+
 void PrintArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -97,6 +110,7 @@ CompanionTextWindow::CompanionTextWindow(QWidget *parent, const QString &caption
     m_command1->setDefault(true);
     // Hiding, not closing: the window keeps its caption, size and text for the next display.
     connect(m_command1, &QPushButton::clicked, this, &QDialog::reject);
+    focusTextWhenRead(*this, *m_picture1);
 }
 
 void CompanionTextWindow::applyZoom()
@@ -124,11 +138,21 @@ void FillCompanionWindow(CompanionTextWindow &x, const QString &Y)
     QPushButton &command1 = *x.Command1();
     picture1.Cls();
 
+    // The window keeps to the screen's free area, out from under the desktop's panels. The lines get
+    // the height the rest of the window leaves them (the empty slot after a cut text, the Ok button
+    // and the room around it), or a long prayer at a large size would reach past the screen's bottom.
     const QScreen *screen = x.screen();
+    const double lineHeight = textHeight(picture1);
+    // A window of one line is that line and all the rest: the empty slot a cut text adds is another.
+    ExtraWindowLayout oneLine;
+    oneLine.lineHeight = static_cast<qint16>(std::lround(lineHeight));
+    placeExtraControls(oneLine, 1, pixelsToTwipsX(x, command1.width()), pixelsToTwipsY(x, command1.height()));
+    const double belowLines = oneLine.windowHeight;
     const double screenWidth = screen ? pixelsToTwipsX(x, screen->availableGeometry().width()) : 0;
-    const double screenHeight = screen ? pixelsToTwipsY(x, screen->geometry().height()) : 0;
+    const double screenHeight =
+        screen ? std::max(0.0, pixelsToTwipsY(x, screen->availableGeometry().height()) - belowLines) : 0;
     ExtraWindowLayout layout =
-        extraWindowWidth(Y.size(), textHeight(picture1), screenWidth, screenHeight, TextMargin(x));
+        extraWindowWidth(Y.size(), lineHeight, screenWidth, screenHeight, TextMargin(x));
     // The window can only be a whole number of pixels wide: the limit comes from the width it gets.
     layout.widthLimit = wholeTwips(pixelsToTwipsX(x, twipsToPixelsX(x, layout.windowWidth)) - 100);
 

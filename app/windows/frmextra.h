@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QRectF>
 #include <QWidget>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void print(double x, double y, const QString &text);
     // The printed texts, in the order printed.
     QStringList printedTexts() const;
+    // Where each printed text stands, in pixels, in the same order.
+    QList<QRectF> printedRects() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

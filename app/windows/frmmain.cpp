@@ -3,18 +3,25 @@
 
 #include "windows/frmmain.h"
 
+#include "engine/beadtable.h"
+#include "engine/progress.h"
+#include "journal/journal.h"
 #include "platform/app/application.h"
 #include "platform/dialogs/dialogs.h"
 #include "session/module1.h"
+#include "texts/prayerlanguage.h"
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
 #include "vexl/cshell1.h"
 #include "vexl/cutil.h"
 #include "vexl/enums.h"
+#include "windows/accessible.h"
 #include "windows/application.h"
 #include "windows/companionlayout.h"
+#include "windows/desktoptheme.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
+#include "windows/frmjournal.h"
 #include "windows/frmnovena.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
@@ -24,12 +31,15 @@
 #include "windows/rosarypicture.h"
 #include "windows/sayprayer.h"
 #include "windows/sessionsave.h"
+#include "windows/translations.h"
 #include "windows/vxlabel.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -49,13 +59,17 @@ struct DesignRect
 constexpr DesignRect kPic{24, 60, 4296, 4488};
 constexpr DesignRect kTxtPray{4356, 48, 3600, 2796};
 constexpr DesignRect kTxtMystery{4368, 2856, 3600, 1704};
+// The progress line under the picture, across the window; the client area grows by its height
+// and margins only while it is shown.
+constexpr DesignRect kLblProgress{24, 4560, 7956, 300};
+constexpr int kProgressExtraHeight = 336;
 
 // One item of a menu control array. A caption of "-" is a separator.
 struct MenuItem
 {
     int index;
-    const char16_t *caption;
-    int shortcut; // combined key code, 0 for none
+    const char *caption; // untranslated; "-" for a separator
+    int shortcut;        // combined key code, 0 for none
     bool checkable;
     int alternate = 0; // a second shortcut, 0 for none
 };
@@ -66,59 +80,66 @@ constexpr int key(QKeyCombination combination)
 }
 
 constexpr MenuItem kFileItems[] = {
-    {0, u"E&xit", key(Qt::CTRL | Qt::Key_X), false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "E&xit"), key(Qt::CTRL | Qt::Key_X), false},
 };
 constexpr MenuItem kBeginItems[] = {
-    {0, u"&Normal Rosary", key(QKeyCombination(Qt::Key_F2)), false},
-    {1, u"&Prolife Rosary", key(QKeyCombination(Qt::Key_F3)), false},
-    {2, u"&Chaplet of Divine Mercy", key(QKeyCombination(Qt::Key_F4)), false},
-    {3, u"-", 0, false},
-    {4, u"Resume", 0, false},
-    {5, u"-", 0, false},
-    {6, u"Joyful Mysteries", 0, true},
-    {7, u"Sorrowful Mysteries", 0, true},
-    {8, u"Glorious Mysteries", 0, true},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "&Normal Rosary"), key(QKeyCombination(Qt::Key_F2)), false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "&Prolife Rosary"), key(QKeyCombination(Qt::Key_F3)), false},
+    {2, QT_TRANSLATE_NOOP("rosary::frmMain", "&Chaplet of Divine Mercy"), key(QKeyCombination(Qt::Key_F4)),
+     false},
+    {3, "-", 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Resume"), 0, false},
+    {5, "-", 0, false},
+    {6, QT_TRANSLATE_NOOP("rosary::frmMain", "Joyful Mysteries"), 0, true},
+    {7, QT_TRANSLATE_NOOP("rosary::frmMain", "Sorrowful Mysteries"), 0, true},
+    {8, QT_TRANSLATE_NOOP("rosary::frmMain", "Glorious Mysteries"), 0, true},
     // Added later: shown under the three sets, numbered after the items that were already there.
-    {12, u"Luminous Mysteries", 0, true},
-    {13, u"Weekly Schedule with Luminous Mysteries", 0, true},
-    {9, u"-", 0, false},
-    {10, u"Novena", 0, true},
-    {11, u"Edit Novena Intention", 0, false},
+    {12, QT_TRANSLATE_NOOP("rosary::frmMain", "Luminous Mysteries"), 0, true},
+    {13, QT_TRANSLATE_NOOP("rosary::frmMain", "Weekly Schedule with Luminous Mysteries"), 0, true},
+    {9, "-", 0, false},
+    {10, QT_TRANSLATE_NOOP("rosary::frmMain", "Novena"), 0, true},
+    {11, QT_TRANSLATE_NOOP("rosary::frmMain", "Edit Novena Intention"), 0, false},
+    {frmMain::JournalItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Prayer Journal"), 0, false},
 };
 constexpr MenuItem kPrayerItems[] = {
-    {0, u"Next prayer", key(Qt::CTRL | Qt::Key_N), false},
-    {1, u"Previous Prayer", key(Qt::CTRL | Qt::Key_P), false},
-    {2, u"-", 0, false},
-    {3, u"Fatima Prayer I", 0, false},
-    {4, u"Fatima Prayer II", 0, false},
-    {5, u"The Memorare", 0, false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Next prayer"), key(Qt::CTRL | Qt::Key_N), false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Previous Prayer"), key(Qt::CTRL | Qt::Key_P), false},
+    {2, "-", 0, false},
+    {3, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I"), 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II"), 0, false},
+    {5, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare"), 0, false},
     // Added later, after the prayers, so the items that were there keep their numbers.
-    {6, u"-", 0, false},
-    {frmMain::PrayAloudItem, u"Pray Aloud", 0, true},
-    {frmMain::AdvanceItem, u"Advance Automatically", 0, true},
-    {frmMain::SpeechSettingsItem, u"Speech Settings...", 0, false},
+    {6, "-", 0, false},
+    {frmMain::PrayAloudItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Pray Aloud"), 0, true},
+    {frmMain::AdvanceItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Advance Automatically"), 0, true},
+    {frmMain::SpeechSettingsItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Speech Settings..."), 0, false},
+    {10, "-", 0, false},
 };
 constexpr MenuItem kWindowItems[] = {
-    {0, u"Enable Window 1", key(Qt::CTRL | Qt::Key_F1), true},
-    {1, u"Enable Window 2", key(Qt::CTRL | Qt::Key_F2), true},
-    {2, u"-", 0, false},
-    {frmMain::LargerItem, u"Larger", key(Qt::CTRL | Qt::Key_Equal), false, key(Qt::CTRL | Qt::Key_Plus)},
-    {frmMain::SmallerItem, u"Smaller", key(Qt::CTRL | Qt::Key_Minus), false},
-    {frmMain::NormalSizeItem, u"Normal Size", key(Qt::CTRL | Qt::Key_0), false},
-    {6, u"-", 0, false},
-    {frmMain::FitItem, u"Fit to Window", 0, true},
-    {frmMain::ContrastItem, u"High Contrast", 0, true},
-    {frmMain::NovenaWindowItem, u"Show Novena Window", 0, false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 1"), key(Qt::CTRL | Qt::Key_F1), true},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Enable Window 2"), key(Qt::CTRL | Qt::Key_F2), true},
+    {2, "-", 0, false},
+    {frmMain::LargerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Larger"), key(Qt::CTRL | Qt::Key_Equal),
+     false, key(Qt::CTRL | Qt::Key_Plus)},
+    {frmMain::SmallerItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Smaller"), key(Qt::CTRL | Qt::Key_Minus),
+     false},
+    {frmMain::NormalSizeItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Normal Size"), key(Qt::CTRL | Qt::Key_0),
+     false},
+    {6, "-", 0, false},
+    {frmMain::FitItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Fit to Window"), 0, true},
+    {frmMain::ContrastItem, QT_TRANSLATE_NOOP("rosary::frmMain", "High Contrast"), 0, true},
+    {frmMain::NovenaWindowItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Novena Window"), 0, false},
+    {frmMain::ShowProgressItem, QT_TRANSLATE_NOOP("rosary::frmMain", "Show Progress"), 0, true},
 };
 
 constexpr MenuItem kHelpItems[] = {
-    {0, u"Contents", 0, false},
-    {1, u"Index", 0, false},
-    {2, u"-", 0, false},
-    {3, u"Contact author via Email", 0, false},
-    {4, u"Visit Vuridovur on the Web", 0, false},
-    {5, u"-", 0, false},
-    {6, u"About", 0, false},
+    {0, QT_TRANSLATE_NOOP("rosary::frmMain", "Contents"), 0, false},
+    {1, QT_TRANSLATE_NOOP("rosary::frmMain", "Index"), 0, false},
+    {2, "-", 0, false},
+    {3, QT_TRANSLATE_NOOP("rosary::frmMain", "Contact author via Email"), 0, false},
+    {4, QT_TRANSLATE_NOOP("rosary::frmMain", "Visit Vuridovur on the Web"), 0, false},
+    {5, "-", 0, false},
+    {6, QT_TRANSLATE_NOOP("rosary::frmMain", "About"), 0, false},
 };
 
 // The author's address and web page are the build's (see the top CMakeLists).
@@ -142,17 +163,17 @@ struct MenuPrayer
 {
     int index;
     qint16 id;
-    const char16_t *title;
+    const char *title; // untranslated
 };
 constexpr MenuPrayer kMenuPrayers[] = {
-    {3, 142, u"Fatima Prayer I"},
-    {4, 143, u"Fatima Prayer II"},
-    {5, 144, u"The Memorare"},
+    {3, 142, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer I")},
+    {4, 143, QT_TRANSLATE_NOOP("rosary::frmMain", "Fatima Prayer II")},
+    {5, 144, QT_TRANSLATE_NOOP("rosary::frmMain", "The Memorare")},
 };
 
-const QString kFirstPrayerHint =
-    QStringLiteral("You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next "
-                   "prayer.   Press ESC to exit this program.");
+const char *const kFirstPrayerHint = QT_TRANSLATE_NOOP(
+    "rosary::frmMain", "You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to "
+                       "go to the next prayer.   Press ESC to exit this program.");
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -177,10 +198,11 @@ void tellNothingIsRead(QWidget &window, const QString &reason)
 
 frmMain::frmMain()
     : m_client(new QWidget(this)), m_pic(new RosaryPicture(m_client)), m_txtPray(new VXLabel(m_client)),
-      m_txtMystery(new VXLabel(m_client)), m_timer1(new QTimer(this)), m_ahead(new QTimer(this)),
-      m_aloud(*this, *this), m_session(m_aloud, m_aloud)
+      m_txtMystery(new VXLabel(m_client)), m_lblProgress(new QLabel(m_client)), m_timer1(new QTimer(this)),
+      m_ahead(new QTimer(this)), m_aloud(*this, *this), m_session(m_aloud, m_aloud)
 {
     m_aloud.attach(m_session);
+    m_session.setJournal([this] { return &journal(); });
     // An engine that fails while reading says why in the items, and disables them once it cannot
     // read at all.
     m_aloud.onFailed([this](const QString &reason) {
@@ -188,7 +210,7 @@ frmMain::frmMain()
         if (Module1::Options.prayAloud && !m_aloud.available()) tellNothingIsRead(*this, reason);
     });
     m_aloud.onReady([this] { showSpeechItems(); });
-    setWindowTitle(QStringLiteral("Ruvovodi For Windows 95/98, v.6.0"));
+    setWindowTitle(tr("Ruvovodi For Windows 95/98, v.6.0"));
     setObjectName(QStringLiteral("frmMain"));
     m_pic->setObjectName(QStringLiteral("Pic"));
     m_txtPray->setObjectName(QStringLiteral("txtPray"));
@@ -196,6 +218,9 @@ frmMain::frmMain()
     m_pic->setAccessibleName(tr("Rosary"));
     m_txtPray->setAccessibleName(tr("Prayer"));
     m_txtMystery->setAccessibleName(tr("Mystery"));
+    m_lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    m_lblProgress->setAccessibleName(tr("Progress"));
+    m_lblProgress->hide();
     m_pic->setFocusPolicy(Qt::StrongFocus);
     m_pic->installEventFilter(this);
     // A click on the prayer or the mystery takes the lead back from the reading, as one on the
@@ -230,16 +255,17 @@ void frmMain::relayout()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     const double zoom = Module1::Options.zoom / double(Preferences::NormalZoom);
+    const int clientHeight = ClientHeight + (Module1::Options.showProgress ? kProgressExtraHeight : 0);
     // The controls keep their design positions at the zoom, so the design client area at the zoom
     // is the least the window needs.
     const QSize least(Module1::TwipsToPixels(ClientWidth * zoom, dpiX),
-                      Module1::TwipsToPixels(ClientHeight * zoom, dpiY));
+                      Module1::TwipsToPixels(clientHeight * zoom, dpiY));
     m_client->setMinimumSize(least);
     double scale = zoom;
     QPoint origin;
     if (Module1::Options.fitToWindow) {
         const double width = Module1::TwipsToPixelsF(ClientWidth, dpiX);
-        const double height = Module1::TwipsToPixelsF(ClientHeight, dpiY);
+        const double height = Module1::TwipsToPixelsF(clientHeight, dpiY);
         const QSize area = m_client->size().expandedTo(least);
         scale = std::max(zoom, std::min(area.width() / width, area.height() / height));
         origin = QPoint(int((area.width() - width * scale) / 2), int((area.height() - height * scale) / 2));
@@ -256,6 +282,10 @@ void frmMain::relayout()
     place(m_txtMystery, kTxtMystery);
     m_txtPray->setZoom(scale);
     m_txtMystery->setZoom(scale);
+    place(m_lblProgress, kLblProgress);
+    QFont progressFont = font();
+    progressFont.setPointSizeF(progressFont.pointSizeF() * scale);
+    m_lblProgress->setFont(progressFont);
 }
 
 bool frmMain::fitsAt(qint16 percent) const
@@ -324,6 +354,38 @@ void frmMain::setFitToWindow(bool fit)
     if (QAction *item = m_mnuWindow[FitItem]) item->setChecked(fit);
 }
 
+void frmMain::setShowProgress(bool show)
+{
+    if (show == Module1::Options.showProgress) return;
+    const QSize before = m_client->minimumSize();
+    const QSize window = size();
+    Module1::Options.showProgress = show;
+    relayout();
+    layout()->activate();
+    // The line takes room of its own under the picture, and gives it back.
+    if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
+    showProgress();
+    if (QAction *item = m_mnuWindow[ShowProgressItem]) item->setChecked(show);
+}
+
+void frmMain::showProgress()
+{
+    const bool shown = Module1::Options.showProgress && !m_pic->isHidden();
+    const BeadEngine &e = engine();
+    const BeadStep *step = BeadTableRow(e.BeadNo());
+    if (!shown || !step) {
+        m_lblProgress->setVisible(shown);
+        m_lblProgress->clear();
+        m_pic->setRing(std::nullopt);
+        return;
+    }
+    const QString text = ProgressText(e.RosaryMode(), e.whichmystery(), e.BeadNo());
+    m_lblProgress->setText(text);
+    m_lblProgress->setAccessibleDescription(text);
+    m_lblProgress->show();
+    m_pic->setRing(RosaryLayout().point(step->BeadIndex));
+}
+
 void frmMain::setHighContrast(bool high)
 {
     Module1::Options.highContrast = high;
@@ -343,7 +405,7 @@ void frmMain::applyContrast()
 {
     const Contrast look = contrast();
     m_pic->canvas().setContrast(look);
-    for (VXLabel *label : {m_txtPray, m_txtMystery}) {
+    for (QWidget *label : std::initializer_list<QWidget *>{m_txtPray, m_txtMystery, m_lblProgress}) {
         if (look == Contrast::Normal) {
             label->setPalette(QPalette());
         } else {
@@ -359,7 +421,7 @@ void frmMain::createMenus()
 {
     const auto addItems = [this](QMenu *menu, auto &slots, const auto &items, auto click) {
         for (const MenuItem &item : items) {
-            const QString caption = QString::fromUtf16(item.caption);
+            const QString caption = tr(item.caption);
             QAction *action = nullptr;
             if (caption == u"-") {
                 // A separator only: a caption would be drawn beside the line.
@@ -389,6 +451,22 @@ void frmMain::createMenus()
     addItems(prayer, m_mnuPrayer, kPrayerItems, &frmMain::mnuPrayer_Click);
     // A disabled speech item says why in its tooltip.
     prayer->setToolTipsVisible(true);
+    // Last, after the items that were there: the languages by their own names, so a user who
+    // cannot read the desktop's language finds theirs.
+    QMenu *languages = prayer->addMenu(tr("Prayer Language"));
+    languages->setObjectName(QStringLiteral("mnuPrayerLanguage"));
+    m_mnuPrayer[PrayerLanguageItem] = languages->menuAction();
+    auto *group = new QActionGroup(languages);
+    QStringList choices{QString()};
+    choices << prayerlanguage::Codes();
+    for (const QString &code : choices) {
+        QAction *item =
+            languages->addAction(code.isEmpty() ? tr("Automatic") : prayerlanguage::NativeName(code));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { setPrayerLanguage(code); });
+        m_prayerLanguageItems.emplace_back(code, item);
+    }
     QMenu *window = bar->addMenu(tr("Windows"));
     window->setObjectName(QStringLiteral("mnuWindowRoot"));
     addItems(window, m_mnuWindow, kWindowItems, &frmMain::mnuWindow_Click);
@@ -439,6 +517,30 @@ QAction *frmMain::mnuHelp(int index) const
     return itemOf(m_mnuHelp, index);
 }
 
+QAction *frmMain::prayerLanguageItem(const QString &code) const
+{
+    for (const auto &[itemCode, item] : m_prayerLanguageItems)
+        if (itemCode == code) return item;
+    return nullptr;
+}
+
+void frmMain::setPrayerLanguage(const QString &choice)
+{
+    Module1::Options.prayerLanguage = prayerlanguage::Choice(choice);
+    applyPrayerLanguage();
+    m_session.PrayerLanguageChanged();
+    // A voice of the new language, where the engine has one.
+    applySpeech();
+}
+
+void frmMain::applyPrayerLanguage()
+{
+    SetPrayerLanguage(prayerlanguage::Resolve(Module1::Options.prayerLanguage, QLocale()));
+    // A stored code this version does not know checks Automatic, which it stands for.
+    if (QAction *item = prayerLanguageItem(prayerlanguage::Choice(Module1::Options.prayerLanguage)))
+        item->setChecked(true);
+}
+
 void frmMain::setVisible(bool visible)
 {
     // Showing the window the first time loads it, before anything of it appears.
@@ -453,8 +555,10 @@ void frmMain::Form_Load()
 {
     Module1::InitLibrary();
     // The size and look chosen in an earlier run, before the window takes its stored place; a zoom
-    // chosen on a larger screen than this one comes down to what fits here.
+    // chosen on a larger screen than this one comes down to what fits here. Until the user has
+    // chosen, the look follows a dark or high-contrast desktop.
     Module1::Options.zoom = fittingZoom(Module1::Options.zoom);
+    if (!Module1::HighContrastChosen) Module1::Options.highContrast = DesktopAsksForContrast();
     relayout();
     applyContrast();
     RestoreWindow(*this, 0);
@@ -470,6 +574,7 @@ void frmMain::Form_Load()
     m_client->setFocus();
     setBackdrop(Backdrop::ButtonFace);
 
+    applyPrayerLanguage();
     applySpeech();
 
     m_day = InitVars(mysterySchedule());
@@ -583,6 +688,9 @@ void frmMain::mnuBegin_Click(int index)
     case 11:
         m_session.EditIntention();
         break;
+    case JournalItem:
+        PrayerJournal_Click();
+        break;
     default:
         break;
     }
@@ -621,7 +729,7 @@ void frmMain::mnuPrayer_Click(int index)
             if (prayer.index != index) continue;
             // Read aloud like every prayer, but the user asked for it: it stays until closed.
             m_aloud.takeLead();
-            SayPrayer(m_aloud, prayer.id, QString::fromUtf16(prayer.title));
+            SayPrayer(m_aloud, prayer.id, tr(prayer.title));
         }
         return;
     }
@@ -656,6 +764,9 @@ void frmMain::mnuWindow_Click(int index)
                 // The novena may have moved on (or ended) since it was closed.
                 m_session.novena().Refresh();
             }
+            break;
+        case ShowProgressItem:
+            setShowProgress(!Module1::Options.showProgress);
             break;
         default:
             break;
@@ -727,8 +838,20 @@ void frmMain::SpeechSettings_Click()
         vexl::speech::Speech *speech = m_aloud.engine();
         return speech ? speech->voices() : QList<vexl::speech::Voice>();
     };
-    m_aloud.onReady([this, &dialog, voices] {
+    // Said when the engine has no voice of the prayer language: the prayers are then read in the
+    // voice chosen here.
+    const auto noteLanguage = [this, &dialog](const QList<vexl::speech::Voice> &known) {
+        const QString language = CurrentPrayerLanguage();
+        dialog.setLanguageNote(known.isEmpty() || PrayAloud::HasVoiceOf(known, language)
+                                   ? QString()
+                                   : tr("The speech engine has no voice for the prayer language (%1): the "
+                                        "prayers are read in the voice chosen here.")
+                                         .arg(prayerlanguage::NativeName(language)));
+    };
+    noteLanguage(voices());
+    m_aloud.onReady([this, &dialog, voices, noteLanguage] {
         dialog.setVoices(voices());
+        noteLanguage(voices());
         showSpeechItems();
     });
     const std::optional<SpeechSettings> chosen =
@@ -755,6 +878,24 @@ void frmMain::mnuImages_Click()
     m_frmPic->exec();
 }
 
+Journal &frmMain::journal()
+{
+    // Opened when first needed: most starts never reach the end of a rosary.
+    if (!m_journal) m_journal = std::make_unique<Journal>(Journal::defaultPath());
+    return *m_journal;
+}
+
+void frmMain::PrayerJournal_Click()
+{
+    if (!m_frmJournal)
+        m_frmJournal = new frmJournal(this, journal());
+    else
+        m_frmJournal->refresh();
+    m_frmJournal->show();
+    m_frmJournal->raise();
+    m_frmJournal->activateWindow();
+}
+
 void frmMain::mnuHelp_Click(int index)
 {
     // The help calls' answers are not used: a request the help window refuses is silent, and an
@@ -770,13 +911,15 @@ void frmMain::mnuHelp_Click(int index)
         // Not waited for: the window stays usable while the mail program starts.
         // A failure names the address, so it can still be copied into a program by hand.
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, mailTarget(), 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Email application\n\n") + kAuthorEmail);
+            showMessage(tr("Unable to launch Email application\n\n%1").arg(kAuthorEmail));
         break;
     case 4:
         if (!Module1::Shell().ShellExecuteEx(vexl::EXECUTE_BY_ASSOCIATION, kWebTarget, 1, false).toBool())
-            showMessage(QStringLiteral("Unable to launch Web Browser application\n\n") + kWebTarget);
+            showMessage(tr("Unable to launch Web Browser application\n\n%1").arg(kWebTarget));
         break;
     case 6:
+        // The help file has not been translated: a user of another language is told before it opens.
+        if (!InstalledLanguage().isEmpty()) showMessage(tr("Ruvovodi v6.0\n\nThe help file is in English."));
         Module1::Help().ShowContext(kAboutContext, false);
         break;
     default:
@@ -787,7 +930,7 @@ void frmMain::mnuHelp_Click(int index)
 void frmMain::Timer1_Timer()
 {
     if (engine().BeadNo() == 1 && !m_hintShown) {
-        m_txtMystery->setText(kFirstPrayerHint);
+        m_txtMystery->setText(tr(kFirstPrayerHint));
         m_hintShown = true;
     }
 }
@@ -795,12 +938,12 @@ void frmMain::Timer1_Timer()
 void frmMain::setPrayerText(const QString &text)
 {
     m_txtPray->setText(text);
-    // Every setting of the description sends screen readers a DescriptionChanged event, so each
-    // step is announced, also a Hail Mary after a Hail Mary.
-    m_txtPray->setAccessibleDescription(m_txtPray->shownText());
+    // The focused picture says where the pointer now is; a reader announces it.
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
     // A text drawn for the first time (a long mystery, the Creed) takes a large part of a step;
     // the next step's texts are drawn while the user prays this one.
     m_ahead->start(0);
+    showProgress();
 }
 
 void frmMain::prepareAhead()
@@ -814,7 +957,9 @@ void frmMain::prepareAhead()
 void frmMain::setMysteryText(const QString &text)
 {
     m_txtMystery->setText(text);
-    m_txtMystery->setAccessibleDescription(m_txtMystery->shownText());
+    describePointer(*m_pic, engine().BeadNo(), engine().whichmystery(), m_txtMystery->shownText());
+    // A new set of mysteries renames the decade.
+    if (Module1::Options.showProgress) showProgress();
 }
 
 void frmMain::showExtraPrayer(const QString &title, const QString &text)
@@ -827,12 +972,13 @@ void frmMain::setRosaryVisible(bool visible)
     m_pic->setVisible(visible);
     m_txtPray->setVisible(visible);
     m_txtMystery->setVisible(visible);
+    showProgress();
     if (!visible) {
         m_client->setFocus();
         return;
     }
     if (!m_timer1->isActive()) m_timer1->start();
-    m_pic->setFocus();
+    focusPicture(*m_pic);
 }
 
 void frmMain::setBackdrop(Backdrop backdrop)
@@ -891,6 +1037,7 @@ void frmMain::showMenuState(const MenuState &menus)
     m_mnuWindow[FitItem]->setChecked(Module1::Options.fitToWindow);
     m_mnuWindow[ContrastItem]->setChecked(Module1::Options.highContrast);
     showNovenaItem();
+    m_mnuWindow[ShowProgressItem]->setChecked(Module1::Options.showProgress);
     QAction *resume = m_mnuBegin[MenuState::ResumeItem];
     resume->setEnabled(menus.resumeEnabled);
     resume->setText(menus.resumeCaption);

@@ -13,8 +13,10 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QTimer;
 
@@ -23,6 +25,8 @@ namespace rosary {
 class VXLabel;
 class RosaryPicture;
 class frmExtra;
+class frmJournal;
+class Journal;
 class frmPic;
 class frmNovena;
 class frmState;
@@ -43,9 +47,11 @@ public:
 
     // Sizes of the menu control arrays, by index.
     static constexpr int FileItems = 1;
-    static constexpr int BeginItems = 14;
-    static constexpr int PrayerItems = 10;
-    static constexpr int WindowItems = 10;
+    static constexpr int BeginItems = 15;
+    // The Rosary menu's last item, after the novena's.
+    static constexpr int JournalItem = 14;
+    static constexpr int PrayerItems = 12;
+    static constexpr int WindowItems = 11;
     static constexpr int HelpItems = 7;
     // The Windows menu's items for reading at any size, after the two flags and a separator.
     static constexpr int LargerItem = 3;
@@ -55,10 +61,14 @@ public:
     static constexpr int ContrastItem = 8;
     // Brings the novena window back once it was closed.
     static constexpr int NovenaWindowItem = 9;
+    static constexpr int ShowProgressItem = 10;
     // The Prayer menu's items for praying aloud, after its prayers and a separator.
     static constexpr int PrayAloudItem = 7;
     static constexpr int AdvanceItem = 8;
     static constexpr int SpeechSettingsItem = 9;
+    // "Prayer Language", the Prayer menu's last item after a separator: a menu of Automatic and the
+    // languages the prayers are kept in.
+    static constexpr int PrayerLanguageItem = 11;
 
     frmMain();
     ~frmMain() override;
@@ -68,6 +78,8 @@ public:
     VXLabel *txtPray() const { return m_txtPray; }
     VXLabel *txtMystery() const { return m_txtMystery; }
     QTimer *Timer1() const { return m_timer1; }
+    // The line under the picture that names the prayer's place while "Show Progress" is on.
+    QLabel *lblProgress() const { return m_lblProgress; }
 
     // Items of the menu control arrays; null for an index the menu does not carry.
     QAction *mnuFile(int index) const;
@@ -75,6 +87,8 @@ public:
     QAction *mnuPrayer(int index) const;
     QAction *mnuWindow(int index) const;
     QAction *mnuHelp(int index) const;
+    // The Prayer Language menu's item of a language code ("la"), or of Automatic for "".
+    QAction *prayerLanguageItem(const QString &code) const;
     QAction *mnuPromises() const { return m_mnuPromises; }
     QAction *mnuImages() const { return m_mnuImages; }
 
@@ -101,6 +115,10 @@ public:
     frmPic *pictureWindow() const { return m_frmPic; }
     frmNovena *novenaWindow() const { return m_frmNovena; }
     frmState *novenaTypeWindow() const { return m_frmState; }
+    // "Prayer Journal": null until first shown.
+    frmJournal *journalWindow() const { return m_frmJournal; }
+    // The prayer journal at its place in the user's data folder, opened on first use.
+    Journal &journal();
     bool isLoaded() const { return m_loaded; }
     bool Activated() const { return m_activated; }
     bool HintShown() const { return m_hintShown; }
@@ -112,6 +130,7 @@ public:
     void mnuWindow_Click(int index);
     void mnuPromises_Click();
     void mnuImages_Click();
+    void PrayerJournal_Click();
     void mnuHelp_Click(int index);
     void Timer1_Timer();
 
@@ -129,12 +148,18 @@ public:
     void setFitToWindow(bool fit);
     // "High Contrast": labels and picture in black on white, or white on black on a dark desktop.
     void setHighContrast(bool high);
-    // Each of the three is kept in Module1::Options. The look the window shows now:
+    // "Show Progress": the line under the picture and the ring round the current bead. Off, the
+    // window is as it always was.
+    void setShowProgress(bool show);
+    // Each of these is kept in Module1::Options. The look the window shows now:
     Contrast contrast() const;
     // "Pray Aloud" and "Advance Automatically", kept in Module1::Options like the choices of
     // "Speech Settings...".
     void setPrayAloud(bool on);
     void setAdvanceAutomatically(bool on);
+    // The prayer language chosen: a code of the languages the prayers are kept in, or "" for
+    // Automatic. The prayer and the mystery shown are drawn again in it at once, at the same bead.
+    void setPrayerLanguage(const QString &choice);
     void SpeechSettings_Click();
     // Client pixels per design pixel of the content as it is laid out now.
     double contentScale() const { return m_scale; }
@@ -175,11 +200,15 @@ private:
     void applyContrast();
     // "Show Novena Window" can bring back what a running novena showed in this run.
     void showNovenaItem();
+    // The progress line and the ring for the position the engine stands at.
+    void showProgress();
     // Passes the speech choices of Module1::Options on, and shows the items' state.
     void applySpeech();
     // `failure`: why the engine stopped reading last, shown while it can still read.
     void showSpeechItems(const QString &failure = QString());
     void createMenus();
+    // Sets the language the prayers are loaded in from Module1::Options and checks its item.
+    void applyPrayerLanguage();
     // The schedule the user chose for the mystery of the day.
     MysterySchedule mysterySchedule() const;
 
@@ -187,6 +216,7 @@ private:
     RosaryPicture *m_pic;
     VXLabel *m_txtPray;
     VXLabel *m_txtMystery;
+    QLabel *m_lblProgress;
     QTimer *m_timer1;
     // Lays out the texts of the next step once the current one is on the screen.
     QTimer *m_ahead;
@@ -198,6 +228,7 @@ private:
     std::array<QAction *, HelpItems> m_mnuHelp{};
     QAction *m_mnuPromises = nullptr;
     QAction *m_mnuImages = nullptr;
+    std::vector<std::pair<QString, QAction *>> m_prayerLanguageItems;
 
     // Before the session, which shows everything through it.
     PrayAloud m_aloud;
@@ -208,6 +239,8 @@ private:
     frmPic *m_frmPic = nullptr;
     frmNovena *m_frmNovena = nullptr;
     frmState *m_frmState = nullptr;
+    frmJournal *m_frmJournal = nullptr;
+    std::unique_ptr<Journal> m_journal;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_saving = false;

@@ -21,7 +21,7 @@ constexpr int kGap = 8;
 } // namespace
 
 frmNovena::frmNovena(QWidget *parent)
-    : CompanionTextWindow(parent, QStringLiteral("Novena"), QStringLiteral("Times New Roman"))
+    : CompanionTextWindow(parent, tr("Novena"), QStringLiteral("Times New Roman"))
 {
     setObjectName(QStringLiteral("frmNovena"));
     setModal(false);
@@ -71,17 +71,17 @@ bool frmNovena::novenaShown() const
 
 bool frmNovena::eventFilter(QObject *watched, QEvent *event)
 {
-    // The owner moved: this window keeps its place beside it.
+    // The owner moved: this window keeps its place beside it, as far as the screen allows.
     if (event->type() == QEvent::Move && isVisible() && m_placed && watched == owner())
-        placeAt(owner()->frameGeometry().topLeft() + m_offset);
+        placeAt(onScreen(owner()->frameGeometry().topLeft() + m_offset));
     return CompanionTextWindow::eventFilter(watched, event);
 }
 
 bool frmNovena::event(QEvent *event)
 {
-    // Wherever it comes to be (placed, following its owner or put there by the user) is its place
-    // beside the owner from now on.
-    if (event->type() == QEvent::Move && isVisible() && owner())
+    // Where the user puts it is its place beside the owner from now on. Where this window put itself
+    // is not: held inside the screen, it goes back to its place once the owner leaves room again.
+    if (event->type() == QEvent::Move && isVisible() && owner() && frameGeometry().topLeft() != m_placedAt)
         m_offset = frameGeometry().topLeft() - owner()->frameGeometry().topLeft();
     // Not every window system honours the request to show without activating (nor does a click on
     // the window): whenever this window becomes active, the main window gets the keyboard back.
@@ -116,20 +116,31 @@ void frmNovena::placeBesideOwner()
     const QWidget *main = owner();
     if (!main) return;
     const QRect beside = main->frameGeometry();
-    const QSize size = frameGeometry().size();
-    // Shown before in this run: where it was beside the owner, else on the owner's right.
-    QPoint at = m_placed ? beside.topLeft() + m_offset : QPoint(beside.right() + 1 + kGap, beside.top());
-    const QScreen *screen = main->screen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        // No room on the right: the left side, and failing that as far right as the screen allows.
-        if (!m_placed && at.x() + size.width() > area.right() + 1)
-            at.setX(beside.left() - kGap - size.width());
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    // Shown before in this run: where it was beside the owner.
+    if (m_placed) {
+        placeAt(onScreen(beside.topLeft() + m_offset));
+        return;
     }
-    m_offset = placeAt(at) - beside.topLeft();
+    // First shown: on the owner's right; with no room there the left side, and failing that as far
+    // right as the screen allows.
+    QPoint at(beside.right() + 1 + kGap, beside.top());
+    const QScreen *screen = main->screen();
+    if (screen && at.x() + frameGeometry().width() > screen->availableGeometry().right() + 1)
+        at.setX(beside.left() - kGap - frameGeometry().width());
+    m_offset = placeAt(onScreen(at)) - beside.topLeft();
     m_placed = true;
+}
+
+QPoint frmNovena::onScreen(QPoint at) const
+{
+    const QWidget *main = owner();
+    const QScreen *screen = main ? main->screen() : nullptr;
+    if (!screen) return at;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    return at;
 }
 
 QPoint frmNovena::placeAt(QPoint at)
@@ -143,6 +154,7 @@ QPoint frmNovena::placeAt(QPoint at)
         const QRect over(at, frameGeometry().size());
         if (over.intersects(main->frameGeometry()) && at.y() < below) at.setY(below);
     }
+    m_placedAt = at;
     move(at);
     return at;
 }

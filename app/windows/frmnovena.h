@@ -40,9 +40,12 @@ private:
     // Moves the frame's top left corner to `at`, lowered where it would cover the owner's menu bar;
     // answers where it went.
     QPoint placeAt(QPoint at);
+    // `at` moved as little as needed for the whole frame to lie in the screen's available area.
+    QPoint onScreen(QPoint at) const;
 
-    QString m_text;  // the text shown, to lay it out again at another zoom
-    QPoint m_offset; // from the owner's frame to this one's, kept as the owner moves
+    QString m_text;    // the text shown, to lay it out again at another zoom
+    QPoint m_offset;   // from the owner's frame to this one's, kept as the owner moves
+    QPoint m_placedAt; // where this window last put itself, as opposed to where the user put it
     bool m_placed = false;
 };
 

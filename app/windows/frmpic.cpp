@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -22,18 +24,26 @@ namespace rosary {
 
 namespace {
 
-const char16_t *const Captions[frmPic::PictureCount] = {
-    u"Our Lady of Mt. Carmel, pray for us!",
-    u"Our Lady of Fatima, pray for us!",
-    u"Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.",
-    u"Sacred Heart of Jesus, we seek Thy intercession in our need!",
-    u"Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we dedicate our lives to You!",
-    u"Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!",
-    u"Nuestra Se\u00f1ora de Guadalupe, ruega por nosotros peccadores.  Amen.",
-    u"St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of "
-    u"the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power "
-    u"of God, cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of "
-    u"souls. Amen",
+// The captions as written; each is shown in the windows' language.
+const char *const Captions[frmPic::PictureCount] = {
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Our Lady of Mt. Carmel, pray for us!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Our Lady of Fatima, pray for us!"),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPic",
+        "Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need."),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Sacred Heart of Jesus, we seek Thy intercession in our need!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic",
+                      "Sacred Heart of Jesus, the Supreme Manifestation of God's tender Mercy, we "
+                      "dedicate our lives to You!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic",
+                      "Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!"),
+    QT_TRANSLATE_NOOP("rosary::frmPic", "Nuestra Señora de Guadalupe, ruega por nosotros peccadores.  Amen."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPic",
+        "St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and "
+        "snares of the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly "
+        "host, by the power of God, cast into Hell Satan and all the evil spirits who prowl about the "
+        "world seeking the ruin of souls. Amen"),
 };
 
 // The order in which a random draw picks the first picture.
@@ -78,7 +88,7 @@ frmPic::frmPic(QWidget *parent)
     : QDialog(parent), m_pic(new QLabel(this)), m_lblCaption(new QLabel), m_cmdNext(new QPushButton(this)),
       m_cmdOkay(new QPushButton(this))
 {
-    setWindowTitle(QStringLiteral("Pray the Rosary Daily!"));
+    setWindowTitle(tr("Pray the Rosary Daily!"));
     setModal(true);
 
     // The program prepares the greeting picture while it starts; a window made without that draws
@@ -89,7 +99,7 @@ frmPic::frmPic(QWidget *parent)
     g_preparedPicture.reset();
 
     for (int i = 0; i < PictureCount; ++i)
-        m_picCaption[i] = QString::fromUtf16(Captions[i]);
+        m_picCaption[i] = tr(Captions[i]);
 
     m_pic->setScaledContents(true);
 
@@ -126,8 +136,29 @@ void frmPic::applyZoom()
     m_lblCaption->setFont(zoomedFont(caption, caption.pointSizeF()));
     applyZoomedFont(*m_cmdNext);
     applyZoomedFont(*m_cmdOkay);
-    m_cmdNext->setGeometry(twipsRect(*this, 120, 3996, 1200, 264));
-    m_cmdOkay->setGeometry(twipsRect(*this, 2052, 3996, 1200, 264));
+    QRect next = twipsRect(*this, 120, 3996, 1200, 264);
+    QRect okay = twipsRect(*this, 2052, 3996, 1200, 264);
+    // A button's text longer than the design's button (a translation) widens the button, and the
+    // window as much, so no text is cut; the picture and caption stay centred above them.
+    const auto growth = [](const QPushButton &button, const QRect &place) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        option.rect = QRect(QPoint(), place.size());
+        const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const int text = button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&'));
+        return std::max(0, text - room.width());
+    };
+    const int growNext = growth(*m_cmdNext, next);
+    const int growOkay = growth(*m_cmdOkay, okay);
+    if (growNext + growOkay > 0) {
+        setFixedWidth(width() + growNext + growOkay);
+        next.setWidth(next.width() + growNext);
+        okay.translate(growNext, 0);
+        okay.setWidth(okay.width() + growOkay);
+    }
+    m_cmdNext->setGeometry(next);
+    m_cmdOkay->setGeometry(okay);
     layoutPicture();
 }
 
@@ -155,6 +186,8 @@ void frmPic::showPicture()
     // Decoded when first shown: start-up pays for one picture, not all eight.
     if (m_wmf[m_picNo].isNull()) m_wmf[m_picNo] = QPixmap::fromImage(readPicture(m_picNo));
     m_pic->setPixmap(m_wmf[m_picNo]);
+    // A reader names the picture by its caption.
+    m_pic->setAccessibleName(m_picCaption[m_picNo]);
     layoutPicture();
 }
 
@@ -162,8 +195,10 @@ void frmPic::layoutPicture()
 {
     // The caption's frame grows upward until the whole caption shows; the picture keeps its own
     // proportions, centred in what is left of its frame, instead of being stretched to fill it.
-    const QRect pictureFrame = twipsRect(*this, 72, 60, 3228, 3276);
-    QRect captionFrame = twipsRect(*this, 36, 3372, 3288, 576);
+    // A window widened for its buttons keeps its picture and caption in the middle.
+    const int offset = (width() - twipsToPixelsX(*this, 3336)) / 2;
+    const QRect pictureFrame = twipsRect(*this, 72, 60, 3228, 3276).translated(offset, 0);
+    QRect captionFrame = twipsRect(*this, 36, 3372, 3288, 576).translated(offset, 0);
     const int needed = m_lblCaption->heightForWidth(captionFrame.width());
     if (needed > captionFrame.height()) {
         const int grow = std::min(needed - captionFrame.height(), pictureFrame.height() / 2);

@@ -92,17 +92,78 @@ void fitHeading(QTextDocument &document, double width)
 
 } // namespace
 
+// The document's texts as it gives them. Each is read in the windows' language where it stands
+// between two tags, so the document keeps its layout in every language and, with no translation
+// installed, is exactly what the file holds.
+const char *const DocumentTexts[] = {
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "The Fifteen Promises of Mary to Christians Who Recite the Rosary"),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "The Fifteen Promises of Mary to"),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "Christians Who Recite the Rosary:"),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPromises",
+        "Whoever shall faithfully serve me by the recitation of the Rosary shall receive signal graces."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPromises",
+        "I promise my special protection and the greatest graces to all those who shall recite the Rosary."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "The Rosary shall be a powerful armor against hell; it will "
+                                             "destroy vice, decrease sin, and defeat heresies."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPromises",
+        "It will cause virtue and good works to flourish; it will obtain for souls the abundant mercy of "
+        "God; it will withdraw the hearts of men from the love of the world and its vanities, and will lift "
+        "them to the desire of eternal things. Oh, that souls would sanctify themselves by this means."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPromises",
+        "The soul which recommends itself to me by the recitation of the Rosary shall not perish."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "Whoever shall recite the Rosary devoutly, applying himself to the consideration of "
+                      "its sacred mysteries, shall never be conquered by misfortune. God will not chastise "
+                      "him in His justice; he shall not perish by an unprovided death; if he be just, he "
+                      "shall remain in the grace of God and become worthy of eternal life."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "Whoever shall have a true devotion for the Rosary shall not "
+                                             "die without the sacraments of the Church."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "Those who are faithful to recite the Rosary shall have during their life and at their "
+                      "death the light of God and the plenitude of His graces; at the moment of death they "
+                      "shall participate in the merits of the saints in paradise."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "I shall deliver from purgatory those who have been devoted to the Rosary."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "The faithful children of the Rosary shall merit a high degree of glory in heaven."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "You shall obtain all you ask of me by the recitation of the Rosary."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "All those who propagate the holy Rosary shall be aided by me in their necessities."),
+    QT_TRANSLATE_NOOP(
+        "rosary::frmPromises",
+        "I have obtained from my Divine Son that all the advocates of the Rosary shall have for intercessors "
+        "the entire celestial court during their life and at the hour of death."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "All who recite the Rosary are my sons, and brothers of my only Son, Jesus Christ."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "Devotion of my Rosary is a great sign of predestination."),
+    QT_TRANSLATE_NOOP("rosary::frmPromises",
+                      "Given by Our Lady to Saint Dominic and Blessed Alan de la Roche"),
+    QT_TRANSLATE_NOOP("rosary::frmPromises", "Imprimatur: Patrick J. Hayes, D.D., Archbishop of New York"),
+};
+
 QString promisesDocument()
 {
     QFile file(DocumentResource);
     if (!file.open(QIODevice::ReadOnly)) vexl::raiseStandard(vexl::err::ResourceNotFound);
-    return QString::fromUtf8(file.readAll());
+    QString document = QString::fromUtf8(file.readAll());
+    for (const char *text : DocumentTexts) {
+        const QString source = QString::fromUtf8(text);
+        const QString shown = frmPromises::tr(text);
+        if (shown != source) document.replace(u'>' + source + u'<', u'>' + shown.toHtmlEscaped() + u'<');
+    }
+    return document;
 }
 
 frmPromises::frmPromises(QWidget *parent)
     : QDialog(parent), m_rtbPromises(new QTextBrowser(this)), m_cmdOkay(new QPushButton(tr("Okay"), this))
 {
-    setWindowTitle(QStringLiteral("Promises"));
+    setWindowTitle(tr("Promises"));
     setModal(true);
     // It opens at its design size; a user who wants to read more of the promises at once can make
     // it larger, or maximize it, and the text flows to the new width.

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QSlider>
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace rosary {
 
 frmSpeech::frmSpeech(QWidget *parent)
     : QDialog(parent), m_voice(new QComboBox(this)), m_rate(new QSlider(Qt::Horizontal, this)),
-      m_pause(new QDoubleSpinBox(this))
+      m_pause(new QDoubleSpinBox(this)), m_languageNote(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmSpeech"));
     setWindowTitle(tr("Speech Settings"));
@@ -39,6 +40,10 @@ frmSpeech::frmSpeech(QWidget *parent)
     form->addRow(tr("&Voice:"), m_voice);
     form->addRow(tr("&Pace (slower - faster):"), m_rate);
     form->addRow(tr("Pause &before the next prayer:"), m_pause);
+    m_languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    m_languageNote->setWordWrap(true);
+    m_languageNote->hide();
+    form->addRow(m_languageNote);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -75,6 +80,12 @@ void frmSpeech::listVoices(const QList<vexl::speech::Voice> &voices, const QStri
         m_voice->addItem(shown, v.name);
     }
     m_voice->setCurrentIndex(std::max(0, m_voice->findData(chosen)));
+}
+
+void frmSpeech::setLanguageNote(const QString &note)
+{
+    m_languageNote->setText(note);
+    m_languageNote->setVisible(!note.isEmpty());
 }
 
 SpeechSettings frmSpeech::chosen() const

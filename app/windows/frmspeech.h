@@ -10,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QDoubleSpinBox;
 class QSlider;
 
@@ -43,6 +44,9 @@ public:
                                        const SpeechSettings &current);
     // The voices of an engine that came up while the dialog is open; the choice shown stays.
     void setVoices(const QList<vexl::speech::Voice> &voices);
+    // A line under the choices saying that no voice speaks the prayer language; "" hides it.
+    void setLanguageNote(const QString &note);
+    QLabel *languageNote() const { return m_languageNote; }
 
 private:
     void fill(const QList<vexl::speech::Voice> &voices, const SpeechSettings &current);
@@ -52,6 +56,7 @@ private:
     QComboBox *m_voice;
     QSlider *m_rate;
     QDoubleSpinBox *m_pause;
+    QLabel *m_languageNote;
 };
 
 } // namespace rosary

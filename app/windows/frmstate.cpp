@@ -20,7 +20,7 @@ frmState::frmState(QWidget *parent)
       m_cmdCancel(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("frmState"));
-    setWindowTitle(QStringLiteral("Novena Type"));
+    setWindowTitle(tr("Novena Type"));
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "windows/application.h"
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
+#include "windows/translations.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -47,9 +48,12 @@ void tellAnotherRunsWithoutAnswer()
     std::fprintf(stderr, "rosary: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (!canAskTheUser()) return;
+    // The box in the desktop's language; standard error keeps the words scripts look for.
+    InstallTranslations(QLocale::system());
     vexl::MessageBoxRequest box;
     box.title = programIdentity().title;
-    box.text = text;
+    box.text = QCoreApplication::translate("rosary::Program",
+                                           "rosary is already running but does not answer; this start ends.");
     box.icon = vexl::MsgIcon::Exclamation;
     vexl::Dialogs::instance().messageBox(box);
 }
@@ -90,6 +94,8 @@ int runRosary(RosaryApplication &qapp, const std::function<void(QWidget &mainWin
             front->raise();
             front->activateWindow();
         });
+        // Before any window: each takes its texts in the desktop's language as it is made.
+        InstallTranslations(QLocale::system());
         registerOwnMessageDatabase();
         Module1::StartLibrary(application);
         Module1::LoadSettings();

@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 
 namespace rosary {
@@ -16,6 +17,10 @@ namespace {
 // The design size of the picture box, in twips.
 constexpr int kDesignWidth = 4296;
 constexpr int kDesignHeight = 4488;
+// The ring clears a bead (radius 3) and stays inside the beads on either side (10 apart).
+constexpr double kRingRadius = 6.5;
+// At least this many device pixels wide, so it shows at the smallest size too.
+constexpr double kRingLeastWidth = 2.0;
 
 } // namespace
 
@@ -54,6 +59,38 @@ void RosaryPicture::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_canvas.shownBackColor());
     m_canvas.paint(painter, scale());
+    if (!m_ring) return;
+    // Orange with a dark rim stands out from every colour of the drawing on its black or gray
+    // ground; a light high-contrast look rings in black with a white rim instead.
+    const bool light = m_canvas.contrast() == Contrast::Light;
+    const double s = scale();
+    const double width = std::max(kRingLeastWidth, 1.5 * s);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF centre = *m_ring * s;
+    const double radius = kRingRadius * s;
+    painter.setPen(QPen(light ? QColor(Qt::white) : QColor(Qt::black), width + 2));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setPen(QPen(light ? QColor(Qt::black) : QColor(255, 140, 0), width));
+    painter.drawEllipse(centre, radius, radius);
+}
+
+QRect RosaryPicture::ringArea() const
+{
+    if (!m_ring) return {};
+    const double s = scale();
+    const double reach = kRingRadius * s + std::max(kRingLeastWidth, 1.5 * s) / 2 + 2;
+    return QRectF(*m_ring * s - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+void RosaryPicture::setRing(std::optional<QPointF> centre)
+{
+    if (centre == m_ring) return;
+    update(ringArea());
+    m_ring = centre;
+    update(ringArea());
 }
 
 } // namespace rosary

@@ -5,8 +5,10 @@
 
 #include "picture/canvasimage.h"
 
+#include <QPointF>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 namespace rosary {
 
@@ -27,11 +29,19 @@ public:
 
     QSize sizeHint() const override;
 
+    // A ring round the bead at `centre` (picture pixels), so the current bead is found at a glance;
+    // nothing for no ring. It lies over the drawing and leaves the drawing itself as it is.
+    void setRing(std::optional<QPointF> centre);
+    std::optional<QPointF> ring() const { return m_ring; }
+    // The part of the box the ring covers, in widget pixels; empty without a ring.
+    QRect ringArea() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     RetainedImageCanvas m_canvas;
+    std::optional<QPointF> m_ring;
     // What changed since the last paint, as one rectangle: a clip of one rectangle paints faster
     // than one of many thin ones.
     QRect m_dirty;

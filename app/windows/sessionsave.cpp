@@ -51,11 +51,11 @@ private:
         if (waited < 1s) return true;
         if (!m_dialog) {
             m_dialog = new QProgressDialog(
-                QStringLiteral(
-                    "Another program is using the settings store\n%1\nThe session is saved as soon "
-                    "as it lets go.")
+                QCoreApplication::translate("rosary::SessionSave",
+                                            "Another program is using the settings store\n%1\nThe session "
+                                            "is saved as soon as it lets go.")
                     .arg(Store::instance().path()),
-                QStringLiteral("Cancel"), 0, 0, m_parent);
+                QCoreApplication::translate("rosary::SessionSave", "Cancel"), 0, 0, m_parent);
             m_dialog->setWindowTitle(programTitle());
             m_dialog->setWindowModality(Qt::ApplicationModal);
             m_dialog->setMinimumDuration(0);
@@ -86,15 +86,19 @@ bool SaveSessionSettings(QWidget *parent)
         }
         const vexl::store::Failure failure = Store::instance().lastFailure();
         QString reason =
-            failure.text.isEmpty() ? QStringLiteral("the settings store cannot be written") : failure.text;
+            failure.text.isEmpty()
+                ? QCoreApplication::translate("rosary::SessionSave", "the settings store cannot be written")
+                : failure.text;
         reason[0] = reason[0].toUpper();
         vexl::MessageBoxRequest box;
         box.title = programTitle();
         box.icon = vexl::MsgIcon::Exclamation;
         box.buttons = vexl::MsgButtons::RetryCancel;
-        box.text = QStringLiteral("The session could not be saved to the settings store\n%1\n\n%2.\n\n"
-                                  "Retry to try again, or Cancel to end without saving it.")
-                       .arg(Store::instance().path(), reason);
+        box.text =
+            QCoreApplication::translate("rosary::SessionSave",
+                                        "The session could not be saved to the settings store\n%1\n\n%2."
+                                        "\n\nRetry to try again, or Cancel to end without saving it.")
+                .arg(Store::instance().path(), reason);
         if (vexl::Dialogs::instance().messageBox(box) != vexl::MsgAnswer::Retry) return false;
     }
 }

@@ -3,6 +3,8 @@
 
 #include "windows/vxlabel.h"
 
+#include "windows/accessible.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPainter>
@@ -45,11 +47,13 @@ void setLayoutText(QTextLayout &layout, const QString &shown)
 void VXLabel::setText(const QString &text)
 {
     if (text == m_text) return;
+    const QString before = m_shown;
     m_text = text;
     m_shown = withLineBreaks(text);
     setLayoutText(m_layout, m_shown);
     m_layoutSize = QSize();
     update();
+    announceTextChange(*this, before, m_shown);
 }
 
 void VXLabel::prepare(const QString &text)
@@ -82,6 +86,12 @@ qreal VXLabel::shownPointSize() const
 {
     ensureLayout();
     return m_layout.font().pointSizeF();
+}
+
+const QTextLayout &VXLabel::textLayout() const
+{
+    ensureLayout();
+    return m_layout;
 }
 
 void VXLabel::ensureLayout() const

@@ -38,6 +38,8 @@ public:
     // The point size the text is shown in: the label's own, or smaller for a text that would not
     // fit its height otherwise.
     qreal shownPointSize() const;
+    // The shown text laid out as drawn (line separators in place of the line breaks).
+    const QTextLayout &textLayout() const;
 
     // "MS Sans Serif" 8 points in the given weight, falling back to the desktop's sans-serif face.
     static QFont labelFont(Weight weight);

@@ -9,6 +9,7 @@
 #include "session/module1.h"
 #include "session/records.h"
 #include "support/fixtures.h"
+#include "texts/prayerlanguage.h"
 #include "vexl/creg.h"
 
 #include <QDate>
@@ -355,6 +356,37 @@ TEST_F(SettingsTest, SpeechChoicesAreKeptBesideTheFiveValues)
     Module1::Options = {};
     Module1::LoadSettings();
     EXPECT_EQ(Module1::Options, chosen);
+}
+
+// The prayer language is a text value of its own: none on a first run (Automatic), the chosen code
+// after a save; a code this version does not know is kept as it was written, for the version that
+// wrote it, and means Automatic here; a value of another kind reads as Automatic.
+TEST_F(SettingsTest, PrayerLanguageIsKeptAsTextBesideTheOthers)
+{
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options.prayerLanguage, QString()) << "first run";
+
+    Module1::Options.prayerLanguage = QStringLiteral("la");
+    Module1::SaveSettings();
+    const auto value = stored(QStringLiteral("prayerlanguage"));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(qint32(value->type), 1);
+    EXPECT_EQ(value->data, QByteArray("la"));
+    EXPECT_EQ(stored(QStringLiteral("rosarystate"))->data.size(), kStateRecordSize);
+    Module1::Options = {};
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options.prayerLanguage, QStringLiteral("la"));
+
+    store(QStringLiteral("prayerlanguage"), 1, QByteArray("uk"));
+    Module1::LoadSettings();
+    EXPECT_EQ(Module1::Options.prayerLanguage, QStringLiteral("uk"));
+    EXPECT_EQ(prayerlanguage::Choice(Module1::Options.prayerLanguage), QString());
+    Module1::SaveSettings();
+    EXPECT_EQ(stored(QStringLiteral("prayerlanguage"))->data, QByteArray("uk")) << "not ours to drop";
+
+    store(QStringLiteral("prayerlanguage"), 4, hex("05 00 00 00"));
+    ASSERT_NO_THROW(Module1::LoadSettings());
+    EXPECT_EQ(Module1::Options.prayerLanguage, QString());
 }
 
 // Speech values not written by the program read as off, the engine's voice, its pace and the

@@ -19,11 +19,15 @@
 #include "windows/frmstate.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -387,6 +391,62 @@ TEST(CompanionWindows, PrintedTextKeepsItsProportionsAtEveryZoom)
         }
     }
     Module1::Options.zoom = Preferences::NormalZoom;
+}
+
+const char *const kSmallScreen = "VEXL_SMALL_SCREEN";
+
+// A prayer far longer than the screen holds, at the largest zoom on a small screen: the window, its
+// frame and Ok button included, stays within the screen's free area and the text is cut instead.
+TEST(OnASmallScreen, AVeryLongPrayerKeepsItsWindowOnTheScreen)
+{
+    if (!qEnvironmentVariableIsSet(kSmallScreen))
+        GTEST_SKIP() << "runs on the screen of CompanionWindows.OnASmallScreen";
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(area.height(), 800) << "the small screen";
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += GetPrayerText(114) + QStringLiteral("\r\n");
+    for (const qint16 zoom : {Preferences::NormalZoom, Preferences::LargestZoom}) {
+        SCOPED_TRACE(zoom);
+        Module1::Options.zoom = zoom;
+        frmExtra extra;
+        FillCompanionWindow(extra, text);
+        extra.show();
+        QApplication::processEvents();
+        const QRect frame = extra.frameGeometry();
+        EXPECT_LE(frame.height(), area.height()) << frame.width() << "x" << frame.height();
+        EXPECT_LE(frame.width(), area.width()) << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(extra.rect().contains(extra.Command1()->geometry()));
+        EXPECT_GT(extra.Picture1()->printedTexts().size(), 3) << "as many lines as fit";
+        extra.hide();
+    }
+    Module1::Options.zoom = Preferences::NormalZoom;
+}
+
+// Runs this program's OnASmallScreen cases again on an offscreen screen of 1024x600.
+TEST(CompanionWindows, OnASmallScreen)
+{
+    if (qEnvironmentVariableIsSet(kSmallScreen)) GTEST_SKIP() << "the inner run";
+    QTemporaryDir dir;
+    QFile screens(dir.filePath(QStringLiteral("screens.json")));
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 600,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.close();
+    QProcess inner;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+               QStringLiteral("offscreen:configfile=") + screens.fileName());
+    env.insert(QString::fromLatin1(kSmallScreen), QStringLiteral("1"));
+    inner.setProcessEnvironment(env);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=OnASmallScreen.*")});
+    ASSERT_TRUE(inner.waitForStarted());
+    ASSERT_TRUE(inner.waitForFinished(120000));
+    const QByteArray output = inner.readAll();
+    EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_FALSE(output.contains("SKIPPED")) << output.toStdString();
 }
 
 TEST(NovenaWindow, HoldsTheSameControls)

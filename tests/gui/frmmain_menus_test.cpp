@@ -4,6 +4,7 @@
 // The main window's menus, keys, timer, load order and first activation, driven as a user would:
 // keys into the active window, menu items triggered, modal windows answered as they come up.
 
+#include "engine/beadplace.h"
 #include "engine/beadtable.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
@@ -17,6 +18,7 @@
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
 #include "vexl/cshell1.h"
+#include "windows/accessible.h"
 #include "windows/companionlayout.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
@@ -225,6 +227,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuBegin, 11, "Edit Novena Intention", "", false},
         {&frmMain::mnuBegin, 12, "Luminous Mysteries", "", true},
         {&frmMain::mnuBegin, 13, "Weekly Schedule with Luminous Mysteries", "", true},
+        {&frmMain::mnuBegin, 14, "Prayer Journal", "", false},
         {&frmMain::mnuPrayer, 0, "Next prayer", "Ctrl+N", false},
         {&frmMain::mnuPrayer, 1, "Previous Prayer", "Ctrl+P", false},
         {&frmMain::mnuPrayer, 2, "-", "", false},
@@ -247,6 +250,7 @@ TEST_F(FrmMainMenusTest, MenuTable)
         {&frmMain::mnuWindow, 8, "High Contrast", "", true},
         // Nothing to bring back before a novena has shown its window.
         {&frmMain::mnuWindow, 9, "Show Novena Window", "", false, false},
+        {&frmMain::mnuWindow, 10, "Show Progress", "", true},
         {&frmMain::mnuHelp, 0, "Contents", "", false},
         {&frmMain::mnuHelp, 1, "Index", "", false},
         {&frmMain::mnuHelp, 2, "-", "", false},
@@ -278,10 +282,11 @@ TEST_F(FrmMainMenusTest, MenuTable)
     const auto *rosaryMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuBeginRoot"));
     ASSERT_NE(rosaryMenu, nullptr);
     const QList<QAction *> shown = rosaryMenu->actions();
-    const QList<QAction *> expected{
+    QList<QAction *> expected{
         window.mnuBegin(0),  window.mnuBegin(1), window.mnuBegin(2),  window.mnuBegin(3), window.mnuBegin(4),
         window.mnuBegin(5),  window.mnuBegin(6), window.mnuBegin(7),  window.mnuBegin(8), window.mnuBegin(12),
         window.mnuBegin(13), window.mnuBegin(9), window.mnuBegin(10), window.mnuBegin(11)};
+    expected.append(window.mnuBegin(frmMain::JournalItem));
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(
         window.mnuWindow(frmMain::LargerItem)->shortcuts(),
@@ -494,9 +499,10 @@ TEST_F(FrmMainMenusTest, ZoomScalesTheWindowAndComesBackPixelForPixel)
     for (int i = 0; i < 12; ++i)
         window.mnuWindow(frmMain::LargerItem)->trigger();
     EXPECT_EQ(Module1::Options.zoom, 300);
-    // Screen readers still hear each prayer.
+    // Screen readers still hear each step.
     key(window.picture(), Qt::Key_Return);
-    EXPECT_EQ(window.txtPray()->accessibleDescription(), window.txtPray()->shownText());
+    EXPECT_EQ(window.picture()->accessibleName(),
+              BeadPlace(window.engine().BeadNo(), window.engine().whichmystery()));
     EXPECT_FALSE(window.txtPray()->shownText().isEmpty());
     for (int i = 0; i < 12; ++i)
         window.mnuWindow(frmMain::SmallerItem)->trigger();
@@ -801,6 +807,8 @@ TEST_F(FrmMainMenusTest, BusyFlagIgnoresRosaryAndWindowsClicks)
 // and the rosary ends back at the first bead with the picture hidden.
 TEST_F(FrmMainMenusTest, NormalRosaryToItsEnd)
 {
+    // As the program does before its first window.
+    installAccessibility();
     frmMain window;
     open(window);
     key(&window, Qt::Key_F2);
@@ -812,9 +820,11 @@ TEST_F(FrmMainMenusTest, NormalRosaryToItsEnd)
     EXPECT_EQ(window.engine().BeadNo(), 1);
     EXPECT_EQ(window.txtPray()->text(), GetPrayerText(101));
 
-    // What a screen reader reads out with each step's announcement.
+    // What a screen reader reads out with each step: the place as the focused picture's name, the
+    // prayer as the label's text.
     QAccessibleInterface *prayerLabel = QAccessible::queryAccessibleInterface(window.txtPray());
     ASSERT_NE(prayerLabel, nullptr);
+    ASSERT_NE(prayerLabel->textInterface(), nullptr);
     EXPECT_EQ(prayerLabel->text(QAccessible::Name), QStringLiteral("Prayer"));
 
     ModalAnswerer answerer(window);
@@ -822,7 +832,9 @@ TEST_F(FrmMainMenusTest, NormalRosaryToItsEnd)
         key(window.picture(), Qt::Key_Return);
         ASSERT_EQ(window.engine().BeadNo(), position);
         EXPECT_EQ(window.txtPray()->text(), GetPrayerText(BeadTableRow(position)->prayer)) << position;
-        EXPECT_EQ(prayerLabel->text(QAccessible::Description), window.txtPray()->shownText()) << position;
+        EXPECT_EQ(prayerLabel->textInterface()->text(0, -1), window.txtPray()->shownText()) << position;
+        EXPECT_EQ(window.picture()->accessibleName(), BeadPlace(position, window.engine().whichmystery()))
+            << position;
     }
     EXPECT_TRUE(answerer.shown().empty()) << "the Normal rosary shows no companion texts";
     EXPECT_EQ(window.txtMystery()->text(), GetMysteryText(3, 5));
@@ -1256,11 +1268,15 @@ TEST_F(FrmMainMenusTest, NovenaCommands)
     EXPECT_EQ(state.DayDone[1], kTrue);
     EXPECT_TRUE(novenaShows("Day 1: prayed"));
 
-    // Closed with Ok, it comes back from the Windows menu's last item, as it was.
+    // Closed with Ok, it comes back from the Windows menu's item after High Contrast, as it was.
     QAction *showAgain = window.mnuWindow(frmMain::NovenaWindowItem);
     const auto *windowsMenu = window.menuBar()->findChild<QMenu *>(QStringLiteral("mnuWindowRoot"));
     ASSERT_TRUE(windowsMenu);
-    EXPECT_EQ(windowsMenu->actions().last(), showAgain);
+    const QList<QAction *> windowItems = windowsMenu->actions();
+    const qsizetype contrastAt = windowItems.indexOf(window.mnuWindow(frmMain::ContrastItem));
+    ASSERT_GE(contrastAt, 0);
+    ASSERT_LT(contrastAt + 1, windowItems.size());
+    EXPECT_EQ(windowItems[contrastAt + 1], showAgain);
     window.novenaWindow()->Command1()->click();
     ASSERT_FALSE(window.novenaWindow()->isVisible());
     EXPECT_TRUE(showAgain->isEnabled());

@@ -454,6 +454,48 @@ TEST(NovenaWindow, MovesWithTheMainWindowKeepingItsPlace)
     EXPECT_EQ(offset(), put);
 }
 
+// Following the main window to a screen edge, it stops at the edge instead of running off the
+// screen, and takes its place beside the main window again once there is room.
+TEST(NovenaWindow, FollowingTheMainWindowItStaysOnTheScreen)
+{
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    MainWithFocus m(area.topLeft() + QPoint(20, 20));
+    frmNovena novena(&m.main);
+    novena.showNovena(QStringLiteral("Novena"), kNovenaText);
+    QApplication::processEvents();
+    const QPoint home = m.main.pos();
+    const auto offset = [&] { return novena.frameGeometry().topLeft() - m.main.frameGeometry().topLeft(); };
+    const QPoint beside = offset();
+    ASSERT_GT(beside.x(), 0) << "on the main window's right";
+
+    // Each move leaves no room for the novena window beside the main window on one side.
+    const QSize mainSize = m.main.frameGeometry().size();
+    const struct
+    {
+        const char *edge;
+        QPoint mainAt;
+        bool atRight, atBottom; // the screen edges it is expected to stop at
+    } cases[] = {
+        {"right", QPoint(area.right() + 1 - mainSize.width(), area.top() + 200), true, false},
+        {"bottom, the main window partly below it", QPoint(area.left() + 20, area.bottom() + 1 - 100), false,
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edge);
+        m.main.move(c.mainAt);
+        QApplication::processEvents();
+        const QRect frame = novena.frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.right() == area.right(), c.atRight);
+        EXPECT_EQ(frame.bottom() == area.bottom(), c.atBottom);
+    }
+
+    m.main.move(home);
+    QApplication::processEvents();
+    EXPECT_EQ(offset(), beside) << "back in its place beside the main window";
+}
+
 // With no room beside the main window it lies over it, but below its menu bar: the Rosary and
 // Prayer menus stay in reach, also as the main window moves.
 TEST(NovenaWindow, NeverCoversTheMenuBar)

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>rosary::BeadEngine</name>
+    <message>
+        <source>Rosary prayer</source>
+        <translation>Prière du Rosaire</translation>
+    </message>
+    <message>
+        <source>Can&apos;t resume</source>
+        <translation>Impossible de reprendre</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosaire pour la vie</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::CompanionTextWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Novena</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>prayed</source>
+        <translation>prié</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>manqué</translation>
+    </message>
+    <message>
+        <source>to pray today</source>
+        <translation>à prier aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>still to come</source>
+        <translation>encore à venir</translation>
+    </message>
+    <message>
+        <source>Novena, Day %1 of 9</source>
+        <translation>Neuvaine, jour %1 sur 9</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy Novena</source>
+        <translation>Neuvaine du Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary Novena</source>
+        <translation>Neuvaine du Rosaire pour la vie</translation>
+    </message>
+    <message>
+        <source>Novena</source>
+        <translation>Neuvaine</translation>
+    </message>
+    <message>
+        <source>Novena intention, day %1 of 9</source>
+        <translation>Intention de la neuvaine, jour %1 sur 9</translation>
+    </message>
+    <message>
+        <source>Today is past the end of the novena...you missed the following days:</source>
+        <translation>Aujourd&apos;hui, la neuvaine est déjà terminée... vous avez manqué les jours suivants :</translation>
+    </message>
+    <message>
+        <source>    Day %1</source>
+        <translation>    Jour %1</translation>
+    </message>
+    <message>
+        <source>Intention:</source>
+        <translation>Intention :</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <translation>Jour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Novena is active...do you</source>
+        <translation>La neuvaine est active... voulez-vous</translation>
+    </message>
+    <message>
+        <source>wish to deactivate it?</source>
+        <translation>la désactiver ?</translation>
+    </message>
+    <message>
+        <source>Deactivate Novena</source>
+        <translation>Désactiver la neuvaine</translation>
+    </message>
+    <message>
+        <source>Divine Mercy Novena, Day %1 of 9</source>
+        <translation>Neuvaine à la Divine Miséricorde, jour %1 sur 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::PrayAloud</name>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>Aucun moteur de synthèse vocale n&apos;est installé.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>rosary est déjà lancé mais ne répond pas ; ce démarrage s&apos;arrête.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::RosaryApplication</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Erreur d&apos;exécution &apos;%1&apos; :
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::SessionSave</name>
+    <message>
+        <source>Another program is using the settings store
+%1
+The session is saved as soon as it lets go.</source>
+        <translation>Un autre programme utilise le magasin de paramètres
+%1
+La session sera enregistrée dès qu&apos;il le libérera.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>impossible d&apos;écrire dans le magasin de paramètres</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the settings store
+%1
+
+%2.
+
+Retry to try again, or Cancel to end without saving it.</source>
+        <translation>La session n&apos;a pas pu être enregistrée dans le magasin de paramètres
+%1
+
+%2.
+
+Réessayer pour recommencer, ou Annuler pour quitter sans l&apos;enregistrer.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmIntention</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Intention</source>
+        <translation>Intention</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmMain</name>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosaire</translation>
+    </message>
+    <message>
+        <source>Prayer</source>
+        <translation>Prière</translation>
+    </message>
+    <message>
+        <source>Mystery</source>
+        <translation>Mystère</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Rosary</source>
+        <translation>&amp;Rosaire</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenêtres</translation>
+    </message>
+    <message>
+        <source>Pr&amp;omises of the Rosary</source>
+        <translation>Pr&amp;omesses du Rosaire</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Images</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Works while Pray Aloud is on.</source>
+        <translation>Fonctionne quand Prier à voix haute est activé.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Rosary</source>
+        <translation>Rosaire &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Prolife Rosary</source>
+        <translation>Rosaire &amp;pour la vie</translation>
+    </message>
+    <message>
+        <source>&amp;Chaplet of Divine Mercy</source>
+        <translation>&amp;Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mystères joyeux</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mystères douloureux</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mystères glorieux</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mystères lumineux</translation>
+    </message>
+    <message>
+        <source>Weekly Schedule with Luminous Mysteries</source>
+        <translation>Calendrier hebdomadaire avec les mystères lumineux</translation>
+    </message>
+    <message>
+        <source>Novena</source>
+        <translation>Neuvaine</translation>
+    </message>
+    <message>
+        <source>Edit Novena Intention</source>
+        <translation>Modifier l&apos;intention de la neuvaine</translation>
+    </message>
+    <message>
+        <source>Next prayer</source>
+        <translation>Prière suivante</translation>
+    </message>
+    <message>
+        <source>Previous Prayer</source>
+        <translation>Prière précédente</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer I</source>
+        <translation>Prière de Fatima I</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer II</source>
+        <translation>Prière de Fatima II</translation>
+    </message>
+    <message>
+        <source>The Memorare</source>
+        <translation>Souvenez-vous (Memorare)</translation>
+    </message>
+    <message>
+        <source>Pray Aloud</source>
+        <translation>Prier à voix haute</translation>
+    </message>
+    <message>
+        <source>Advance Automatically</source>
+        <translation>Avancer automatiquement</translation>
+    </message>
+    <message>
+        <source>Speech Settings...</source>
+        <translation>Paramètres de la voix...</translation>
+    </message>
+    <message>
+        <source>Enable Window 1</source>
+        <translation>Activer la fenêtre 1</translation>
+    </message>
+    <message>
+        <source>Enable Window 2</source>
+        <translation>Activer la fenêtre 2</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Plus grand</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Contact author via Email</source>
+        <translation>Écrire à l&apos;auteur par courriel</translation>
+    </message>
+    <message>
+        <source>Visit Vuridovur on the Web</source>
+        <translation>Visiter Vuridovur sur le Web</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next prayer.   Press ESC to exit this program.</source>
+        <translation>Vous êtes à la première prière du Rosaire.  Appuyez sur ENTRÉE (ou Ctrl-N) pour passer à la prière suivante.   Appuyez sur ÉCHAP pour quitter ce programme.</translation>
+    </message>
+    <message>
+        <source>Ruvovodi For Windows 95/98, v.6.0</source>
+        <translation>Ruvovodi pour Windows 95/98, v.6.0</translation>
+    </message>
+    <message>
+        <source>Prayer Language</source>
+        <translation>Langue des prières</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>The speech engine has no voice for the prayer language (%1): the prayers are read in the voice chosen here.</source>
+        <translation>Le moteur de synthèse vocale n&apos;a pas de voix pour la langue des prières (%1) : les prières sont lues avec la voix choisie ici.</translation>
+    </message>
+    <message>
+        <source>Unable to launch Email application
+
+%1</source>
+        <translation>Impossible de lancer le logiciel de courriel
+
+%1</translation>
+    </message>
+    <message>
+        <source>Unable to launch Web Browser application
+
+%1</source>
+        <translation>Impossible de lancer le navigateur Web
+
+%1</translation>
+    </message>
+    <message>
+        <source>Ruvovodi v6.0
+
+The help file is in English.</source>
+        <translation>Ruvovodi v6.0
+
+Le fichier d&apos;aide est en anglais.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Afficher la fenêtre de la neuvaine</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Journal de prière</translation>
+    </message>
+    <message>
+        <source>Show Progress</source>
+        <translation>Afficher la progression</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmNovena</name>
+    <message>
+        <source>Novena</source>
+        <translation>Neuvaine</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmPic</name>
+    <message>
+        <source>Next picture</source>
+        <translation>Image suivante</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Our Lady of Mt. Carmel, pray for us!</source>
+        <translation>Notre-Dame du Mont-Carmel, priez pour nous !</translation>
+    </message>
+    <message>
+        <source>Our Lady of Fatima, pray for us!</source>
+        <translation>Notre-Dame de Fatima, priez pour nous !</translation>
+    </message>
+    <message>
+        <source>Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.</source>
+        <translation>Marie, vous avez été couronnée Reine du Ciel par Jésus.  Priez pour nous à l&apos;heure de notre besoin.</translation>
+    </message>
+    <message>
+        <source>Sacred Heart of Jesus, we seek Thy intercession in our need!</source>
+        <translation>Sacré-Cœur de Jésus, nous implorons votre intercession dans notre besoin !</translation>
+    </message>
+    <message>
+        <source>Sacred Heart of Jesus, the Supreme Manifestation of God&apos;s tender Mercy, we dedicate our lives to You!</source>
+        <translation>Sacré-Cœur de Jésus, suprême manifestation de la tendre Miséricorde de Dieu, nous vous consacrons nos vies !</translation>
+    </message>
+    <message>
+        <source>Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!</source>
+        <translation>Cœur Immaculé de Marie, Vierge très précieuse, nous accourons vers vous pour votre véritable secours !</translation>
+    </message>
+    <message>
+        <source>Nuestra Señora de Guadalupe, ruega por nosotros peccadores.  Amen.</source>
+        <translation>Notre-Dame de Guadalupe, priez pour nous pécheurs.  Amen.</translation>
+    </message>
+    <message>
+        <source>St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power of God, cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of souls. Amen</source>
+        <translation>Saint Michel Archange, défendez-nous dans le combat ; soyez notre secours contre la malice et les embûches du démon. Que Dieu lui commande, nous vous en supplions ; et vous, Prince de la milice céleste, par la puissance divine, repoussez en enfer Satan et les autres esprits mauvais qui rôdent dans le monde pour la perte des âmes. Amen</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary Daily!</source>
+        <translation>Priez le Rosaire chaque jour !</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmPromises</name>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The Fifteen Promises of Mary to Christians Who Recite the Rosary</source>
+        <translation>Les quinze promesses de Marie aux chrétiens qui récitent le Rosaire</translation>
+    </message>
+    <message>
+        <source>The Fifteen Promises of Mary to</source>
+        <translation>Les quinze promesses de Marie aux</translation>
+    </message>
+    <message>
+        <source>Christians Who Recite the Rosary:</source>
+        <translation>chrétiens qui récitent le Rosaire :</translation>
+    </message>
+    <message>
+        <source>Whoever shall faithfully serve me by the recitation of the Rosary shall receive signal graces.</source>
+        <translation>Celui qui me servira fidèlement par la récitation du Rosaire recevra des grâces signalées.</translation>
+    </message>
+    <message>
+        <source>I promise my special protection and the greatest graces to all those who shall recite the Rosary.</source>
+        <translation>Je promets ma protection spéciale et les plus grandes grâces à tous ceux qui réciteront le Rosaire.</translation>
+    </message>
+    <message>
+        <source>The Rosary shall be a powerful armor against hell; it will destroy vice, decrease sin, and defeat heresies.</source>
+        <translation>Le Rosaire sera une armure puissante contre l&apos;enfer ; il détruira le vice, diminuera le péché et vaincra les hérésies.</translation>
+    </message>
+    <message>
+        <source>It will cause virtue and good works to flourish; it will obtain for souls the abundant mercy of God; it will withdraw the hearts of men from the love of the world and its vanities, and will lift them to the desire of eternal things. Oh, that souls would sanctify themselves by this means.</source>
+        <translation>Il fera fleurir la vertu et les bonnes œuvres ; il obtiendra aux âmes l&apos;abondante miséricorde de Dieu ; il détachera le cœur des hommes de l&apos;amour du monde et de ses vanités, et l&apos;élèvera au désir des biens éternels. Oh ! que les âmes se sanctifieraient par ce moyen !</translation>
+    </message>
+    <message>
+        <source>The soul which recommends itself to me by the recitation of the Rosary shall not perish.</source>
+        <translation>L&apos;âme qui se recommande à moi par la récitation du Rosaire ne périra pas.</translation>
+    </message>
+    <message>
+        <source>Whoever shall recite the Rosary devoutly, applying himself to the consideration of its sacred mysteries, shall never be conquered by misfortune. God will not chastise him in His justice; he shall not perish by an unprovided death; if he be just, he shall remain in the grace of God and become worthy of eternal life.</source>
+        <translation>Celui qui récitera dévotement le Rosaire, en s&apos;appliquant à la considération de ses mystères sacrés, ne sera jamais accablé par le malheur. Dieu ne le châtiera pas dans sa justice ; il ne périra pas d&apos;une mort imprévue ; s&apos;il est juste, il demeurera dans la grâce de Dieu et deviendra digne de la vie éternelle.</translation>
+    </message>
+    <message>
+        <source>Whoever shall have a true devotion for the Rosary shall not die without the sacraments of the Church.</source>
+        <translation>Celui qui aura une vraie dévotion au Rosaire ne mourra pas sans les sacrements de l&apos;Église.</translation>
+    </message>
+    <message>
+        <source>Those who are faithful to recite the Rosary shall have during their life and at their death the light of God and the plenitude of His graces; at the moment of death they shall participate in the merits of the saints in paradise.</source>
+        <translation>Ceux qui sont fidèles à réciter le Rosaire auront pendant leur vie et à leur mort la lumière de Dieu et la plénitude de ses grâces ; au moment de la mort, ils participeront aux mérites des saints en paradis.</translation>
+    </message>
+    <message>
+        <source>I shall deliver from purgatory those who have been devoted to the Rosary.</source>
+        <translation>Je délivrerai du purgatoire ceux qui auront été dévots au Rosaire.</translation>
+    </message>
+    <message>
+        <source>The faithful children of the Rosary shall merit a high degree of glory in heaven.</source>
+        <translation>Les fidèles enfants du Rosaire mériteront un haut degré de gloire dans le ciel.</translation>
+    </message>
+    <message>
+        <source>You shall obtain all you ask of me by the recitation of the Rosary.</source>
+        <translation>Vous obtiendrez tout ce que vous me demanderez par la récitation du Rosaire.</translation>
+    </message>
+    <message>
+        <source>All those who propagate the holy Rosary shall be aided by me in their necessities.</source>
+        <translation>Tous ceux qui propageront le saint Rosaire seront secourus par moi dans leurs nécessités.</translation>
+    </message>
+    <message>
+        <source>I have obtained from my Divine Son that all the advocates of the Rosary shall have for intercessors the entire celestial court during their life and at the hour of death.</source>
+        <translation>J&apos;ai obtenu de mon divin Fils que tous les défenseurs du Rosaire aient pour intercesseurs toute la cour céleste pendant leur vie et à l&apos;heure de la mort.</translation>
+    </message>
+    <message>
+        <source>All who recite the Rosary are my sons, and brothers of my only Son, Jesus Christ.</source>
+        <translation>Tous ceux qui récitent le Rosaire sont mes fils, et frères de mon Fils unique, Jésus-Christ.</translation>
+    </message>
+    <message>
+        <source>Devotion of my Rosary is a great sign of predestination.</source>
+        <translation>La dévotion à mon Rosaire est un grand signe de prédestination.</translation>
+    </message>
+    <message>
+        <source>Given by Our Lady to Saint Dominic and Blessed Alan de la Roche</source>
+        <translation>Données par Notre-Dame à saint Dominique et au bienheureux Alain de la Roche</translation>
+    </message>
+    <message>
+        <source>Imprimatur: Patrick J. Hayes, D.D., Archbishop of New York</source>
+        <translation>Imprimatur : Patrick J. Hayes, D.D., archevêque de New York</translation>
+    </message>
+    <message>
+        <source>Promises</source>
+        <translation>Promesses</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmSpeech</name>
+    <message>
+        <source>Speech Settings</source>
+        <translation>Paramètres de la voix</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Rythme</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Pause before the next prayer</source>
+        <translation>Pause avant la prière suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Voix :</translation>
+    </message>
+    <message>
+        <source>&amp;Pace (slower - faster):</source>
+        <translation>&amp;Rythme (plus lent - plus rapide) :</translation>
+    </message>
+    <message>
+        <source>Pause &amp;before the next prayer:</source>
+        <translation>Pause &amp;avant la prière suivante :</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s own voice</source>
+        <translation>La voix propre du moteur</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmState</name>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Prolife</source>
+        <translation>Pour la vie</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Novena Type</source>
+        <translation>Type de neuvaine</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,616 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>rosary::BeadEngine</name>
+    <message>
+        <source>Rosary prayer</source>
+        <translation>Oração do Rosário</translation>
+    </message>
+    <message>
+        <source>Can&apos;t resume</source>
+        <translation>Não é possível retomar</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosário pró-vida</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::CompanionTextWindow</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Novena</name>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>prayed</source>
+        <translation>rezado</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>perdido</translation>
+    </message>
+    <message>
+        <source>to pray today</source>
+        <translation>a rezar hoje</translation>
+    </message>
+    <message>
+        <source>still to come</source>
+        <translation>ainda por vir</translation>
+    </message>
+    <message>
+        <source>Novena, Day %1 of 9</source>
+        <translation>Novena, dia %1 de 9</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy Novena</source>
+        <translation>Novena do Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary Novena</source>
+        <translation>Novena do Rosário pró-vida</translation>
+    </message>
+    <message>
+        <source>Novena</source>
+        <translation>Novena</translation>
+    </message>
+    <message>
+        <source>Novena intention, day %1 of 9</source>
+        <translation>Intenção da novena, dia %1 de 9</translation>
+    </message>
+    <message>
+        <source>Today is past the end of the novena...you missed the following days:</source>
+        <translation>Hoje já passou o fim da novena... você deixou de rezar os seguintes dias:</translation>
+    </message>
+    <message>
+        <source>    Day %1</source>
+        <translation>    Dia %1</translation>
+    </message>
+    <message>
+        <source>Intention:</source>
+        <translation>Intenção:</translation>
+    </message>
+    <message>
+        <source>Day %1: %2</source>
+        <translation>Dia %1: %2</translation>
+    </message>
+    <message>
+        <source>Novena is active...do you</source>
+        <translation>A novena está ativa... deseja</translation>
+    </message>
+    <message>
+        <source>wish to deactivate it?</source>
+        <translation>desativá-la?</translation>
+    </message>
+    <message>
+        <source>Deactivate Novena</source>
+        <translation>Desativar a novena</translation>
+    </message>
+    <message>
+        <source>Divine Mercy Novena, Day %1 of 9</source>
+        <translation>Novena da Divina Misericórdia, dia %1 de 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::PrayAloud</name>
+    <message>
+        <source>No speech engine is installed.</source>
+        <translation>Nenhum mecanismo de voz está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Program</name>
+    <message>
+        <source>rosary is already running but does not answer; this start ends.</source>
+        <translation>O rosary já está em execução mas não responde; esta inicialização termina.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::RosaryApplication</name>
+    <message>
+        <source>Run-time error &apos;%1&apos;:
+
+%2</source>
+        <translation>Erro em tempo de execução &apos;%1&apos;:
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::SessionSave</name>
+    <message>
+        <source>Another program is using the settings store
+%1
+The session is saved as soon as it lets go.</source>
+        <translation>Outro programa está usando o armazenamento de configurações
+%1
+A sessão será salva assim que ele o liberar.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the settings store cannot be written</source>
+        <translation>não é possível gravar no armazenamento de configurações</translation>
+    </message>
+    <message>
+        <source>The session could not be saved to the settings store
+%1
+
+%2.
+
+Retry to try again, or Cancel to end without saving it.</source>
+        <translation>Não foi possível salvar a sessão no armazenamento de configurações
+%1
+
+%2.
+
+Repetir para tentar de novo, ou Cancelar para encerrar sem salvá-la.</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmIntention</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Intention</source>
+        <translation>Intenção</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmMain</name>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosário</translation>
+    </message>
+    <message>
+        <source>Prayer</source>
+        <translation>Oração</translation>
+    </message>
+    <message>
+        <source>Mystery</source>
+        <translation>Mistério</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Rosary</source>
+        <translation>&amp;Rosário</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Janelas</translation>
+    </message>
+    <message>
+        <source>Pr&amp;omises of the Rosary</source>
+        <translation>Pr&amp;omessas do Rosário</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Imagens</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Works while Pray Aloud is on.</source>
+        <translation>Funciona enquanto Rezar em voz alta está ativado.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Rosary</source>
+        <translation>Rosário &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Prolife Rosary</source>
+        <translation>Rosário &amp;pró-vida</translation>
+    </message>
+    <message>
+        <source>&amp;Chaplet of Divine Mercy</source>
+        <translation>&amp;Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mistérios gozosos</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mistérios dolorosos</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mistérios gloriosos</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mistérios luminosos</translation>
+    </message>
+    <message>
+        <source>Weekly Schedule with Luminous Mysteries</source>
+        <translation>Calendário semanal com os mistérios luminosos</translation>
+    </message>
+    <message>
+        <source>Novena</source>
+        <translation>Novena</translation>
+    </message>
+    <message>
+        <source>Edit Novena Intention</source>
+        <translation>Editar a intenção da novena</translation>
+    </message>
+    <message>
+        <source>Next prayer</source>
+        <translation>Próxima oração</translation>
+    </message>
+    <message>
+        <source>Previous Prayer</source>
+        <translation>Oração anterior</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer I</source>
+        <translation>Oração de Fátima I</translation>
+    </message>
+    <message>
+        <source>Fatima Prayer II</source>
+        <translation>Oração de Fátima II</translation>
+    </message>
+    <message>
+        <source>The Memorare</source>
+        <translation>Lembrai-vos (Memorare)</translation>
+    </message>
+    <message>
+        <source>Pray Aloud</source>
+        <translation>Rezar em voz alta</translation>
+    </message>
+    <message>
+        <source>Advance Automatically</source>
+        <translation>Avançar automaticamente</translation>
+    </message>
+    <message>
+        <source>Speech Settings...</source>
+        <translation>Configurações de voz...</translation>
+    </message>
+    <message>
+        <source>Enable Window 1</source>
+        <translation>Ativar janela 1</translation>
+    </message>
+    <message>
+        <source>Enable Window 2</source>
+        <translation>Ativar janela 2</translation>
+    </message>
+    <message>
+        <source>Larger</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>High Contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Índice</translation>
+    </message>
+    <message>
+        <source>Contact author via Email</source>
+        <translation>Contatar o autor por e-mail</translation>
+    </message>
+    <message>
+        <source>Visit Vuridovur on the Web</source>
+        <translation>Visitar Vuridovur na web</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>You are at the first prayer of the Rosary.  Press ENTER (or Ctrl-N) to go to the next prayer.   Press ESC to exit this program.</source>
+        <translation>Você está na primeira oração do Rosário.  Pressione ENTER (ou Ctrl-N) para ir à próxima oração.   Pressione ESC para sair do programa.</translation>
+    </message>
+    <message>
+        <source>Ruvovodi For Windows 95/98, v.6.0</source>
+        <translation>Ruvovodi para Windows 95/98, v.6.0</translation>
+    </message>
+    <message>
+        <source>Prayer Language</source>
+        <translation>Idioma das orações</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>The speech engine has no voice for the prayer language (%1): the prayers are read in the voice chosen here.</source>
+        <translation>O mecanismo de voz não tem voz para o idioma das orações (%1): as orações são lidas com a voz escolhida aqui.</translation>
+    </message>
+    <message>
+        <source>Unable to launch Email application
+
+%1</source>
+        <translation>Não foi possível abrir o programa de e-mail
+
+%1</translation>
+    </message>
+    <message>
+        <source>Unable to launch Web Browser application
+
+%1</source>
+        <translation>Não foi possível abrir o navegador
+
+%1</translation>
+    </message>
+    <message>
+        <source>Ruvovodi v6.0
+
+The help file is in English.</source>
+        <translation>Ruvovodi v6.0
+
+O arquivo de ajuda está em inglês.</translation>
+    </message>
+    <message>
+        <source>Show Novena Window</source>
+        <translation>Mostrar a janela da novena</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diário de oração</translation>
+    </message>
+    <message>
+        <source>Show Progress</source>
+        <translation>Mostrar o progresso</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmNovena</name>
+    <message>
+        <source>Novena</source>
+        <translation>Novena</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmPic</name>
+    <message>
+        <source>Next picture</source>
+        <translation>Próxima imagem</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Our Lady of Mt. Carmel, pray for us!</source>
+        <translation>Nossa Senhora do Carmo, rogai por nós!</translation>
+    </message>
+    <message>
+        <source>Our Lady of Fatima, pray for us!</source>
+        <translation>Nossa Senhora de Fátima, rogai por nós!</translation>
+    </message>
+    <message>
+        <source>Mary, you were crowned Queen of Heaven by Jesus.  Please pray for us in the hour of our need.</source>
+        <translation>Maria, fostes coroada Rainha do Céu por Jesus.  Rogai por nós na hora da nossa necessidade.</translation>
+    </message>
+    <message>
+        <source>Sacred Heart of Jesus, we seek Thy intercession in our need!</source>
+        <translation>Sagrado Coração de Jesus, buscamos vossa intercessão em nossa necessidade!</translation>
+    </message>
+    <message>
+        <source>Sacred Heart of Jesus, the Supreme Manifestation of God&apos;s tender Mercy, we dedicate our lives to You!</source>
+        <translation>Sagrado Coração de Jesus, suprema manifestação da terna Misericórdia de Deus, a Vós consagramos nossas vidas!</translation>
+    </message>
+    <message>
+        <source>Immaculate Heart of Mary, Most Precious Virgin, we fly to you for your true aid!</source>
+        <translation>Imaculado Coração de Maria, Virgem preciosíssima, recorremos a vós em busca do vosso verdadeiro auxílio!</translation>
+    </message>
+    <message>
+        <source>Nuestra Señora de Guadalupe, ruega por nosotros peccadores.  Amen.</source>
+        <translation>Nossa Senhora de Guadalupe, rogai por nós pecadores.  Amém.</translation>
+    </message>
+    <message>
+        <source>St. Michael the Archangel, defend us in battle; be our safeguard against the wickedness and snares of the devil. May God rebuke him, we humbly pray. And do you, O prince of the heavenly host, by the power of God, cast into Hell Satan and all the evil spirits who prowl about the world seeking the ruin of souls. Amen</source>
+        <translation>São Miguel Arcanjo, defendei-nos no combate; sede o nosso refúgio contra as maldades e ciladas do demônio. Ordene-lhe Deus, instantemente o pedimos; e vós, Príncipe da milícia celeste, pela virtude divina, precipitai no inferno a satanás e aos outros espíritos malignos que andam pelo mundo para perder as almas. Amém</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary Daily!</source>
+        <translation>Reze o Rosário todos os dias!</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmPromises</name>
+    <message>
+        <source>Okay</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The Fifteen Promises of Mary to Christians Who Recite the Rosary</source>
+        <translation>As quinze promessas de Maria aos cristãos que rezam o Rosário</translation>
+    </message>
+    <message>
+        <source>The Fifteen Promises of Mary to</source>
+        <translation>As quinze promessas de Maria aos</translation>
+    </message>
+    <message>
+        <source>Christians Who Recite the Rosary:</source>
+        <translation>cristãos que rezam o Rosário:</translation>
+    </message>
+    <message>
+        <source>Whoever shall faithfully serve me by the recitation of the Rosary shall receive signal graces.</source>
+        <translation>Quem me servir fielmente pela recitação do Rosário receberá graças especiais.</translation>
+    </message>
+    <message>
+        <source>I promise my special protection and the greatest graces to all those who shall recite the Rosary.</source>
+        <translation>Prometo a minha proteção especial e as maiores graças a todos os que rezarem o Rosário.</translation>
+    </message>
+    <message>
+        <source>The Rosary shall be a powerful armor against hell; it will destroy vice, decrease sin, and defeat heresies.</source>
+        <translation>O Rosário será uma arma poderosa contra o inferno; destruirá o vício, diminuirá o pecado e vencerá as heresias.</translation>
+    </message>
+    <message>
+        <source>It will cause virtue and good works to flourish; it will obtain for souls the abundant mercy of God; it will withdraw the hearts of men from the love of the world and its vanities, and will lift them to the desire of eternal things. Oh, that souls would sanctify themselves by this means.</source>
+        <translation>Fará florescer a virtude e as boas obras; obterá para as almas a abundante misericórdia de Deus; afastará os corações dos homens do amor do mundo e de suas vaidades e os elevará ao desejo das coisas eternas. Oh, se as almas se santificassem por este meio!</translation>
+    </message>
+    <message>
+        <source>The soul which recommends itself to me by the recitation of the Rosary shall not perish.</source>
+        <translation>A alma que se recomendar a mim pela recitação do Rosário não perecerá.</translation>
+    </message>
+    <message>
+        <source>Whoever shall recite the Rosary devoutly, applying himself to the consideration of its sacred mysteries, shall never be conquered by misfortune. God will not chastise him in His justice; he shall not perish by an unprovided death; if he be just, he shall remain in the grace of God and become worthy of eternal life.</source>
+        <translation>Quem rezar o Rosário devotamente, aplicando-se à consideração de seus sagrados mistérios, nunca será vencido pela desgraça. Deus não o castigará em sua justiça; não morrerá de morte imprevista; se for justo, permanecerá na graça de Deus e se tornará digno da vida eterna.</translation>
+    </message>
+    <message>
+        <source>Whoever shall have a true devotion for the Rosary shall not die without the sacraments of the Church.</source>
+        <translation>Quem tiver verdadeira devoção ao Rosário não morrerá sem os sacramentos da Igreja.</translation>
+    </message>
+    <message>
+        <source>Those who are faithful to recite the Rosary shall have during their life and at their death the light of God and the plenitude of His graces; at the moment of death they shall participate in the merits of the saints in paradise.</source>
+        <translation>Os que forem fiéis em rezar o Rosário terão durante a vida e na morte a luz de Deus e a plenitude de suas graças; no momento da morte participarão dos méritos dos santos no paraíso.</translation>
+    </message>
+    <message>
+        <source>I shall deliver from purgatory those who have been devoted to the Rosary.</source>
+        <translation>Livrarei do purgatório os que tiverem sido devotos do Rosário.</translation>
+    </message>
+    <message>
+        <source>The faithful children of the Rosary shall merit a high degree of glory in heaven.</source>
+        <translation>Os fiéis filhos do Rosário merecerão um alto grau de glória no céu.</translation>
+    </message>
+    <message>
+        <source>You shall obtain all you ask of me by the recitation of the Rosary.</source>
+        <translation>Obtereis tudo o que me pedirdes pela recitação do Rosário.</translation>
+    </message>
+    <message>
+        <source>All those who propagate the holy Rosary shall be aided by me in their necessities.</source>
+        <translation>Todos os que propagarem o santo Rosário serão socorridos por mim em suas necessidades.</translation>
+    </message>
+    <message>
+        <source>I have obtained from my Divine Son that all the advocates of the Rosary shall have for intercessors the entire celestial court during their life and at the hour of death.</source>
+        <translation>Obtive de meu divino Filho que todos os devotos do Rosário tenham por intercessores toda a corte celeste durante a vida e na hora da morte.</translation>
+    </message>
+    <message>
+        <source>All who recite the Rosary are my sons, and brothers of my only Son, Jesus Christ.</source>
+        <translation>Todos os que rezam o Rosário são meus filhos e irmãos de meu único Filho, Jesus Cristo.</translation>
+    </message>
+    <message>
+        <source>Devotion of my Rosary is a great sign of predestination.</source>
+        <translation>A devoção ao meu Rosário é um grande sinal de predestinação.</translation>
+    </message>
+    <message>
+        <source>Given by Our Lady to Saint Dominic and Blessed Alan de la Roche</source>
+        <translation>Dadas por Nossa Senhora a São Domingos e ao Beato Alano de la Roche</translation>
+    </message>
+    <message>
+        <source>Imprimatur: Patrick J. Hayes, D.D., Archbishop of New York</source>
+        <translation>Imprimatur: Patrick J. Hayes, D.D., arcebispo de Nova York</translation>
+    </message>
+    <message>
+        <source>Promises</source>
+        <translation>Promessas</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmSpeech</name>
+    <message>
+        <source>Speech Settings</source>
+        <translation>Configurações de voz</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Pause before the next prayer</source>
+        <translation>Pausa antes da próxima oração</translation>
+    </message>
+    <message>
+        <source>&amp;Voice:</source>
+        <translation>&amp;Voz:</translation>
+    </message>
+    <message>
+        <source>&amp;Pace (slower - faster):</source>
+        <translation>&amp;Ritmo (mais lento - mais rápido):</translation>
+    </message>
+    <message>
+        <source>Pause &amp;before the next prayer:</source>
+        <translation>Pausa &amp;antes da próxima oração:</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s own voice</source>
+        <translation>A voz própria do mecanismo</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmState</name>
+    <message>
+        <source>&amp;Begin</source>
+        <translation>&amp;Começar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Prolife</source>
+        <translation>Pró-vida</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Novena Type</source>
+        <translation>Tipo de novena</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,352 @@
+// SPDX-FileCopyrightText: 2026 The rosary and VEXL10 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in the languages people pray in: on a desktop of each language the main window and
+// the windows a Normal rosary, a Chaplet and a novena day open show no English text, and the prayer
+// language chosen in the Prayer menu redraws the prayer shown and is there at the next run.
+
+#include "platform/app/application.h"
+#include "platform/clock/clock.h"
+#include "session/identity.h"
+#include "session/module1.h"
+#include "support/fixtures.h"
+#include "support/sequence_random.h"
+#include "texts/prayerlanguage.h"
+#include "texts/prayertexts.h"
+#include "windows/frmextra.h"
+#include "windows/frmintention.h"
+#include "windows/frmmain.h"
+#include "windows/frmpic.h"
+#include "windows/frmpromises.h"
+#include "windows/frmstate.h"
+#include "windows/translations.h"
+#include "windows/vxlabel.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+using namespace rosary;
+
+namespace {
+
+// 15 March 2023, a Wednesday.
+const QDateTime kNow(QDate(2023, 3, 15), QTime(9, 30));
+constexpr double kToday = 45000; // its date value
+
+// Every text a window shows: its title, its buttons and labels, what the extra-prayer and novena
+// windows printed.
+void collectWindow(QWidget &window, QSet<QString> &texts)
+{
+    texts << window.windowTitle();
+    for (auto *button : window.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (auto *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    if (auto *companion = qobject_cast<CompanionTextWindow *>(&window))
+        for (const QString &line : companion->Picture1()->printedTexts())
+            texts << line;
+}
+
+void collectMenu(QMenu &menu, QSet<QString> &texts)
+{
+    texts << menu.title();
+    for (QAction *item : menu.actions()) {
+        texts << item->text() << item->toolTip();
+        if (item->menu()) collectMenu(*item->menu(), texts);
+    }
+}
+
+// Answers each modal window as it comes up, after noting its texts: the extra-prayer window with
+// its OK, any other one by closing it.
+class Answerer
+{
+public:
+    explicit Answerer(QSet<QString> &texts) : m_texts(texts)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!modal || !modal->isVisible()) return;
+            collectWindow(*modal, m_texts);
+            if (auto *extra = qobject_cast<frmExtra *>(modal))
+                extra->Command1()->click();
+            else
+                modal->reject();
+        });
+        m_timer.start();
+    }
+
+private:
+    QSet<QString> &m_texts;
+    QTimer m_timer;
+};
+
+// The translations a language's catalogue gives: a text of the windows that is one of them is that
+// language's, even where it is spelled as in English ("Novena" in Spanish, "Index" in German).
+QSet<QString> catalogueTranslations(const QString &language)
+{
+    QSet<QString> translations;
+    QFile file(QStringLiteral(VEXL_SOURCE_DIR "/app/translations/rosary_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) return translations;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
+            translations << xml.readElementText();
+    return translations;
+}
+
+class LanguagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vexl::Clock::set(std::make_shared<vexl::FixedClock>(kNow));
+        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
+    }
+    void TearDown() override
+    {
+        RemoveTranslations();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetPrayerLanguage(QStringLiteral("en"));
+        vexl::Random::set(nullptr);
+        vexl::Clock::set(nullptr);
+    }
+
+    // A desktop of `locale`: its language for the windows, and for the prayers while they are
+    // Automatic.
+    static void useDesktop(const QString &locale)
+    {
+        QLocale::setDefault(QLocale(locale));
+        InstallTranslations(QLocale(locale));
+    }
+
+    // Loads the window as the start-up does, noting what the greeting picture shows before it is
+    // closed, and waits for the first activation (which may start a novena's rosary).
+    static void open(frmMain &window, QSet<QString> &texts)
+    {
+        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
+        Module1::Settings = {};
+        Module1::Options = {};
+        Module1::LoadSettings();
+        QTimer::singleShot(0, &window, [&texts] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                collectWindow(*modal, texts);
+                modal->close();
+            }
+        });
+        window.show();
+        window.activateWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Activated(); }));
+    }
+
+    static void close(frmMain &window)
+    {
+        window.close();
+        Module1::ReleaseLibraryObjects();
+    }
+
+    // Everything the windows show in one run: the menus, the greeting picture, a Normal rosary at a
+    // decade's Hail Mary, the Chaplet with its companion prayers, and a Chaplet novena on its fourth
+    // day with its prayer, intention and novena window.
+    QSet<QString> shownTexts()
+    {
+        QSet<QString> texts;
+        {
+            vexl::testing::TempStore store;
+            frmMain window;
+            Answerer answerer(texts);
+            open(window, texts);
+            texts << window.windowTitle();
+            for (QAction *top : window.menuBar()->actions()) {
+                texts << top->text();
+                if (top->menu()) collectMenu(*top->menu(), texts);
+            }
+            window.Timer1_Timer(); // the first-prayer hint
+            texts << window.txtMystery()->text();
+            window.mnuBegin_Click(0);
+            for (int step = 0; step < 9; ++step)
+                window.mnuPrayer_Click(0);
+            texts << window.txtPray()->text() << window.txtMystery()->text();
+            window.mnuBegin_Click(2); // the Chaplet: its companion prayer comes up
+            for (int step = 0; step < 9; ++step)
+                window.mnuPrayer_Click(0);
+            close(window);
+        }
+        {
+            vexl::testing::TempStore store;
+            RosaryStateRecord state;
+            state.NovenaActive = kTrue;
+            state.NovenaStart = kToday - 3;
+            state.DayDone[1] = kTrue;
+            state.LastMode = 2;
+            state.Window1Enabled = kTrue;
+            state.Window2Enabled = kTrue;
+            EXPECT_TRUE(vexl::testing::storeDefault(QStringLiteral("rosarystate"), vexl::store::ValueType(3),
+                                                    EncodeStateRecord(state).toLatin1()));
+            frmMain window;
+            Answerer answerer(texts);
+            open(window, texts);
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != &window) collectWindow(*top, texts);
+            close(window);
+        }
+        texts.remove(QString());
+        return texts;
+    }
+};
+
+// A table of the desktop languages the program is translated into. The English run shows what the
+// windows say in English; every one of those texts a run in another language shows again is English
+// left over, unless that language's catalogue gives it as its own or it names a prayer language.
+TEST_F(LanguagesTest, NoEnglishTextIsLeftInTheWindowsOfEachLanguage)
+{
+    useDesktop(QStringLiteral("en_US"));
+    const QSet<QString> english = shownTexts();
+    // The runs reach what they should: the menus, the Chaplet's companion and the novena day.
+    for (const char *expected : {"&Rosary", "Chaplet of Divine Mercy", "Divine Mercy Novena, Day 4 of 9"})
+        ASSERT_TRUE(english.contains(QString::fromLatin1(expected))) << expected;
+
+    for (const char *locale : {"es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useDesktop(QString::fromLatin1(locale));
+        const QString language = InstalledLanguage();
+        ASSERT_FALSE(language.isEmpty());
+        const QSet<QString> shown = shownTexts();
+        EXPECT_GT(shown.size(), english.size() / 2);
+        QSet<QString> left = shown & english;
+        left -= catalogueTranslations(language);
+        // The prayer languages are offered by their own names in every language.
+        for (const QString &code : prayerlanguage::Codes())
+            left.remove(prayerlanguage::NativeName(code));
+        EXPECT_TRUE(left.isEmpty()) << QStringList(left.values()).join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// The Prayer menu's last item chooses the prayer language. Choosing Latin while a decade is shown
+// draws its Hail Mary and mystery again in Latin at the same bead; the next run starts in Latin; a
+// stored choice this version does not know is Automatic.
+TEST_F(LanguagesTest, PrayerLanguageRedrawsTheCurrentBeadAndIsKept)
+{
+    vexl::testing::TempStore store;
+    useDesktop(QStringLiteral("en_US"));
+    QSet<QString> ignored;
+    {
+        frmMain window;
+        open(window, ignored);
+        ASSERT_TRUE(window.prayerLanguageItem(QString())->isChecked()) << "Automatic on a first run";
+        EXPECT_EQ(window.mnuPrayer(frmMain::PrayerLanguageItem)->text(), QStringLiteral("Prayer Language"));
+        EXPECT_EQ(window.mnuPrayer(frmMain::PrayerLanguageItem)->menu()->actions().size(), 9);
+        window.mnuBegin_Click(0);
+        for (int step = 0; step < 9; ++step)
+            window.mnuPrayer_Click(0);
+        const BeadRecord bead = window.bead();
+        ASSERT_TRUE(window.txtPray()->text().startsWith(QStringLiteral("Hail Mary")));
+        ASSERT_FALSE(window.txtMystery()->text().isEmpty());
+
+        window.prayerLanguageItem(QStringLiteral("la"))->trigger();
+        EXPECT_TRUE(window.prayerLanguageItem(QStringLiteral("la"))->isChecked());
+        EXPECT_FALSE(window.prayerLanguageItem(QString())->isChecked());
+        EXPECT_TRUE(window.txtPray()->text().startsWith(QStringLiteral("Ave Maria, gratia plena")))
+            << window.txtPray()->text().toStdString();
+        EXPECT_TRUE(window.txtMystery()->text().startsWith(QStringLiteral("1. Resurrectio")))
+            << window.txtMystery()->text().toStdString();
+        EXPECT_EQ(window.bead(), bead) << "the bead stays";
+        // The windows keep the desktop's language.
+        EXPECT_EQ(window.mnuBegin(0)->text(), QStringLiteral("&Normal Rosary"));
+        close(window);
+    }
+    {
+        SetPrayerLanguage(QStringLiteral("en"));
+        frmMain window;
+        open(window, ignored);
+        EXPECT_EQ(Module1::Options.prayerLanguage, QStringLiteral("la"));
+        EXPECT_TRUE(window.prayerLanguageItem(QStringLiteral("la"))->isChecked());
+        window.mnuBegin_Click(0);
+        EXPECT_TRUE(window.txtPray()->text().startsWith(QStringLiteral("In nomine Patris")))
+            << window.txtPray()->text().toStdString();
+        window.prayerLanguageItem(QString())->trigger();
+        EXPECT_EQ(CurrentPrayerLanguage(), QStringLiteral("en"));
+        EXPECT_TRUE(window.txtPray()->text().startsWith(QStringLiteral("In the name of the Father")));
+        close(window);
+    }
+    ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("prayerlanguage"), vexl::store::ValueType(1),
+                                            QByteArray("tlh")));
+    useDesktop(QStringLiteral("pl_PL"));
+    {
+        frmMain window;
+        open(window, ignored);
+        EXPECT_TRUE(window.prayerLanguageItem(QString())->isChecked());
+        EXPECT_EQ(CurrentPrayerLanguage(), QStringLiteral("pl"));
+        close(window);
+    }
+}
+
+// The menu bar of every language shows all its menus, none pushed behind the bar's extension arrow.
+TEST_F(LanguagesTest, MenuBarShowsEveryMenuInEachLanguage)
+{
+    for (const char *locale : {"en_US", "es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useDesktop(QString::fromLatin1(locale));
+        vexl::testing::TempStore store;
+        QSet<QString> ignored;
+        frmMain window;
+        open(window, ignored);
+        QMenuBar *bar = window.menuBar();
+        for (QAction *menu : bar->actions())
+            EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+        close(window);
+    }
+}
+
+// Longer translations (German, Polish) fit: every button of the dialogs shows its whole text, and
+// no dialog is wider than the screen.
+TEST_F(LanguagesTest, ButtonsShowTheirWholeTextInEachLanguage)
+{
+    vexl::testing::TempStore store;
+    Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
+    for (const char *locale : {"en_US", "es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useDesktop(QString::fromLatin1(locale));
+        frmPic picture;
+        frmPromises promises;
+        frmState type;
+        frmIntention intention;
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&picture, &promises, &type, &intention}) {
+            dialog->show();
+            const QRect screen = dialog->screen()->availableGeometry();
+            EXPECT_LE(dialog->frameGeometry().width(), screen.width()) << dialog->windowTitle().toStdString();
+            for (auto *button : dialog->findChildren<QPushButton *>()) {
+                if (!button->isVisible()) continue;
+                // The room the style draws the text in.
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = button->text();
+                const QRect room =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const int text =
+                    button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+                EXPECT_LE(text, room.width())
+                    << button->text().toStdString() << " in " << dialog->windowTitle().toStdString();
+            }
+            dialog->hide();
+        }
+    }
+    Module1::ReleaseLibraryObjects();
+}
+
+} // namespace
