@@ -4,9 +4,7 @@
 #include "session/calendar.h"
 
 #include "platform/errors/errors.h"
-#include "platform/variant/variant.h"
 #include "session/module1.h"
-#include "vexl/cutil.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -46,9 +44,12 @@ qint16 weekdayPosition(const QString &abbreviation)
     return static_cast<qint16>((at + 1 + 2) / 3);
 }
 
-QString padded(qint16 value, qint32 width)
+// The day number of a calendar date a date value can hold; any other date is a type mismatch.
+double julianOf(int year, int month, int day)
 {
-    return Util().Rpad(vexl::Variant(value), vexl::Variant(width), QStringLiteral("0")).toString();
+    if (year < kFirstYear || year > kLastYear || !QDate::isValid(year, month, day))
+        vexl::raiseStandard(vexl::err::TypeMismatch);
+    return JulianFromDate(static_cast<double>(kDateZero.daysTo(QDate(year, month, day))));
 }
 
 // Floor division and its remainder, as the computus is written.
@@ -98,12 +99,7 @@ double JulianFromText(const QString &text)
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})([-/])(\\d{1,2})\\2(\\d{3,4})$"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch()) vexl::raiseStandard(vexl::err::TypeMismatch);
-    const int month = match.captured(1).toInt();
-    const int day = match.captured(3).toInt();
-    const int year = match.captured(4).toInt();
-    if (year < kFirstYear || year > kLastYear || !QDate::isValid(year, month, day))
-        vexl::raiseStandard(vexl::err::TypeMismatch);
-    return JulianFromDate(static_cast<double>(kDateZero.daysTo(QDate(year, month, day))));
+    return julianOf(match.captured(4).toInt(), match.captured(1).toInt(), match.captured(3).toInt());
 }
 
 QString DayName(double dayNumber)
@@ -183,7 +179,9 @@ double JulianFromParts(qint16 month, qint16 day, qint16 year)
 {
     const auto fits = [](qint16 value, qint16 widest) { return value >= 0 && value <= widest; };
     if (!fits(month, 99) || !fits(day, 99) || !fits(year, 9999)) vexl::raiseStandard(vexl::err::InvalidCall);
-    return JulianFromText(padded(month, 2) + u'-' + padded(day, 2) + u'-' + padded(year, 4));
+    // The parts are what the text "mm-dd-yyyy" would give, without writing and parsing it: the
+    // program works out its dates this way at every start.
+    return julianOf(year, month, day);
 }
 
 } // namespace rosary::Module1

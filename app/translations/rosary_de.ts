@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Gebetete Tage im vergangenen Jahr</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,192 @@ Wiederholen, um es erneut zu versuchen, oder Abbrechen, um ohne Sichern zu beend
     <message>
         <source>Intention</source>
         <translation>Anliegen</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>Erinnerung &amp;festlegen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>Erinnerung &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Gebetstagebuch</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>Gebetete &amp;Tage im vergangenen Jahr:</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Gewählter Tag</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Tage in Folge</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Summen:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Novenen:</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Novenen</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Schreibt das ganze Tagebuch in eine CSV- oder iCalendar-Datei</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Tägliche Erinnerung</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Uhrzeit der Erinnerung</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Erinnern am %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Aktuelle Serie: %1. Längste Serie: %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>Insgesamt: %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Normaler Rosenkranz</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosenkranz für das Leben</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Barmherzigkeitsrosenkranz</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>Keine Novene aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>Das Tagebuch %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1: nichts aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>Das Gebetstagebuch konnte nicht geschrieben werden in
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>Die Erinnerung kommt um %1 an den angekreuzten Tagen.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Die Erinnerung kommt an den angekreuzten Tagen bei der Anmeldung nach %1: Erinnerungen zur festen Uhrzeit brauchen eine Sitzungsverwaltung (eine systemd-Benutzersitzung).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Es ist keine Erinnerung eingestellt.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Gebetstagebuch exportieren</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>CSV-Datei (*.csv)|*.csv|iCalendar-Datei (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n Rosenkranz</numerusform>
+            <numerusform>%n Rosenkränze</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Freudenreiche Geheimnisse: %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Schmerzhafte Geheimnisse: %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Glorreiche Geheimnisse: %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Lichtreiche Geheimnisse: %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novene des Rosenkranzes für das Leben, begonnen am %1: Tage %2 von 9 gebetet</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novene zum Barmherzigkeitsrosenkranz, begonnen am %1: Tage %2 von 9 gebetet</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novene des normalen Rosenkranzes, begonnen am %1: Tage %2 von 9 gebetet</translation>
     </message>
 </context>
 <context>
@@ -404,6 +597,10 @@ Die Hilfedatei ist auf Englisch.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Fortschritt anzeigen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Días rezados en el último año</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,192 @@ Reintentar para volver a intentarlo, o Cancelar para terminar sin guardarla.</tr
     <message>
         <source>Intention</source>
         <translation>Intención</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>&amp;Programar recordatorio</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>&amp;Quitar recordatorio</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario de oración</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>&amp;Días rezados en el último año:</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Día elegido</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Rachas de días</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Totales:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Novenas:</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Novenas</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Guarda todo el diario en un archivo CSV o iCalendar</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Recordatorio diario</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>A la &amp;hora:</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Hora del recordatorio</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Recordar el %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Racha actual: %1. Racha más larga: %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>En total: %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Rosario normal</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosario provida</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coronilla de la Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>No hay ninguna novena registrada</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>No se puede leer el diario %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1: nada registrado</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>No se pudo escribir el diario de oración en
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>El recordatorio aparece a las %1 los días marcados.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>El recordatorio aparece al iniciar sesión los días marcados, pasadas las %1: para que llegue a su hora hace falta un gestor de sesiones (una sesión de usuario de systemd).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>No hay ningún recordatorio programado.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Exportar el diario de oración</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>Archivo CSV (*.csv)|*.csv|Archivo iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n rosario</numerusform>
+            <numerusform>%n rosarios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Misterios gozosos: %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Misterios dolorosos: %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Misterios gloriosos: %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Misterios luminosos: %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena del Rosario provida iniciada el %1: rezados los días %2 de 9</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena de la Coronilla de la Divina Misericordia iniciada el %1: rezados los días %2 de 9</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena del Rosario normal iniciada el %1: rezados los días %2 de 9</translation>
     </message>
 </context>
 <context>
@@ -404,6 +597,10 @@ El archivo de ayuda está en inglés.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Mostrar el progreso</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Jours de prière de l&apos;année écoulée</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,192 @@ Réessayer pour recommencer, ou Annuler pour quitter sans l&apos;enregistrer.</t
     <message>
         <source>Intention</source>
         <translation>Intention</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>&amp;Programmer le rappel</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>&amp;Supprimer le rappel</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Journal de prière</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>&amp;Jours de prière de l&apos;année écoulée :</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Jour choisi</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Séries de jours</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Totaux :</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Neuvaines :</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Neuvaines</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Enregistre tout le journal dans un fichier CSV ou iCalendar</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Rappel quotidien</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>À l&apos;&amp;heure :</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Heure du rappel</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Rappeler le %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Série en cours : %1. Plus longue série : %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>En tout : %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Rosaire normal</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosaire pour la vie</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>Aucune neuvaine enregistrée</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>Impossible de lire le journal %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1 : rien d&apos;enregistré</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>Impossible d&apos;écrire le journal de prière dans
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>Le rappel vient à %1 les jours cochés.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Le rappel vient à l&apos;ouverture de session les jours cochés, après %1 : les rappels à heure fixe demandent un gestionnaire de session (une session utilisateur systemd).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Aucun rappel n&apos;est programmé.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Exporter le journal de prière</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>Fichier CSV (*.csv)|*.csv|Fichier iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n rosaire</numerusform>
+            <numerusform>%n rosaires</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Mystères joyeux : %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Mystères douloureux : %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Mystères glorieux : %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Mystères lumineux : %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Neuvaine du Rosaire pour la vie commencée le %1 : jours %2 sur 9 priés</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Neuvaine du Chapelet de la Divine Miséricorde commencée le %1 : jours %2 sur 9 priés</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Neuvaine du Rosaire normal commencée le %1 : jours %2 sur 9 priés</translation>
     </message>
 </context>
 <context>
@@ -404,6 +597,10 @@ Le fichier d&apos;aide est en anglais.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Afficher la progression</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>

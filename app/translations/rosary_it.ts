@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Giorni di preghiera nell&apos;ultimo anno</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,192 @@ Riprova per tentare di nuovo, o Annulla per terminare senza salvarla.</translati
     <message>
         <source>Intention</source>
         <translation>Intenzione</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>&amp;Imposta promemoria</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>&amp;Cancella promemoria</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario di preghiera</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>&amp;Giorni di preghiera nell&apos;ultimo anno:</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Giorno scelto</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Serie di giorni</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Totali:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totali</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Novene:</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Novene</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Salva l&apos;intero diario in un file CSV o iCalendar</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Promemoria quotidiano</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>All&apos;&amp;ora:</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Ora del promemoria</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Promemoria: %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Serie attuale: %1. Serie più lunga: %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>In tutto: %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Rosario normale</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosario per la vita</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coroncina della Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>Nessuna novena registrata</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>Impossibile leggere il diario %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1: nulla di registrato</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>Impossibile scrivere il diario di preghiera in
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>Il promemoria arriva alle %1 nei giorni selezionati.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Il promemoria arriva all&apos;accesso nei giorni selezionati, dopo le %1: i promemoria all&apos;ora esatta richiedono un gestore di sessione (una sessione utente di systemd).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nessun promemoria impostato.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Esporta il diario di preghiera</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>File CSV (*.csv)|*.csv|File iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n rosario</numerusform>
+            <numerusform>%n rosari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Misteri gaudiosi: %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Misteri dolorosi: %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Misteri gloriosi: %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Misteri luminosi: %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena del Rosario per la vita iniziata %1: pregati i giorni %2 di 9</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena della Coroncina della Divina Misericordia iniziata %1: pregati i giorni %2 di 9</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena del Rosario normale iniziata %1: pregati i giorni %2 di 9</translation>
     </message>
 </context>
 <context>
@@ -404,6 +597,10 @@ Il file della guida è in inglese.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Mostra avanzamento</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Dni modlitwy w minionym roku</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,195 @@ Ponów, aby spróbować jeszcze raz, lub Anuluj, aby zakończyć bez zapisu.</tr
     <message>
         <source>Intention</source>
         <translation>Intencja</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>&amp;Ustaw przypomnienie</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>U&amp;suń przypomnienie</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Dziennik modlitwy</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>&amp;Dni modlitwy w minionym roku:</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Wybrany dzień</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Serie dni</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Podsumowanie:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Podsumowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Nowenny:</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Nowenny</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Zapisuje cały dziennik do pliku CSV lub iCalendar</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Codzienne przypomnienie</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>O &amp;godzinie:</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Godzina przypomnienia</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Przypominaj: %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Przypomnienie</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Obecna seria: %1. Najdłuższa seria: %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>Razem: %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Zwykły różaniec</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Różaniec w obronie życia</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Koronka do Miłosierdzia Bożego</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>Brak zapisanych nowenn</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>Nie można odczytać dziennika %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1: nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>Nie udało się zapisać dziennika modlitwy do pliku
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>Przypomnienie pojawi się o %1 w zaznaczone dni.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Przypomnienie pojawi się po zalogowaniu w zaznaczone dni po godzinie %1: przypomnienia o wyznaczonej godzinie wymagają menedżera sesji (sesji użytkownika systemd).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nie ustawiono przypomnienia.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Eksportuj dziennik modlitwy</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>Plik CSV (*.csv)|*.csv|Plik iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n różaniec</numerusform>
+            <numerusform>%n różańce</numerusform>
+            <numerusform>%n różańców</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Tajemnice radosne: %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Tajemnice bolesne: %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Tajemnice chwalebne: %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Tajemnice światła: %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Nowenna różańcowa w obronie życia rozpoczęta %1: odmówione dni %2 z 9</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Nowenna z Koronką do Miłosierdzia Bożego rozpoczęta %1: odmówione dni %2 z 9</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Nowenna różańcowa rozpoczęta %1: odmówione dni %2 z 9</translation>
     </message>
 </context>
 <context>
@@ -404,6 +600,10 @@ Plik pomocy jest w języku angielskim.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Pokaż postęp</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
     </message>
 </context>
 <context>

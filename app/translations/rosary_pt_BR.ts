@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>rosary::JournalCalendarView</name>
+    <message>
+        <source>Days prayed in the past year</source>
+        <translation>Dias rezados no último ano</translation>
+    </message>
+</context>
+<context>
     <name>rosary::Novena</name>
     <message>
         <source>(none)</source>
@@ -177,6 +184,192 @@ Repetir para tentar de novo, ou Cancelar para encerrar sem salvá-la.</translati
     <message>
         <source>Intention</source>
         <translation>Intenção</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::frmJournal</name>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Set Reminder</source>
+        <translation>&amp;Programar lembrete</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Reminder</source>
+        <translation>&amp;Remover lembrete</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diário de oração</translation>
+    </message>
+    <message>
+        <source>&amp;Days prayed in the past year:</source>
+        <translation>&amp;Dias rezados no último ano:</translation>
+    </message>
+    <message>
+        <source>Day chosen</source>
+        <translation>Dia escolhido</translation>
+    </message>
+    <message>
+        <source>Runs of days</source>
+        <translation>Sequências de dias</translation>
+    </message>
+    <message>
+        <source>&amp;Totals:</source>
+        <translation>&amp;Totais:</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>&amp;Novenas:</source>
+        <translation>&amp;Novenas:</translation>
+    </message>
+    <message>
+        <source>Novenas</source>
+        <translation>Novenas</translation>
+    </message>
+    <message>
+        <source>Writes the whole journal to a CSV or iCalendar file</source>
+        <translation>Grava todo o diário em um arquivo CSV ou iCalendar</translation>
+    </message>
+    <message>
+        <source>Daily reminder</source>
+        <translation>Lembrete diário</translation>
+    </message>
+    <message>
+        <source>At t&amp;ime:</source>
+        <translation>No &amp;horário:</translation>
+    </message>
+    <message>
+        <source>Reminder time</source>
+        <translation>Horário do lembrete</translation>
+    </message>
+    <message>
+        <source>Remind on %1</source>
+        <translation>Lembrar: %1</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>Current run: %1. Longest run: %2.</source>
+        <translation>Sequência atual: %1. Sequência mais longa: %2.</translation>
+    </message>
+    <message>
+        <source>All: %1, %2</source>
+        <translation>No total: %1, %2</translation>
+    </message>
+    <message>
+        <source>Normal Rosary</source>
+        <translation>Rosário normal</translation>
+    </message>
+    <message>
+        <source>Prolife Rosary</source>
+        <translation>Rosário pró-vida</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No novena recorded</source>
+        <translation>Nenhuma novena registrada</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read: %2.</source>
+        <translation>Não é possível ler o diário %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1: nothing recorded</source>
+        <translation>%1: nada registrado</translation>
+    </message>
+    <message>
+        <source>The prayer journal could not be written to
+%1
+
+%2</source>
+        <translation>Não foi possível gravar o diário de oração em
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on the days checked.</source>
+        <translation>O lembrete aparece às %1 nos dias marcados.</translation>
+    </message>
+    <message>
+        <source>The reminder comes when you log in on the days checked after %1: reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>O lembrete aparece ao entrar na sessão nos dias marcados, depois das %1: para lembretes na hora certa é preciso um gerenciador de sessão (uma sessão de usuário do systemd).</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nenhum lembrete está definido.</translation>
+    </message>
+    <message>
+        <source>Export Prayer Journal</source>
+        <translation>Exportar diário de oração</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)|*.csv|iCalendar file (*.ics)|*.ics</source>
+        <translation>Arquivo CSV (*.csv)|*.csv|Arquivo iCalendar (*.ics)|*.ics</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rosary(ies)</source>
+        <translation>
+            <numerusform>%n rosário</numerusform>
+            <numerusform>%n rosários</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries: %1</source>
+        <translation>Mistérios gozosos: %1</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries: %1</source>
+        <translation>Mistérios dolorosos: %1</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries: %1</source>
+        <translation>Mistérios gloriosos: %1</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries: %1</source>
+        <translation>Mistérios luminosos: %1</translation>
+    </message>
+    <message>
+        <source>Prolife novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena do Rosário pró-vida iniciada em %1: rezados os dias %2 de 9</translation>
+    </message>
+    <message>
+        <source>Chaplet novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena do Terço da Divina Misericórdia iniciada em %1: rezados os dias %2 de 9</translation>
+    </message>
+    <message>
+        <source>Normal novena begun %1: days %2 of 9 prayed</source>
+        <translation>Novena do Rosário normal iniciada em %1: rezados os dias %2 de 9</translation>
     </message>
 </context>
 <context>
@@ -404,6 +597,10 @@ O arquivo de ajuda está em inglês.</translation>
     <message>
         <source>Show Progress</source>
         <translation>Mostrar o progresso</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
+#include "windows/translations.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -32,9 +33,12 @@ namespace rosary {
 
 namespace {
 
-QString plural(qint64 n, const QString &one, const QString &many)
+// A count with its noun. A translation gives every plural form its language has (Polish has three);
+// English, the language of the sources, has no catalogue, so its two forms are chosen here.
+QString counted(int n, const QString &translated, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+    if (!InstalledLanguage().isEmpty()) return translated;
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
 } // namespace
@@ -209,16 +213,22 @@ void frmJournal::refresh()
     const Runs runs = RunsOfDays(m_entries, today);
     m_lblRuns->setText(
         tr("Current run: %1. Longest run: %2.")
-            .arg(plural(runs.current, tr("day"), tr("days")), plural(runs.longest, tr("day"), tr("days"))));
+            .arg(counted(runs.current, tr("%n day(s)", nullptr, runs.current), "day", "days"),
+                 counted(runs.longest, tr("%n day(s)", nullptr, runs.longest), "day", "days")));
 
     const Totals totals = TotalsOf(m_entries);
     m_lstTotals->clear();
-    m_lstTotals->addItem(tr("All: %1, %2")
-                             .arg(plural(totals.rosaries, tr("rosary"), tr("rosaries")),
-                                  plural(totals.minutes, tr("minute"), tr("minutes"))));
+    const int minutes = int(totals.minutes); // a lifetime of prayer is far below int's range
+    m_lstTotals->addItem(
+        tr("All: %1, %2")
+            .arg(counted(totals.rosaries, tr("%n rosary(ies)", nullptr, totals.rosaries), "rosary",
+                         "rosaries"),
+                 counted(minutes, tr("%n minute(s)", nullptr, minutes), "minute", "minutes")));
+    // Whole texts, so that each language names the sets and kinds in its own words and order.
+    const QString sets[] = {tr("Joyful Mysteries: %1"), tr("Sorrowful Mysteries: %1"),
+                            tr("Glorious Mysteries: %1"), tr("Luminous Mysteries: %1")};
     for (qint16 set = 1; set <= 4; ++set)
-        m_lstTotals->addItem(
-            tr("%1 Mysteries: %2").arg(MysteriesName(set)).arg(totals.perMysteries.value(set)));
+        m_lstTotals->addItem(sets[set - 1].arg(totals.perMysteries.value(set)));
     const struct
     {
         RosaryKind mode;
@@ -235,9 +245,12 @@ void frmJournal::refresh()
         QStringList days;
         for (qint16 d : n.days)
             days << QString::number(d);
-        m_lstNovenas->addItem(tr("%1 novena begun %2: days %3 of 9 prayed")
-                                  .arg(ModeName(n.kind), locale.toString(n.start, QLocale::LongFormat),
-                                       days.join(QStringLiteral(", "))));
+        const QString text =
+            n.kind == RosaryKind::Prolife   ? tr("Prolife novena begun %1: days %2 of 9 prayed")
+            : n.kind == RosaryKind::Chaplet ? tr("Chaplet novena begun %1: days %2 of 9 prayed")
+                                            : tr("Normal novena begun %1: days %2 of 9 prayed");
+        m_lstNovenas->addItem(
+            text.arg(locale.toString(n.start, QLocale::LongFormat), days.join(QStringLiteral(", "))));
     }
     if (m_lstNovenas->count() == 0) m_lstNovenas->addItem(tr("No novena recorded"));
     if (!m_journal.lastFailure().isEmpty() && m_entries.isEmpty())

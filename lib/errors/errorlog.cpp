@@ -174,13 +174,10 @@ public:
         m_at += text.size();
     }
     void put(char c) { *m_at++ = c; }
-    // Text in UTF-8, each piece on its own (a lone surrogate at a piece's end is not joined to the
-    // next piece).
-    void put(QStringView text)
-    {
-        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        m_at = utf8.appendToBuffer(m_at, text);
-    }
+    // Text in UTF-8, each piece on its own: the encoder keeps no state from one piece to the next,
+    // so a lone surrogate at a piece's end is not joined to the next piece. One encoder serves the
+    // whole entry, as making one costs about what encoding a field does.
+    void put(QStringView text) { m_at = m_utf8.appendToBuffer(m_at, text); }
     // n as printed: a leading blank (a minus sign when negative) and a trailing blank.
     void putPrintNumber(qint32 n)
     {
@@ -197,6 +194,12 @@ public:
             put('0');
         put(std::string_view(digits, size_t(end - digits)));
     }
+    // n of 0-99 in two digits (a day, an hour, a minute or a second).
+    void putTwoDigits(int n)
+    {
+        put(char('0' + n / 10));
+        put(char('0' + n % 10));
+    }
     // "12 Mar 1999 14:05", with seconds "12 Mar 1999 14:05:09"; nothing for a date the clock or a
     // log could not give (it has no month to name).
     void putDate(const QDateTime &at, bool withSeconds)
@@ -205,19 +208,23 @@ public:
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
         const QDate d = at.date();
         if (!d.isValid()) return;
+        // Year, month and day from one conversion of the day number; each of year(), month() and
+        // day() would convert it again.
+        int year = 0, month = 0, day = 0;
+        d.getDate(&year, &month, &day);
         const QTime t = at.time();
-        putPadded(d.day(), 2);
+        putTwoDigits(day);
         put(' ');
-        put(std::string_view(months[d.month() - 1], 3));
+        put(std::string_view(months[month - 1], 3));
         put(' ');
-        putPadded(d.year(), 4);
+        putPadded(year, 4);
         put(' ');
-        putPadded(t.hour(), 2);
+        putTwoDigits(t.hour());
         put(':');
-        putPadded(t.minute(), 2);
+        putTwoDigits(t.minute());
         if (withSeconds) {
             put(':');
-            putPadded(t.second(), 2);
+            putTwoDigits(t.second());
         }
     }
 
@@ -227,6 +234,7 @@ public:
 
 private:
     char *m_at;
+    QStringEncoder m_utf8{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
 };
 
 } // namespace

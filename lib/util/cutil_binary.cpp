@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace vexl {
@@ -22,6 +23,14 @@ using namespace modMain;
 namespace {
 
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
+
+// The two hex digits of each byte, high digit first.
+constexpr auto kHexPairs = [] {
+    std::array<std::array<char16_t, 2>, 256> pairs{};
+    for (size_t k = 0; k < pairs.size(); ++k)
+        pairs[k] = {kHexDigits[k >> 4], kHexDigits[k & 0xF]};
+    return pairs;
+}();
 
 // The code of the byte at index i of a byte string. A character above 255 has no single-byte
 // code, so the text is not a byte string and reading a number from it would be a guess.
@@ -325,13 +334,31 @@ QString CUtil::ToHex(const QString &x, qint32 HexMode)
     QString out(n * (HexMode == HEX_FIXED_NO_DELIM ? 2 : 3), Qt::Uninitialized);
     char16_t *const begin = reinterpret_cast<char16_t *>(out.data());
     char16_t *o = begin;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (in[i] > 255) fail(err::InvalidCall);
-        const auto k = static_cast<quint8>(in[i]);
-        if (k >= 16 || HexMode != HEX_VARIABLE_DELIM) *o++ = kHexDigits[k >> 4];
-        *o++ = kHexDigits[k & 0xF];
-        if (HexMode != HEX_FIXED_NO_DELIM) *o++ = u' ';
+    // The fixed layouts are what callers use on whole buffers: one loop each, without a test of
+    // the layout per byte, both digits of a byte copied at once from a table, and the codes above
+    // 255 gathered in one value and refused after the loop (the text made is thrown away then).
+    char16_t seen = 0;
+    if (HexMode == HEX_FIXED_NO_DELIM) {
+        for (qsizetype i = 0; i < n; ++i, o += 2) {
+            seen |= in[i];
+            std::memcpy(o, kHexPairs[in[i] & 0xFF].data(), sizeof(char16_t) * 2);
+        }
+    } else if (HexMode == HEX_FIXED_DELIM) {
+        for (qsizetype i = 0; i < n; ++i, o += 3) {
+            seen |= in[i];
+            std::memcpy(o, kHexPairs[in[i] & 0xFF].data(), sizeof(char16_t) * 2);
+            o[2] = u' ';
+        }
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            seen |= in[i];
+            const auto k = static_cast<quint8>(in[i]);
+            if (k >= 16) *o++ = kHexDigits[k >> 4];
+            *o++ = kHexDigits[k & 0xF];
+            *o++ = u' ';
+        }
     }
+    if (seen > 255) fail(err::InvalidCall);
     out.truncate(o - begin);
     return out;
 }

@@ -35,7 +35,10 @@ struct Recordset::Impl
     std::shared_ptr<Connection> connection;
     std::vector<Column> columns;
     QHash<QString, int> byName; // case-folded name -> column
-    QString columnList;         // all columns, quoted, in order
+    // For each column, the column byName gives its name as defined: callers mostly spell a field
+    // as it was defined, and folding and hashing the name cost more than setting the value.
+    std::vector<int> sameSpelling;
+    QString columnList; // all columns, quoted, in order
 
     // The current index: its columns and directions, and the ORDER BY it gives.
     std::vector<std::pair<int, bool>> key;
@@ -73,6 +76,8 @@ struct Recordset::Impl
     }
     int column(const QString &table, const QString &name) const
     {
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == name) return sameSpelling[i];
         const auto it = byName.constFind(name.toCaseFolded());
         if (it == byName.constEnd())
             raiseDb(dberr::ItemNotFound, QStringLiteral("Table '%1' has no field '%2'.").arg(table, name));
@@ -120,6 +125,8 @@ Recordset::Recordset(std::shared_ptr<Connection> connection, const TableDef &tab
         quotedNames << quoted(col.name);
         d->columns.push_back(col);
     }
+    for (const Column &col : d->columns)
+        d->sameSpelling.push_back(d->byName.value(col.name.toCaseFolded()));
     d->columnList = quotedNames.join(u", ");
     d->connection->prepare(
         d->selectRow,

@@ -164,6 +164,8 @@ TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
         auto *picture = qobject_cast<frmPic *>(QApplication::activeModalWidget());
         if (!picture) return;
         eventually([&] { return picture->frameGeometry() != picture->geometry(); });
+        // A loaded window manager may report the frame before it has put the window in its place.
+        eventually([&] { return area.contains(picture->frameGeometry()); });
         greeting = picture->frameGeometry();
         picture->close();
     });

@@ -15,6 +15,7 @@
 #include "support/sequence_random.h"
 #include "windows/frmjournal.h"
 #include "windows/frmmain.h"
+#include "windows/translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,6 +65,7 @@ protected:
     }
     void TearDown() override
     {
+        RemoveTranslations();
         Module1::ReleaseLibraryObjects();
         vexl::Dialogs::set(nullptr);
         vexl::Random::set(nullptr);
@@ -146,6 +148,31 @@ TEST_F(FrmJournalTest, ShowsRunsTotalsAndNovenasOfTheYear)
     journal->close();
     EXPECT_FALSE(journal->isVisible());
     window.close();
+}
+
+// In another language the counts take that language's plural forms (Polish says "2 różańce" but
+// "40 minut"), and the sets and the novena's kind are named in it, not left in English.
+TEST_F(FrmJournalTest, CountsAndNamesAreInTheWindowsLanguage)
+{
+    ASSERT_EQ(InstallTranslations(QLocale(QLocale::Polish, QLocale::Poland)), QStringLiteral("pl"));
+    Journal store(m_data.filePath(QStringLiteral("j.sqlite3")));
+    const QDate novena = kToday.addDays(-1);
+    for (qint16 day : {1, 2})
+        ASSERT_TRUE(store.add(
+            {QDateTime(novena.addDays(day - 1), QTime(7, 15)), RosaryKind::Prolife, 1, 20, novena, day}));
+    frmJournal journal(nullptr, store);
+    EXPECT_EQ(journal.lblRuns()->text(), QStringLiteral("Obecna seria: 2 dni. Najdłuższa seria: 2 dni."));
+    const QStringList totals = itemsOf(journal.lstTotals());
+    ASSERT_EQ(totals.size(), 8);
+    EXPECT_EQ(totals[0], QStringLiteral("Razem: 2 różańce, 40 minut"));
+    EXPECT_EQ(totals[1], QStringLiteral("Tajemnice radosne: 2"));
+    EXPECT_EQ(totals[4], QStringLiteral("Tajemnice światła: 0"));
+    EXPECT_EQ(totals[6], QStringLiteral("Różaniec w obronie życia: 2"));
+    ASSERT_EQ(journal.lstNovenas()->count(), 1);
+    const QString line = journal.lstNovenas()->item(0)->text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Nowenna różańcowa w obronie życia rozpoczęta ")))
+        << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(": odmówione dni 1, 2 z 9"))) << line.toStdString();
 }
 
 // The keyboard reaches everything and the screen reader hears each day as the choice moves: the

@@ -105,7 +105,9 @@ QSet<QString> catalogueTranslations(const QString &language)
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
-            translations << xml.readElementText();
+            // A plural text's forms are elements inside its translation; with their %n they are
+            // never shown as they stand, so they are passed over rather than stopping the reading.
+            translations << xml.readElementText(QXmlStreamReader::SkipChildElements);
     return translations;
 }
 

@@ -145,6 +145,11 @@ TEST_F(ErrorLogTest, TextEntriesHaveTheirExactBytesInAnyLocale)
          "09 May 2000 23:07 - Erl:  120 ; Number:  0 ; Description: \"Application-defined or object-defined "
          "error\"\r\nSource: ; Program context: \"Gr\xc3\xbc\xc3\x9f"
          "e\"\r\n\r\n"},
+        // Halves of a surrogate pair in two fields stay two broken characters, never one whole.
+        {5, 0, QStringLiteral("Main") + QChar(0xD83D), QChar(0xDE00) + QStringLiteral("x"),
+         QDateTime(QDate(2000, 5, 9), QTime(9, 7, 5)),
+         "09 May 2000 09:07 - Erl:  0 ; Number:  5 ; Description: \"Invalid procedure call or argument\"\r\n"
+         "Source: Main\xef\xbf\xbd; Program context: \"\xef\xbf\xbdx\"\r\n\r\n"},
     };
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

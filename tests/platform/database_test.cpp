@@ -289,6 +289,25 @@ TEST_F(DatabaseTest, CursorWalksTheIndexOrderSeeksAndKeepsBookmarks)
     EXPECT_EQ(errorOf([&] { rs->setIndex(QStringLiteral("Nothing")); }), dberr::NotAnIndex);
 }
 
+// A field answers to its name in any case, whether it is set or read.
+TEST_F(DatabaseTest, FieldNamesAreFoundInAnyCase)
+{
+    auto db = makeLog();
+    auto rs = db->OpenRecordset(QStringLiteral("Main"));
+    rs->AddNew();
+    rs->setValue(QStringLiteral("ERRNO"), Variant(qint32(5)));
+    rs->setValue(QStringLiteral("source"), Variant(QStringLiteral("lower")));
+    rs->setValue(QStringLiteral("dAtE"), Variant::date(100.0));
+    EXPECT_EQ(rs->getValue(QStringLiteral("Source")).toString(), QStringLiteral("lower"));
+    rs->Update();
+    rs->MoveFirst();
+    EXPECT_EQ(rs->getValue(QStringLiteral("errno")).toLong(), 5);
+    EXPECT_EQ(rs->getValue(QStringLiteral("ErrNo")).toLong(), 5);
+    EXPECT_EQ(rs->getValue(QStringLiteral("SOURCE")).toString(), QStringLiteral("lower"));
+    EXPECT_EQ(rs->getValue(QStringLiteral("Date")).toDate(), 100.0);
+    EXPECT_EQ(errorOf([&] { rs->getValue(QStringLiteral("Sources")); }), dberr::ItemNotFound);
+}
+
 // Seek with each comparison: "=", ">=" and ">" find the first qualifying record in index order,
 // "<" and "<=" the last; on a descending field later in the index means a smaller value, and a
 // partial key compares the leading fields only.
