@@ -40,6 +40,9 @@ struct Child
     bool ended = false;
     qint32 code = kStillActive;
     bool released = false;
+    // waitForExit calls running on this handle (nested through event handlers): while any runs,
+    // the handle stays open even when released, so the wait sees the end it is waiting for.
+    int waiters = 0;
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
@@ -87,8 +90,27 @@ bool reap(int handle)
     it->second.ended = true;
     it->second.code = info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
     if (it->second.notifier) it->second.notifier->setEnabled(false);
-    if (it->second.released) forget(handle);
+    if (it->second.released && it->second.waiters == 0) forget(handle);
     return true;
+}
+
+void waitWhileRunning(int handle, const std::function<bool()> &cancelled)
+{
+    while (!cancelled()) {
+        if (reap(handle)) return;
+        if (canUseEventLoop()) {
+            QEventLoop loop;
+            QSocketNotifier ended(handle, QSocketNotifier::Read);
+            QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+            waits().append(&loop);
+            loop.exec();
+            waits().removeAll(&loop);
+        } else {
+            pollfd p{handle, POLLIN, 0};
+            while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+            }
+        }
+    }
 }
 
 QByteArray programPath(const QString &program)
@@ -217,9 +239,13 @@ void release(int handle)
     if (it == children().end()) return;
     it->second.released = true;
     if (it->second.ended || reap(handle)) {
-        forget(handle);
+        const auto still = children().find(handle); // reap may have let go of it already
+        if (still != children().end() && still->second.waiters == 0) forget(handle);
         return;
     }
+    // A handler let it go inside a wait on it (the close of a program someone waits for): the
+    // wait ends the release once the program ends or the wait is cancelled.
+    if (it->second.waiters > 0) return;
     // Still running, and nobody will ask about it again: no event loop may ever run here (a
     // script), so a thread of its own waits for its end, reaps it and closes its pidfd. The
     // table lets go of the handle first; from now on only that thread touches it.
@@ -256,21 +282,15 @@ std::optional<qint32> exitCodeWithin(int handle, int milliseconds)
 
 void waitForExit(int handle, const std::function<bool()> &cancelled)
 {
-    while (!cancelled()) {
-        const std::optional<qint32> code = exitCode(handle);
-        if (!code || *code != kStillActive) return;
-        if (canUseEventLoop()) {
-            QEventLoop loop;
-            QSocketNotifier ended(handle, QSocketNotifier::Read);
-            QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-            waits().append(&loop);
-            loop.exec();
-            waits().removeAll(&loop);
-        } else {
-            pollfd p{handle, POLLIN, 0};
-            while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
-            }
-        }
+    auto entry = children().find(handle);
+    if (entry == children().end() || entry->second.released) return;
+    ++entry->second.waiters;
+    waitWhileRunning(handle, cancelled);
+    // The handle cannot have left the table while a wait was counted on it.
+    Child &child = children().at(handle);
+    if (--child.waiters == 0 && child.released) {
+        child.released = false;
+        release(handle);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
@@ -420,6 +421,33 @@ TEST_F(ShellWait, AProgramLetGoIsReapedWithoutAnEventLoop)
         ::usleep(10000);
     EXPECT_FALSE(QFileInfo::exists(proc)) << "still a zombie";
     ::kill(shell.hProcess(), SIGKILL);
+}
+
+// Closing the program from a handler lets its handle go while the caller still waits on it: the
+// wait must still end when the program does (it once lost the end and waited for ever), and the
+// handle is closed after it.
+TEST_F(ShellWait, AHandleLetGoDuringTheWaitStillEndsTheWait)
+{
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(shell.Execute(EXECUTE_BY_COMMAND_LINE, QString(), sleeper(20, 0), QString(), 0));
+        const qint32 handle = shell.hProcessId();
+        const qint32 pid = shell.hProcess();
+        QTimer::singleShot(0, [handle] { process::release(handle); });
+        bool watchdogFired = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            watchdogFired = true;
+            shell.Cancel();
+        });
+        watchdog.start(20000);
+        shell.WaitUntilAppCloses();
+        watchdog.stop();
+        ASSERT_FALSE(watchdogFired) << "the wait missed the program's end in round " << round;
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::number(pid))) << "left a zombie";
+        EXPECT_EQ(process::exitCode(handle), std::nullopt) << "the handle was not let go";
+        EXPECT_EQ(::fcntl(handle, F_GETFD), -1) << "the pidfd stayed open";
+    }
 }
 
 TEST_F(ShellWait, WaitReturnsWhenTheProgramEndsOrAHandlerCancelsAndRecordsTheTime)
