@@ -104,18 +104,22 @@ void JournalCalendar::paint(QPainter &painter, const QColor &ink, const std::opt
     }
 
     // The key: a swatch and a name for each colour, in two rows under the days, so it is no wider
-    // than they are.
+    // than they are. Each row shares out all of that width among its names, which longer
+    // translations need.
     const QFontMetricsF metrics(painter.font());
     const int perRow = 4;
-    for (int i = 0; i < int(std::size(kKeyed)); ++i) {
-        const double x = LeftMargin + (i % perRow) * 175.0;
+    const int keyed = int(std::size(kKeyed));
+    for (int i = 0; i < keyed; ++i) {
+        const int inRow = std::min(perRow, keyed - i / perRow * perRow);
+        const double column = (size().width() - LeftMargin) / inRow;
+        const double x = LeftMargin + (i % perRow) * column;
         const double y = TopMargin + 7 * kPitch + 8 + (i / perRow) * 20.0;
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour(kKeyed[i]));
         painter.drawRect(QRectF(x, y, Cell, Cell));
         painter.setPen(ink);
         painter.drawText(QPointF(x + Cell + 4, y + Cell - 1),
-                         metrics.elidedText(DayKindName(kKeyed[i]), Qt::ElideRight, 155));
+                         metrics.elidedText(DayKindName(kKeyed[i]), Qt::ElideRight, column - Cell - 8));
     }
     painter.restore();
 }
