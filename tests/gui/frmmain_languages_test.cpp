@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -238,10 +239,16 @@ protected:
                 for (QListWidget *list : {journal->lstTotals(), journal->lstNovenas()})
                     for (int i = 0; i < list->count(); ++i)
                         shown.lines << list->item(i)->text();
-                // The key of the calendar's colours.
-                for (DayKind kind : {DayKind::None, DayKind::Joyful, DayKind::Sorrowful, DayKind::Glorious,
-                                     DayKind::Luminous, DayKind::Chaplet, DayKind::Rosary, DayKind::Several})
-                    texts << DayKindName(kind);
+                // The name of a day with nothing recorded, and the key of the calendar's colours as
+                // it is drawn: every name whole, none cut short by its share of the width.
+                texts << DayKindName(DayKind::None);
+                const JournalCalendarView *view = journal->calendarView();
+                for (const JournalCalendar::KeyEntry &entry :
+                     view->calendar().key(QFontMetricsF(view->font()))) {
+                    texts << entry.text;
+                    EXPECT_EQ(entry.text.toStdString(), DayKindName(entry.kind).toStdString())
+                        << "the key cuts a name short";
+                }
             } else {
                 ADD_FAILURE() << "no journal window";
             }
