@@ -422,6 +422,14 @@
         <source>No reminder is set.</source>
         <translation>Keine Erinnerung eingestellt.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Zeit, den Rosenkranz zu beten. Heute: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rosenkranz beten</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>

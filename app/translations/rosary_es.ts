@@ -422,6 +422,14 @@
         <source>No reminder is set.</source>
         <translation>No hay ningún recordatorio.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Es hora de rezar el rosario. Hoy: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rezar el Rosario</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>

@@ -422,6 +422,14 @@
         <source>No reminder is set.</source>
         <translation>Aucun rappel n&apos;est défini.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>C&apos;est l&apos;heure de prier le rosaire. Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Prier le Rosaire</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>

@@ -422,6 +422,14 @@
         <source>No reminder is set.</source>
         <translation>Nessun promemoria impostato.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>È ora di pregare il rosario. Oggi: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Prega il Rosario</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>

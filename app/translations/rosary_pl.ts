@@ -423,6 +423,14 @@
         <source>No reminder is set.</source>
         <translation>Nie ustawiono przypomnienia.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Czas odmówić różaniec. Dziś: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Odmów różaniec</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>

@@ -422,6 +422,14 @@
         <source>No reminder is set.</source>
         <translation>Nenhum lembrete definido.</translation>
     </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Hora de rezar o rosário. Hoje: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rezar o Rosário</translation>
+    </message>
 </context>
 <context>
     <name>rosary::RosaryApplication</name>
