@@ -6,6 +6,7 @@
 #include "platform/texttospeech/qtspeech.h"
 #include "windows/application.h"
 #include "windows/program.h"
+#include "windows/translations.h"
 
 int main(int argc, char **argv)
 {
@@ -14,7 +15,8 @@ int main(int argc, char **argv)
     // A session without a runtime folder gets a private one, instead of Qt's warning at every start.
     vexl::Application::provideRuntimeFolder();
     // Run by the daily reminder's timer: a notification, no window.
-    if (rosary::IsRemindCommand(argc, argv)) return rosary::RunReminder(argc, argv);
+    if (rosary::IsRemindCommand(argc, argv))
+        return rosary::RunReminder(argc, argv, [] { return rosary::InstallTranslations(QLocale::system()); });
     rosary::RosaryApplication qapp(argc, argv);
     return rosary::runRosary(qapp, {}, [] { return std::make_unique<vexl::speech::BackgroundSpeech>(); });
 }

@@ -6,23 +6,30 @@
 #include "engine/beadtable.h"
 #include "engine/mysteryofday.h"
 
+#include <QCoreApplication>
+
 namespace rosary {
 
 namespace {
 
 constexpr qint16 kHailMary = 103;
 
+QString translated(const char *source, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("rosary::BeadPlace", source, comment);
+}
+
 QString prayerName(qint16 id)
 {
     switch (id) {
     case 101:
-        return QStringLiteral("Sign of the Cross and Apostles' Creed");
+        return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Sign of the Cross and Apostles' Creed"));
     case 102:
-        return QStringLiteral("Our Father");
+        return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Our Father"));
     case kHailMary:
-        return QStringLiteral("Hail Mary");
+        return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Hail Mary"));
     case 104:
-        return QStringLiteral("Glory Be and Fatima Prayer");
+        return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Glory Be and Fatima Prayer"));
     default:
         return QString();
     }
@@ -30,12 +37,23 @@ QString prayerName(qint16 id)
 
 QString mysteryName(qint16 which, qint16 decade)
 {
-    static const char16_t *const ordinals[] = {u"first", u"second", u"third", u"fourth", u"fifth"};
-    static const char16_t *const sets[] = {u"Joyful", u"Sorrowful", u"Glorious", u"Luminous"};
+    // Ordinals agree with the word for a mystery, so they are translated with it in mind.
+    static const char *const ordinals[][2] = {
+        QT_TRANSLATE_NOOP3("rosary::BeadPlace", "first", "of a mystery"),
+        QT_TRANSLATE_NOOP3("rosary::BeadPlace", "second", "of a mystery"),
+        QT_TRANSLATE_NOOP3("rosary::BeadPlace", "third", "of a mystery"),
+        QT_TRANSLATE_NOOP3("rosary::BeadPlace", "fourth", "of a mystery"),
+        QT_TRANSLATE_NOOP3("rosary::BeadPlace", "fifth", "of a mystery"),
+    };
+    static const char *const sets[] = {
+        QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 Joyful Mystery"),
+        QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 Sorrowful Mystery"),
+        QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 Glorious Mystery"),
+        QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 Luminous Mystery"),
+    };
     if (decade < 1 || decade > 5 || which < mysteries::Joyful || which > mysteries::Luminous)
         return QString();
-    return QStringLiteral("%1 %2 Mystery")
-        .arg(QString::fromUtf16(ordinals[decade - 1]), QString::fromUtf16(sets[which - 1]));
+    return translated(sets[which - 1]).arg(translated(ordinals[decade - 1][0], ordinals[decade - 1][1]));
 }
 
 } // namespace
@@ -57,7 +75,9 @@ QString BeadPlace(qint16 beadNo, qint16 whichmystery)
             if (after->prayer != kHailMary || after->Decade != step->Decade) break;
             ++last;
         }
-        parts.append(QStringLiteral("%1 of %2").arg(beadNo - first + 1).arg(last - first + 1));
+        parts.append(translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 of %2"))
+                         .arg(beadNo - first + 1)
+                         .arg(last - first + 1));
     }
     const QString mystery = mysteryName(whichmystery, step->Decade);
     if (!mystery.isEmpty()) parts.append(mystery);

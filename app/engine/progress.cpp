@@ -5,6 +5,8 @@
 
 #include "engine/beadtable.h"
 
+#include <QCoreApplication>
+
 namespace rosary {
 
 namespace {
@@ -14,14 +16,44 @@ constexpr qint16 kOurFather = 102;
 constexpr qint16 kHailMary = 103;
 constexpr qint16 kGloryBe = 104;
 
-const char16_t *const kOrdinals[] = {u"First", u"Second", u"Third", u"Fourth", u"Fifth"};
-const char16_t *const kSets[] = {u"Joyful", u"Sorrowful", u"Glorious", u"Luminous"};
-// What each decade of the Prolife rosary is prayed for, as its decade prayer says.
-const char16_t *const kProlifeDecades[] = {
-    u"for the children waiting to be born", u"for all wounded by abortion",
-    u"in reparation for sins against life", u"for those who make our laws",
-    u"in thanksgiving for every life",
+const char kContext[] = "rosary::Progress";
+
+// Ordinals agree with their noun in most languages ("Primer misterio", "Primera decena"), so a
+// mystery's and a decade's are texts of their own.
+const char *const kMysteryOrdinals[][2] = {
+    QT_TRANSLATE_NOOP3("rosary::Progress", "First", "of a mystery"),
+    QT_TRANSLATE_NOOP3("rosary::Progress", "Second", "of a mystery"),
+    QT_TRANSLATE_NOOP3("rosary::Progress", "Third", "of a mystery"),
+    QT_TRANSLATE_NOOP3("rosary::Progress", "Fourth", "of a mystery"),
+    QT_TRANSLATE_NOOP3("rosary::Progress", "Fifth", "of a mystery"),
 };
+// %1 is the ordinal above.
+const char *const kMysteries[] = {
+    QT_TRANSLATE_NOOP("rosary::Progress", "%1 Joyful Mystery"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "%1 Sorrowful Mystery"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "%1 Glorious Mystery"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "%1 Luminous Mystery"),
+};
+const char *const kDecades[] = {
+    QT_TRANSLATE_NOOP("rosary::Progress", "First Decade"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "Second Decade"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "Third Decade"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "Fourth Decade"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "Fifth Decade"),
+};
+// What each decade of the Prolife rosary is prayed for, as its decade prayer says.
+const char *const kProlifeDecades[] = {
+    QT_TRANSLATE_NOOP("rosary::Progress", "for the children waiting to be born"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "for all wounded by abortion"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "in reparation for sins against life"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "for those who make our laws"),
+    QT_TRANSLATE_NOOP("rosary::Progress", "in thanksgiving for every life"),
+};
+
+QString translated(const char *source, const char *comment = nullptr)
+{
+    return QCoreApplication::translate(kContext, source, comment);
+}
 
 // The Hail Mary's place among the beads of its group: 1-3 in the introduction, 1-10 in a decade.
 // The bead table lists them in prayer order, so the count is the Hail Marys before it in the group.
@@ -38,18 +70,19 @@ int hailMaryNumber(qint16 position, const BeadStep &step)
 
 QString decadeName(RosaryKind mode, qint16 whichmystery, qint16 decade)
 {
-    const QString ordinal = QString::fromUtf16(kOrdinals[decade - 1]);
+    const QString numbered = translated(kDecades[decade - 1]);
     switch (mode) {
     case RosaryKind::Prolife:
-        return QStringLiteral("%1 Decade %2").arg(ordinal, QString::fromUtf16(kProlifeDecades[decade - 1]));
+        return QStringLiteral("%1 %2").arg(numbered, translated(kProlifeDecades[decade - 1]));
     case RosaryKind::Chaplet:
-        return QStringLiteral("%1 Decade").arg(ordinal);
+        return numbered;
     case RosaryKind::Normal:
         break;
     }
     if (whichmystery >= 1 && whichmystery <= 4)
-        return QStringLiteral("%1 %2 Mystery").arg(ordinal, QString::fromUtf16(kSets[whichmystery - 1]));
-    return QStringLiteral("%1 Decade").arg(ordinal);
+        return translated(kMysteries[whichmystery - 1])
+            .arg(translated(kMysteryOrdinals[decade - 1][0], kMysteryOrdinals[decade - 1][1]));
+    return numbered;
 }
 
 // The prayer itself; the Chaplet's beads carry its own prayers in place of the rosary's.
@@ -58,19 +91,21 @@ QString prayerName(RosaryKind mode, const BeadStep &step, int hailMary, int ofHa
     const bool chaplet = mode == RosaryKind::Chaplet;
     switch (step.prayer) {
     case kCreed:
-        if (chaplet) return QStringLiteral("Opening Prayers");
-        if (mode == RosaryKind::Prolife) return QStringLiteral("Creed for all who say no to life");
-        return QStringLiteral("Sign of the Cross and Creed");
+        if (chaplet) return translated(QT_TRANSLATE_NOOP("rosary::Progress", "Opening Prayers"));
+        if (mode == RosaryKind::Prolife)
+            return translated(QT_TRANSLATE_NOOP("rosary::Progress", "Creed for all who say no to life"));
+        return translated(QT_TRANSLATE_NOOP("rosary::Progress", "Sign of the Cross and Creed"));
     case kOurFather:
-        return chaplet ? QStringLiteral("Eternal Father") : QStringLiteral("Our Father");
+        return chaplet ? translated(QT_TRANSLATE_NOOP("rosary::Progress", "Eternal Father"))
+                       : translated(QT_TRANSLATE_NOOP("rosary::Progress", "Our Father"));
     case kHailMary:
-        return QStringLiteral("%1 %2 of %3")
-            .arg(chaplet ? QStringLiteral("For the sake of His sorrowful Passion")
-                         : QStringLiteral("Hail Mary"))
+        return (chaplet ? translated(QT_TRANSLATE_NOOP("rosary::Progress",
+                                                       "For the sake of His sorrowful Passion %1 of %2"))
+                        : translated(QT_TRANSLATE_NOOP("rosary::Progress", "Hail Mary %1 of %2")))
             .arg(hailMary)
             .arg(ofHailMarys);
     case kGloryBe:
-        return QStringLiteral("Glory Be");
+        return translated(QT_TRANSLATE_NOOP("rosary::Progress", "Glory Be"));
     default:
         return QString();
     }
@@ -90,9 +125,9 @@ QString ProgressText(RosaryKind mode, qint16 whichmystery, qint16 position)
     if (!introduction)
         place = decadeName(mode, whichmystery, step->Decade);
     else if (mode == RosaryKind::Prolife && step->prayer == kHailMary)
-        place = QStringLiteral("Introduction for faith, hope and love");
+        place = translated(QT_TRANSLATE_NOOP("rosary::Progress", "Introduction for faith, hope and love"));
     else
-        place = QStringLiteral("Introduction");
+        place = translated(QT_TRANSLATE_NOOP("rosary::Progress", "Introduction"));
     return QStringLiteral("%1 - %2").arg(place, prayer);
 }
 

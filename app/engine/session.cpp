@@ -8,6 +8,7 @@
 #include "session/module1.h"
 #include "texts/prayerlanguage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -72,10 +73,13 @@ void Session::record(const std::optional<double> &novenaStart)
         QString reason = journal->lastFailure();
         if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
         const QString question =
-            QStringLiteral("The rosary just prayed could not be written to the prayer journal\n%1\n\n%2.\n\n"
-                           "The entries written before are kept. Try again?")
+            QCoreApplication::translate(
+                "rosary::Session",
+                "The rosary just prayed could not be written to the prayer journal\n%1\n\n%2.\n\n"
+                "The entries written before are kept. Try again?")
                 .arg(journal->path(), reason);
-        if (!m_view.askYesNo(question, QStringLiteral("Prayer Journal"))) return;
+        if (!m_view.askYesNo(question, QCoreApplication::translate("rosary::Session", "Prayer Journal")))
+            return;
     }
 }
 

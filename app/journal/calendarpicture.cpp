@@ -74,6 +74,24 @@ QColor JournalCalendar::colour(DayKind kind)
     return {};
 }
 
+QList<JournalCalendar::KeyEntry> JournalCalendar::key(const QFontMetricsF &metrics) const
+{
+    // A swatch and a name for each colour, in two rows under the days, so it is no wider than they
+    // are. Each row shares out all of that width among its names, which longer translations need.
+    QList<KeyEntry> entries;
+    const int perRow = 4;
+    const int keyed = int(std::size(kKeyed));
+    for (int i = 0; i < keyed; ++i) {
+        const int inRow = std::min(perRow, keyed - i / perRow * perRow);
+        const double column = (size().width() - LeftMargin) / inRow;
+        const double x = LeftMargin + (i % perRow) * column;
+        const double y = TopMargin + 7 * kPitch + 8 + (i / perRow) * 20.0;
+        entries.append({kKeyed[i], QRectF(x, y, Cell, Cell), QPointF(x + Cell + 4, y + Cell - 1),
+                        metrics.elidedText(DayKindName(kKeyed[i]), Qt::ElideRight, column - Cell - 8)});
+    }
+    return entries;
+}
+
 void JournalCalendar::paint(QPainter &painter, const QColor &ink, const std::optional<QDate> &selected) const
 {
     painter.save();
@@ -103,19 +121,13 @@ void JournalCalendar::paint(QPainter &painter, const QColor &ink, const std::opt
         painter.drawRect(dayRect(*selected).adjusted(-1.5, -1.5, 1.5, 1.5));
     }
 
-    // The key: a swatch and a name for each colour, in two rows under the days, so it is no wider
-    // than they are.
-    const QFontMetricsF metrics(painter.font());
-    const int perRow = 4;
-    for (int i = 0; i < int(std::size(kKeyed)); ++i) {
-        const double x = LeftMargin + (i % perRow) * 175.0;
-        const double y = TopMargin + 7 * kPitch + 8 + (i / perRow) * 20.0;
+    // The key of the colours.
+    for (const KeyEntry &entry : key(QFontMetricsF(painter.font()))) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour(kKeyed[i]));
-        painter.drawRect(QRectF(x, y, Cell, Cell));
+        painter.setBrush(colour(entry.kind));
+        painter.drawRect(entry.swatch);
         painter.setPen(ink);
-        painter.drawText(QPointF(x + Cell + 4, y + Cell - 1),
-                         metrics.elidedText(DayKindName(kKeyed[i]), Qt::ElideRight, 155));
+        painter.drawText(entry.textAt, entry.text);
     }
     painter.restore();
 }

@@ -7,11 +7,14 @@
 
 #include <QColor>
 #include <QDate>
+#include <QList>
 #include <QMap>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <optional>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace rosary {
@@ -43,6 +46,18 @@ public:
     // The fill of a day of `kind`: told apart from one another and from the empty days in colour
     // and lightness, so they are told apart without colour vision too.
     static QColor colour(DayKind kind);
+
+    // One name of the key of colours: its swatch, where its text starts (on the baseline), and the
+    // text as drawn, shortened with an ellipsis where its share of the width is too narrow for it.
+    struct KeyEntry
+    {
+        DayKind kind = DayKind::None;
+        QRectF swatch;
+        QPointF textAt;
+        QString text;
+    };
+    // The key as the picture draws it with a font of `metrics`.
+    QList<KeyEntry> key(const QFontMetricsF &metrics) const;
 
     // Paints the picture at the painter's origin in its own units; `selected` is outlined, with
     // `ink` for the texts and the outline.

@@ -3,6 +3,8 @@
 
 #include "journal/journalexport.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTimeZone>
 
@@ -12,17 +14,51 @@ namespace {
 
 const QByteArray kCrLf("\r\n");
 
-QString modeTitle(RosaryKind mode)
+const char kContext[] = "rosary::Journal";
+
+// `source` as an export file writes it, or in the windows' language.
+QString worded(Wording wording, const char *source)
+{
+    return wording == Wording::Window ? QCoreApplication::translate(kContext, source)
+                                      : QString::fromUtf8(source);
+}
+
+QString modeTitle(RosaryKind mode, Wording wording)
 {
     switch (mode) {
     case RosaryKind::Prolife:
-        return QStringLiteral("Prolife rosary");
+        return worded(wording, QT_TRANSLATE_NOOP("rosary::Journal", "Prolife rosary"));
     case RosaryKind::Chaplet:
-        return QStringLiteral("Chaplet of Divine Mercy");
+        return worded(wording, QT_TRANSLATE_NOOP("rosary::Journal", "Chaplet of Divine Mercy"));
     case RosaryKind::Normal:
         break;
     }
-    return QStringLiteral("Normal rosary");
+    return worded(wording, QT_TRANSLATE_NOOP("rosary::Journal", "Normal rosary"));
+}
+
+// "Joyful Mysteries" for set 1-4, whole so that each language names a set in its own word order.
+QString setTitle(qint16 mysteries, Wording wording)
+{
+    static const char *const titles[] = {
+        QT_TRANSLATE_NOOP("rosary::Journal", "Joyful Mysteries"),
+        QT_TRANSLATE_NOOP("rosary::Journal", "Sorrowful Mysteries"),
+        QT_TRANSLATE_NOOP("rosary::Journal", "Glorious Mysteries"),
+        QT_TRANSLATE_NOOP("rosary::Journal", "Luminous Mysteries"),
+    };
+    return mysteries >= 1 && mysteries <= 4 ? worded(wording, titles[mysteries - 1]) : QString();
+}
+
+// A catalogue gives the count every plural form its language has; English, the language written
+// here, has no catalogue, so its two forms are chosen here.
+QString minutesText(int minutes, Wording wording)
+{
+    const char *const source = QT_TRANSLATE_N_NOOP("rosary::Journal", "%n minute(s)");
+    if (wording == Wording::Window) {
+        const QString translated = QCoreApplication::translate(kContext, source, nullptr, minutes);
+        if (translated != QString::fromUtf8(source).replace(QStringLiteral("%n"), QString::number(minutes)))
+            return translated;
+    }
+    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
 }
 
 QByteArray csvField(const QString &text)
@@ -102,16 +138,21 @@ QByteArray JournalCsv(const QList<JournalEntry> &entries)
     return csv;
 }
 
-QString EntryDescription(const JournalEntry &e)
+QString EntryDescription(const JournalEntry &e, Wording wording)
 {
-    QString text = modeTitle(e.mode);
-    if (e.mysteries >= 1 && e.mysteries <= 4)
-        text += QStringLiteral(", %1 Mysteries").arg(MysteriesName(e.mysteries));
-    text += e.minutes == 1 ? QStringLiteral(", 1 minute") : QStringLiteral(", %1 minutes").arg(e.minutes);
-    if (e.novenaStart.isValid())
-        text += QStringLiteral("; novena begun %1, day %2 of 9")
-                    .arg(e.novenaStart.toString(Qt::ISODate))
+    QString text = modeTitle(e.mode, wording);
+    if (e.mysteries >= 1 && e.mysteries <= 4) text += QStringLiteral(", ") + setTitle(e.mysteries, wording);
+    text += QStringLiteral(", ") + minutesText(e.minutes, wording);
+    if (e.novenaStart.isValid()) {
+        // The file keeps the one date format every reader knows; the window speaks the desktop's.
+        const QString begun = wording == Wording::Window
+                                  ? QLocale().toString(e.novenaStart, QLocale::LongFormat)
+                                  : e.novenaStart.toString(Qt::ISODate);
+        text += QStringLiteral("; ") +
+                worded(wording, QT_TRANSLATE_NOOP("rosary::Journal", "novena begun %1, day %2 of 9"))
+                    .arg(begun)
                     .arg(e.novenaDay);
+    }
     return text;
 }
 
@@ -133,9 +174,9 @@ QByteArray JournalICalendar(const QList<JournalEntry> &entries, const QDateTime 
         // journal again updates its events instead of doubling them.
         const QByteArray uid =
             localStamp(e.prayedAt) + '-' + QByteArray::number(sameSecond) + "@prayer-journal.ruvovodi";
-        QString summary = modeTitle(e.mode);
+        QString summary = modeTitle(e.mode, Wording::Export);
         if (e.mysteries >= 1 && e.mysteries <= 4)
-            summary += QStringLiteral(": %1 Mysteries").arg(MysteriesName(e.mysteries));
+            summary += QStringLiteral(": ") + setTitle(e.mysteries, Wording::Export);
         if (e.novenaStart.isValid()) summary += QStringLiteral(" (novena day %1)").arg(e.novenaDay);
         line("BEGIN:VEVENT");
         line("UID:" + uid);
@@ -144,7 +185,7 @@ QByteArray JournalICalendar(const QList<JournalEntry> &entries, const QDateTime 
         line("DTSTART:" + localStamp(e.prayedAt.addSecs(-60 * qint64(e.minutes))));
         line("DTEND:" + localStamp(e.prayedAt));
         line("SUMMARY:" + icalText(summary));
-        line("DESCRIPTION:" + icalText(EntryDescription(e)));
+        line("DESCRIPTION:" + icalText(EntryDescription(e, Wording::Export)));
         line("CATEGORIES:Prayer");
         line("END:VEVENT");
     }

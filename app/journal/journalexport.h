@@ -21,9 +21,14 @@ QByteArray JournalCsv(const QList<JournalEntry> &entries);
 // escaped and lines longer than 75 octets are folded.
 QByteArray JournalICalendar(const QList<JournalEntry> &entries, const QDateTime &stamp);
 
+// Whom a text of the journal is for: the journal window, in the windows' language with the
+// desktop's dates, or an export file, always in English with ISO dates, since other programs read
+// it.
+enum class Wording { Window, Export };
+
 // One line of text for an entry: "Normal rosary, Joyful Mysteries, 20 minutes; novena begun
-// 2026-03-08, day 3 of 9".
-QString EntryDescription(const JournalEntry &entry);
+// 2026-03-08, day 3 of 9" in an export.
+QString EntryDescription(const JournalEntry &entry, Wording wording);
 
 // Writes `data` to `path` whole or not at all (a file written beside it, then renamed over it).
 // False with `error` saying why.

@@ -3,6 +3,7 @@
 
 #include "journal/journalstats.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -43,21 +44,21 @@ QString DayKindName(DayKind kind)
 {
     switch (kind) {
     case DayKind::None:
-        return QStringLiteral("Nothing recorded");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Nothing recorded");
     case DayKind::Joyful:
-        return QStringLiteral("Joyful Mysteries");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Joyful Mysteries");
     case DayKind::Sorrowful:
-        return QStringLiteral("Sorrowful Mysteries");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Sorrowful Mysteries");
     case DayKind::Glorious:
-        return QStringLiteral("Glorious Mysteries");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Glorious Mysteries");
     case DayKind::Luminous:
-        return QStringLiteral("Luminous Mysteries");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Luminous Mysteries");
     case DayKind::Chaplet:
-        return QStringLiteral("Chaplet of Divine Mercy");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Chaplet of Divine Mercy");
     case DayKind::Rosary:
-        return QStringLiteral("Rosary");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Rosary");
     case DayKind::Several:
-        return QStringLiteral("Several");
+        return QCoreApplication::translate("rosary::JournalCalendar", "Several");
     }
     return QString();
 }

@@ -18,7 +18,8 @@ enum class DayKind { None, Joyful, Sorrowful, Glorious, Luminous, Chaplet, Rosar
 DayKind KindOfEntry(const JournalEntry &entry);
 // Each day that has entries, with what was prayed on it.
 QMap<QDate, DayKind> DayKinds(const QList<JournalEntry> &entries);
-// "Joyful Mysteries", "Chaplet of Divine Mercy", "Several", ...
+// "Joyful Mysteries", "Chaplet of Divine Mercy", "Several", ... in the windows' language: the
+// journal window's key of colours.
 QString DayKindName(DayKind kind);
 
 // Runs of days with at least one rosary. The current run ends today, or yesterday while today is

@@ -5,6 +5,7 @@
 
 #include "engine/mysteryofday.h"
 #include "journal/journal.h"
+#include "journal/journalstats.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
@@ -78,7 +79,7 @@ private:
     bool m_done = false;
 };
 
-QString mysteriesOfToday()
+qint16 mysteriesOfToday()
 {
     // The user's choice of schedule is in the settings store; the rest of the session is not
     // touched.
@@ -88,10 +89,21 @@ QString mysteriesOfToday()
                                                                     : MysterySchedule::Traditional)
                              .whichmystery;
     Module1::ReleaseLibraryObjects();
-    return MysteriesName(which);
+    return which;
 }
 
-int remind(const QStringList &arguments)
+// "Time to pray the rosary - today's mysteries: Joyful". A translation names the set as the
+// windows do ("Misterios gozosos"); English keeps the short name it has always said.
+QString reminderText(qint16 which, const QString &language)
+{
+    JournalEntry rosary;
+    rosary.mysteries = which;
+    const QString set = language.isEmpty() ? MysteriesName(which) : DayKindName(KindOfEntry(rosary));
+    return QCoreApplication::translate("rosary::Reminder", "Time to pray the rosary - today's mysteries: %1")
+        .arg(set);
+}
+
+int remind(const QStringList &arguments, const QString &language)
 {
     const QDateTime now = vexl::Clock::instance().now();
     for (const QString &argument : arguments) {
@@ -120,18 +132,19 @@ int remind(const QStringList &arguments)
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral(ROSARY_APP_ID));
     hints.insert(QStringLiteral("category"), QStringLiteral("presence"));
-    const QString text =
-        QStringLiteral("Time to pray the rosary - today's mysteries: %1").arg(mysteriesOfToday());
+    const QString text = reminderText(mysteriesOfToday(), language);
     Waiter waiter;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), &waiter,
                 SLOT(onAction(uint, QString)));
     bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), &waiter,
                 SLOT(onClosed(uint, uint)));
-    const QDBusReply<uint> reply = notifications.call(
-        QStringLiteral("Notify"), QStringLiteral("Ruvovodi"), uint(0), QStringLiteral(ROSARY_APP_ID), text,
-        QString(), QStringList{QStringLiteral("default"), QStringLiteral("Pray the Rosary")}, hints,
-        qint32(-1));
+    const QDBusReply<uint> reply =
+        notifications.call(QStringLiteral("Notify"), QStringLiteral("Ruvovodi"), uint(0),
+                           QStringLiteral(ROSARY_APP_ID), text, QString(),
+                           QStringList{QStringLiteral("default"),
+                                       QCoreApplication::translate("rosary::Reminder", "Pray the Rosary")},
+                           hints, qint32(-1));
     if (!reply.isValid()) {
         say(QStringLiteral("the notification service refused the reminder: %1").arg(reply.error().message()));
         return 1;
@@ -149,11 +162,12 @@ bool IsRemindCommand(int argc, char **argv)
     return argc > 1 && std::strcmp(argv[1], "--remind") == 0;
 }
 
-int RunReminder(int argc, char **argv)
+int RunReminder(int argc, char **argv, const std::function<QString()> &installTranslations)
 {
     QCoreApplication app(argc, argv);
+    const QString language = installTranslations();
     try {
-        return remind(QCoreApplication::arguments().mid(2));
+        return remind(QCoreApplication::arguments().mid(2), language);
     } catch (const vexl::Error &e) {
         say(e.description());
         return 1;

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QString>
+#include <functional>
+
 namespace rosary {
 
 // Whether the command line asks for the reminder (`rosary --remind ...`).
@@ -13,7 +16,9 @@ bool IsRemindCommand(int argc, char **argv);
 // rosary - today's mysteries: Joyful" through the freedesktop notification service, with an
 // action that starts the program (a program already running comes to the front). It stays only
 // until the notification is answered or closed, then ends. Answers the exit code: 0, or 1 when
-// no notification service answers.
-int RunReminder(int argc, char **argv);
+// no notification service answers. `installTranslations`, called once the application object
+// exists, installs the windows' translations and answers their language ("" for English): the
+// notification speaks the language the windows speak.
+int RunReminder(int argc, char **argv, const std::function<QString()> &installTranslations);
 
 } // namespace rosary

@@ -3,9 +3,11 @@
 
 #include "journal/reminder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -188,33 +190,55 @@ QString AutostartEntry(const QString &program, const ReminderChoice &choice)
         .arg(desktopQuoted(program), choice.dayList(), choice.time.toString(QStringLiteral("HH:mm")));
 }
 
+namespace {
+
+// The days checked as the desktop names them ("Mon, Wed"); the files keep systemd's names.
+QString shownDays(const ReminderChoice &choice)
+{
+    const QLocale locale;
+    QStringList names;
+    for (int i = 0; i < 7; ++i)
+        if (choice.days[size_t(i)]) names << locale.dayName(i + 1, QLocale::ShortFormat);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 Outcome Set(const ReminderChoice &choice, const QString &program)
 {
-    if (!choice.isSet()) return {Way::None, false, QStringLiteral("Choose a time and at least one day.")};
+    // The messages are what the journal window shows, in the windows' language.
+    if (!choice.isSet())
+        return {Way::None, false,
+                QCoreApplication::translate("rosary::Reminder", "Choose a time and at least one day.")};
     const QString timer = name() + QStringLiteral(".timer");
     // One reminder at a time: the entry of the other kind goes first.
     QFile::remove(autostartPath());
     if (!writeFile(servicePath(), ServiceUnit(program)) || !writeFile(timerPath(), TimerUnit(choice)))
         return {Way::None, false,
-                QStringLiteral("The reminder could not be written to %1.").arg(UnitFolder())};
+                QCoreApplication::translate("rosary::Reminder", "The reminder could not be written to %1.")
+                    .arg(UnitFolder())};
     QString error;
     if (systemctl({QStringLiteral("daemon-reload")}, &error) &&
         systemctl({QStringLiteral("enable"), QStringLiteral("--now"), timer}, &error))
         return {Way::Timer, true,
-                QStringLiteral("The reminder comes at %1 on %2.")
-                    .arg(choice.time.toString(QStringLiteral("HH:mm")), choice.dayList())};
+                QCoreApplication::translate("rosary::Reminder", "The reminder comes at %1 on %2.")
+                    .arg(choice.time.toString(QStringLiteral("HH:mm")), shownDays(choice))};
     // No systemd user instance: the files of a timer nobody runs would only mislead.
     QFile::remove(timerPath());
     QFile::remove(servicePath());
     if (!writeFile(autostartPath(), AutostartEntry(program, choice)))
         return {Way::None, false,
-                QStringLiteral("The reminder could not be written to %1.").arg(AutostartFolder())};
+                QCoreApplication::translate("rosary::Reminder", "The reminder could not be written to %1.")
+                    .arg(AutostartFolder())};
     return {Way::Autostart, true,
-            QStringLiteral(
+            QCoreApplication::translate(
+                "rosary::Reminder",
                 "No session manager runs timers here (%1), so the reminder comes when you log in on "
                 "%2 after %3. Reminders at their hour need a session manager (a systemd user session).")
-                .arg(error.isEmpty() ? QStringLiteral("systemd's user instance does not answer") : error,
-                     choice.dayList(), choice.time.toString(QStringLiteral("HH:mm")))};
+                .arg(error.isEmpty() ? QCoreApplication::translate("rosary::Reminder",
+                                                                   "systemd's user instance does not answer")
+                                     : error,
+                     shownDays(choice), choice.time.toString(QStringLiteral("HH:mm")))};
 }
 
 Outcome Clear()
@@ -227,8 +251,10 @@ Outcome Clear()
     QFile::remove(autostartPath());
     if (timer) systemctl({QStringLiteral("daemon-reload")});
     if (QFile::exists(timerPath()) || QFile::exists(servicePath()) || QFile::exists(autostartPath()))
-        return {CurrentWay(), false, QStringLiteral("The reminder's files could not be removed.")};
-    return {Way::None, true, QStringLiteral("No reminder is set.")};
+        return {
+            CurrentWay(), false,
+            QCoreApplication::translate("rosary::Reminder", "The reminder's files could not be removed.")};
+    return {Way::None, true, QCoreApplication::translate("rosary::Reminder", "No reminder is set.")};
 }
 
 std::optional<ReminderChoice> Current()

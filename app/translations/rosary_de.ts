@@ -25,10 +25,151 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Kreuzzeichen und Apostolisches Glaubensbekenntnis</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Vaterunser</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Gegrüßet seist du, Maria</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Ehre sei dem Vater und Fatima-Gebet</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>erstes</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>zweites</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>drittes</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>viertes</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>fünftes</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 freudenreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 schmerzhaftes Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 glorreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 lichtreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Rosenkranz für das Leben</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Barmherzigkeitsrosenkranz</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Normaler Rosenkranz</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Freudenreiche Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Schmerzhafte Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Glorreiche Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Lichtreiche Geheimnisse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>Novene begonnen am %1, Tag %2 von 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nichts verzeichnet</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Freudenreiche Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Schmerzhafte Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Glorreiche Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Lichtreiche Geheimnisse</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Barmherzigkeitsrosenkranz</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosenkranz</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Mehrere</translation>
     </message>
 </context>
 <context>
@@ -128,6 +269,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Erstes</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Zweites</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Drittes</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Viertes</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Fünftes</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 freudenreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 schmerzhaftes Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 glorreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 lichtreiches Geheimnis</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Erstes Gesätz</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Zweites Gesätz</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Drittes Gesätz</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Viertes Gesätz</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Fünftes Gesätz</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>für die Kinder, die darauf warten, geboren zu werden</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>für alle, die durch Abtreibung verwundet sind</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>als Sühne für die Sünden gegen das Leben</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>für jene, die unsere Gesetze machen</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>als Dank für jedes Leben</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Eröffnungsgebete</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Glaubensbekenntnis für alle, die Nein zum Leben sagen</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Kreuzzeichen und Glaubensbekenntnis</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ewiger Vater</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Vaterunser</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Durch sein schmerzhaftes Leiden %1 von %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Gegrüßet seist du, Maria %1 von %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Ehre sei dem Vater</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Einleitung für Glaube, Hoffnung und Liebe</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Wählen Sie eine Uhrzeit und mindestens einen Tag.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>Die Erinnerung konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>Die Erinnerung kommt um %1 an diesen Tagen: %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Hier führt keine Sitzungsverwaltung Zeitgeber aus (%1), daher kommt die Erinnerung bei der Anmeldung an diesen Tagen: %2, nach %3. Erinnerungen zur festen Uhrzeit brauchen eine Sitzungsverwaltung (eine systemd-Benutzersitzung).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>die Benutzerinstanz von systemd antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>Die Dateien der Erinnerung konnten nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Keine Erinnerung eingestellt.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Zeit, den Rosenkranz zu beten. Heute: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rosenkranz beten</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +440,27 @@
         <translation>Laufzeitfehler &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>Der eben gebetete Rosenkranz konnte nicht in das Gebetstagebuch geschrieben werden
+%1
+
+%2.
+
+Die zuvor geschriebenen Einträge bleiben erhalten. Erneut versuchen?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Gebetstagebuch</translation>
     </message>
 </context>
 <context>

@@ -25,10 +25,151 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Señal de la Cruz y Credo de los Apóstoles</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padre Nuestro</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Avemaría</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Gloria y oración de Fátima</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>primer</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>tercer</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>cuarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 misterio gozoso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 misterio doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 misterio glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 misterio luminoso</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Rosario provida</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coronilla de la Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Rosario normal</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Misterios gozosos</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Misterios dolorosos</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Misterios gloriosos</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Misterios luminosos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>novena iniciada el %1, día %2 de 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nada registrado</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Misterios gozosos</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Misterios dolorosos</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Misterios gloriosos</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Misterios luminosos</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coronilla de la Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosario</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Varios</translation>
     </message>
 </context>
 <context>
@@ -128,6 +269,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Primer</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Tercer</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Cuarto</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 misterio gozoso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 misterio doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 misterio glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 misterio luminoso</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Primera decena</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Segunda decena</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Tercera decena</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Cuarta decena</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Quinta decena</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>por los niños que esperan nacer</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>por todos los heridos por el aborto</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>en reparación por los pecados contra la vida</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>por quienes hacen nuestras leyes</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>en acción de gracias por toda vida</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Oraciones iniciales</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Credo por todos los que dicen no a la vida</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Señal de la Cruz y Credo</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Padre Eterno</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padre Nuestro</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Por su dolorosa Pasión %1 de %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Avemaría %1 de %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloria</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Introducción por la fe, la esperanza y la caridad</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Elija una hora y al menos un día.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>No se pudo escribir el recordatorio en %1.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>El recordatorio aparece a las %1 los días %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Aquí ningún gestor de sesiones ejecuta temporizadores (%1), así que el recordatorio aparece al iniciar sesión los días %2, pasadas las %3. Para que llegue a su hora hace falta un gestor de sesiones (una sesión de usuario de systemd).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>la instancia de usuario de systemd no responde</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>No se pudieron eliminar los archivos del recordatorio.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>No hay ningún recordatorio.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Es hora de rezar el rosario. Hoy: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rezar el Rosario</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +440,27 @@
         <translation>Error en tiempo de ejecución &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>El rosario recién rezado no se pudo escribir en el diario de oración
+%1
+
+%2.
+
+Las entradas escritas antes se conservan. ¿Intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario de oración</translation>
     </message>
 </context>
 <context>

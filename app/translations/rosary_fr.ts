@@ -25,10 +25,151 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Signe de croix et Symbole des Apôtres</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Notre Père</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Je vous salue Marie</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Gloire au Père et prière de Fatima</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mystère joyeux</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mystère douloureux</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mystère glorieux</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mystère lumineux</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Rosaire pour la vie</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Rosaire normal</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mystères joyeux</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mystères douloureux</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mystères glorieux</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mystères lumineux</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>neuvaine commencée le %1, jour %2 sur 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Rien d&apos;enregistré</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mystères joyeux</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mystères douloureux</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mystères glorieux</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mystères lumineux</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Chapelet de la Divine Miséricorde</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosaire</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Plusieurs</translation>
     </message>
 </context>
 <context>
@@ -128,6 +269,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Premier</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Deuxième</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Troisième</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Quatrième</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Cinquième</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mystère joyeux</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mystère douloureux</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mystère glorieux</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mystère lumineux</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Première dizaine</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Deuxième dizaine</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Troisième dizaine</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Quatrième dizaine</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Cinquième dizaine</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>pour les enfants qui attendent de naître</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>pour tous ceux que l&apos;avortement a blessés</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>en réparation des péchés contre la vie</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>pour ceux qui font nos lois</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>en action de grâce pour toute vie</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Prières d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Credo pour tous ceux qui disent non à la vie</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Signe de croix et Credo</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Père éternel</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Notre Père</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Par sa douloureuse Passion %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Je vous salue Marie %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloire au Père</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Introduction pour la foi, l&apos;espérance et la charité</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Choisissez une heure et au moins un jour.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>Le rappel n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>Le rappel vient à %1 les jours : %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Aucun gestionnaire de session n&apos;exécute de minuteries ici (%1) : le rappel vient donc à l&apos;ouverture de session les jours : %2, après %3. Les rappels à heure fixe demandent un gestionnaire de session (une session utilisateur systemd).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>l&apos;instance utilisateur de systemd ne répond pas</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>Les fichiers du rappel n&apos;ont pas pu être supprimés.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Aucun rappel n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>C&apos;est l&apos;heure de prier le rosaire. Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Prier le Rosaire</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +440,27 @@
         <translation>Erreur d&apos;exécution &apos;%1&apos; :
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>Le rosaire qui vient d&apos;être prié n&apos;a pas pu être écrit dans le journal de prière
+%1
+
+%2.
+
+Les entrées écrites auparavant sont conservées. Réessayer ?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Journal de prière</translation>
     </message>
 </context>
 <context>

@@ -25,10 +25,151 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Segno della Croce e Simbolo degli Apostoli</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padre Nostro</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Ave Maria</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Gloria e preghiera di Fatima</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>primo</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>secondo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>terzo</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>quarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mistero gaudioso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mistero doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mistero glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mistero luminoso</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Rosario per la vita</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coroncina della Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Rosario normale</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Misteri gaudiosi</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Misteri dolorosi</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Misteri gloriosi</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Misteri luminosi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>novena iniziata %1, giorno %2 di 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Niente di registrato</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Misteri gaudiosi</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Misteri dolorosi</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Misteri gloriosi</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Misteri luminosi</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Coroncina della Divina Misericordia</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosario</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Più d&apos;uno</translation>
     </message>
 </context>
 <context>
@@ -128,6 +269,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Primo</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Secondo</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Terzo</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Quarto</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mistero gaudioso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mistero doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mistero glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mistero luminoso</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Prima decina</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Seconda decina</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Terza decina</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Quarta decina</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Quinta decina</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>per i bambini che attendono di nascere</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>per tutti i feriti dall&apos;aborto</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>in riparazione dei peccati contro la vita</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>per chi fa le nostre leggi</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>in ringraziamento per ogni vita</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Preghiere iniziali</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Credo per tutti coloro che dicono no alla vita</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Segno della Croce e Credo</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Padre</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Padre Nostro</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Per la sua dolorosa Passione %1 di %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Ave Maria %1 di %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Gloria</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Introduzione per la fede, la speranza e la carità</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduzione</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Scegli un&apos;ora e almeno un giorno.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>Non è stato possibile scrivere il promemoria in %1.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>Il promemoria arriva alle %1 nei giorni: %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Qui nessun gestore di sessione esegue timer (%1), quindi il promemoria arriva all&apos;accesso nei giorni: %2, dopo le %3. I promemoria all&apos;ora esatta richiedono un gestore di sessione (una sessione utente di systemd).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>l&apos;istanza utente di systemd non risponde</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>Non è stato possibile rimuovere i file del promemoria.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nessun promemoria impostato.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>È ora di pregare il rosario. Oggi: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Prega il Rosario</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +440,27 @@
         <translation>Errore di run-time &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>Il rosario appena pregato non è stato scritto nel diario di preghiera
+%1
+
+%2.
+
+Le voci scritte prima sono conservate. Riprovare?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diario di preghiera</translation>
     </message>
 </context>
 <context>

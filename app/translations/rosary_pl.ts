@@ -25,10 +25,152 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Znak Krzyża i Skład Apostolski</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Zdrowaś Maryjo</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Chwała Ojcu i modlitwa fatimska</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>pierwsza</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>druga</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>trzecia</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>czwarta</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>piąta</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 tajemnica radosna</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 tajemnica bolesna</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 tajemnica chwalebna</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 tajemnica światła</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Różaniec w obronie życia</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Koronka do Miłosierdzia Bożego</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Zwykły różaniec</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Tajemnice radosne</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Tajemnice bolesne</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Tajemnice chwalebne</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Tajemnice światła</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>nowenna rozpoczęta %1, dzień %2 z 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Tajemnice radosne</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Tajemnice bolesne</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Tajemnice chwalebne</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Tajemnice światła</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Koronka do Miłosierdzia Bożego</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Różaniec</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Kilka</translation>
     </message>
 </context>
 <context>
@@ -128,6 +270,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Pierwsza</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Druga</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Trzecia</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Czwarta</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Piąta</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 tajemnica radosna</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 tajemnica bolesna</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 tajemnica chwalebna</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 tajemnica światła</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Pierwsza dziesiątka</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Druga dziesiątka</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Trzecia dziesiątka</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Czwarta dziesiątka</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Piąta dziesiątka</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>za dzieci oczekujące narodzin</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>za wszystkich zranionych przez aborcję</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>jako zadośćuczynienie za grzechy przeciw życiu</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>za tych, którzy stanowią nasze prawa</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>w dziękczynieniu za każde życie</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Modlitwy początkowe</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Wierzę za wszystkich, którzy mówią życiu nie</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Znak Krzyża i Wierzę</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Ojcze Przedwieczny</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Ojcze nasz</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Dla Jego bolesnej Męki %1 z %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Zdrowaś Maryjo %1 z %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Chwała Ojcu</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Wprowadzenie: o wiarę, nadzieję i miłość</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Wprowadzenie</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Wybierz godzinę i co najmniej jeden dzień.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>Nie udało się zapisać przypomnienia w %1.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>Przypomnienie pojawi się o %1 w dni: %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Żaden menedżer sesji nie uruchamia tu zegarów (%1), więc przypomnienie pojawi się po zalogowaniu w dni: %2, po godzinie %3. Przypomnienia o wyznaczonej godzinie wymagają menedżera sesji (sesji użytkownika systemd).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>instancja użytkownika systemd nie odpowiada</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>Nie udało się usunąć plików przypomnienia.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nie ustawiono przypomnienia.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Czas odmówić różaniec. Dziś: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Odmów różaniec</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +441,27 @@
         <translation>Błąd wykonania &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>Odmówionego właśnie różańca nie udało się zapisać w dzienniku modlitwy
+%1
+
+%2.
+
+Wcześniej zapisane wpisy pozostają. Spróbować ponownie?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Dziennik modlitwy</translation>
     </message>
 </context>
 <context>

@@ -25,10 +25,151 @@
     </message>
 </context>
 <context>
+    <name>rosary::BeadPlace</name>
+    <message>
+        <source>Sign of the Cross and Apostles&apos; Creed</source>
+        <translation>Sinal da Cruz e Creio dos Apóstolos</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>Hail Mary</source>
+        <translation>Ave-Maria</translation>
+    </message>
+    <message>
+        <source>Glory Be and Fatima Prayer</source>
+        <translation>Glória e oração de Fátima</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <comment>of a mystery</comment>
+        <translation>primeiro</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <comment>of a mystery</comment>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <comment>of a mystery</comment>
+        <translation>terceiro</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <comment>of a mystery</comment>
+        <translation>quarto</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <comment>of a mystery</comment>
+        <translation>quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mistério gozoso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mistério doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mistério glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mistério luminoso</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>rosary::CompanionTextWindow</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Journal</name>
+    <message>
+        <source>Prolife rosary</source>
+        <translation>Rosário pró-vida</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Normal rosary</source>
+        <translation>Rosário normal</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mistérios gozosos</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mistérios dolorosos</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mistérios gloriosos</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mistérios luminosos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>novena begun %1, day %2 of 9</source>
+        <translation>novena iniciada em %1, dia %2 de 9</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::JournalCalendar</name>
+    <message>
+        <source>Nothing recorded</source>
+        <translation>Nada registrado</translation>
+    </message>
+    <message>
+        <source>Joyful Mysteries</source>
+        <translation>Mistérios gozosos</translation>
+    </message>
+    <message>
+        <source>Sorrowful Mysteries</source>
+        <translation>Mistérios dolorosos</translation>
+    </message>
+    <message>
+        <source>Glorious Mysteries</source>
+        <translation>Mistérios gloriosos</translation>
+    </message>
+    <message>
+        <source>Luminous Mysteries</source>
+        <translation>Mistérios luminosos</translation>
+    </message>
+    <message>
+        <source>Chaplet of Divine Mercy</source>
+        <translation>Terço da Divina Misericórdia</translation>
+    </message>
+    <message>
+        <source>Rosary</source>
+        <translation>Rosário</translation>
+    </message>
+    <message>
+        <source>Several</source>
+        <translation>Vários</translation>
     </message>
 </context>
 <context>
@@ -128,6 +269,169 @@
     </message>
 </context>
 <context>
+    <name>rosary::Progress</name>
+    <message>
+        <source>First</source>
+        <comment>of a mystery</comment>
+        <translation>Primeiro</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <comment>of a mystery</comment>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <comment>of a mystery</comment>
+        <translation>Terceiro</translation>
+    </message>
+    <message>
+        <source>Fourth</source>
+        <comment>of a mystery</comment>
+        <translation>Quarto</translation>
+    </message>
+    <message>
+        <source>Fifth</source>
+        <comment>of a mystery</comment>
+        <translation>Quinto</translation>
+    </message>
+    <message>
+        <source>%1 Joyful Mystery</source>
+        <translation>%1 mistério gozoso</translation>
+    </message>
+    <message>
+        <source>%1 Sorrowful Mystery</source>
+        <translation>%1 mistério doloroso</translation>
+    </message>
+    <message>
+        <source>%1 Glorious Mystery</source>
+        <translation>%1 mistério glorioso</translation>
+    </message>
+    <message>
+        <source>%1 Luminous Mystery</source>
+        <translation>%1 mistério luminoso</translation>
+    </message>
+    <message>
+        <source>First Decade</source>
+        <translation>Primeira dezena</translation>
+    </message>
+    <message>
+        <source>Second Decade</source>
+        <translation>Segunda dezena</translation>
+    </message>
+    <message>
+        <source>Third Decade</source>
+        <translation>Terceira dezena</translation>
+    </message>
+    <message>
+        <source>Fourth Decade</source>
+        <translation>Quarta dezena</translation>
+    </message>
+    <message>
+        <source>Fifth Decade</source>
+        <translation>Quinta dezena</translation>
+    </message>
+    <message>
+        <source>for the children waiting to be born</source>
+        <translation>pelas crianças que esperam nascer</translation>
+    </message>
+    <message>
+        <source>for all wounded by abortion</source>
+        <translation>por todos os feridos pelo aborto</translation>
+    </message>
+    <message>
+        <source>in reparation for sins against life</source>
+        <translation>em reparação pelos pecados contra a vida</translation>
+    </message>
+    <message>
+        <source>for those who make our laws</source>
+        <translation>por aqueles que fazem nossas leis</translation>
+    </message>
+    <message>
+        <source>in thanksgiving for every life</source>
+        <translation>em ação de graças por toda vida</translation>
+    </message>
+    <message>
+        <source>Opening Prayers</source>
+        <translation>Orações iniciais</translation>
+    </message>
+    <message>
+        <source>Creed for all who say no to life</source>
+        <translation>Creio por todos os que dizem não à vida</translation>
+    </message>
+    <message>
+        <source>Sign of the Cross and Creed</source>
+        <translation>Sinal da Cruz e Creio</translation>
+    </message>
+    <message>
+        <source>Eternal Father</source>
+        <translation>Eterno Pai</translation>
+    </message>
+    <message>
+        <source>Our Father</source>
+        <translation>Pai-Nosso</translation>
+    </message>
+    <message>
+        <source>For the sake of His sorrowful Passion %1 of %2</source>
+        <translation>Pela sua dolorosa Paixão %1 de %2</translation>
+    </message>
+    <message>
+        <source>Hail Mary %1 of %2</source>
+        <translation>Ave-Maria %1 de %2</translation>
+    </message>
+    <message>
+        <source>Glory Be</source>
+        <translation>Glória</translation>
+    </message>
+    <message>
+        <source>Introduction for faith, hope and love</source>
+        <translation>Introdução pela fé, esperança e caridade</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introdução</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Reminder</name>
+    <message>
+        <source>Choose a time and at least one day.</source>
+        <translation>Escolha um horário e pelo menos um dia.</translation>
+    </message>
+    <message>
+        <source>The reminder could not be written to %1.</source>
+        <translation>Não foi possível gravar o lembrete em %1.</translation>
+    </message>
+    <message>
+        <source>The reminder comes at %1 on %2.</source>
+        <translation>O lembrete aparece às %1 em: %2.</translation>
+    </message>
+    <message>
+        <source>No session manager runs timers here (%1), so the reminder comes when you log in on %2 after %3. Reminders at their hour need a session manager (a systemd user session).</source>
+        <translation>Nenhum gerenciador de sessão executa temporizadores aqui (%1), então o lembrete aparece ao entrar na sessão em: %2, depois das %3. Para lembretes na hora certa é preciso um gerenciador de sessão (uma sessão de usuário do systemd).</translation>
+    </message>
+    <message>
+        <source>systemd&apos;s user instance does not answer</source>
+        <translation>a instância de usuário do systemd não responde</translation>
+    </message>
+    <message>
+        <source>The reminder&apos;s files could not be removed.</source>
+        <translation>Não foi possível remover os arquivos do lembrete.</translation>
+    </message>
+    <message>
+        <source>No reminder is set.</source>
+        <translation>Nenhum lembrete definido.</translation>
+    </message>
+    <message>
+        <source>Time to pray the rosary - today&apos;s mysteries: %1</source>
+        <translation>Hora de rezar o rosário. Hoje: %1</translation>
+    </message>
+    <message>
+        <source>Pray the Rosary</source>
+        <translation>Rezar o Rosário</translation>
+    </message>
+</context>
+<context>
     <name>rosary::RosaryApplication</name>
     <message>
         <source>Run-time error &apos;%1&apos;:
@@ -136,6 +440,27 @@
         <translation>Erro em tempo de execução &apos;%1&apos;:
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>rosary::Session</name>
+    <message>
+        <source>The rosary just prayed could not be written to the prayer journal
+%1
+
+%2.
+
+The entries written before are kept. Try again?</source>
+        <translation>O rosário que acabou de ser rezado não pôde ser gravado no diário de oração
+%1
+
+%2.
+
+Os registros gravados antes são mantidos. Tentar de novo?</translation>
+    </message>
+    <message>
+        <source>Prayer Journal</source>
+        <translation>Diário de oração</translation>
     </message>
 </context>
 <context>

@@ -263,7 +263,7 @@ QString frmJournal::dayText(const QDate &day) const
 {
     QStringList prayed;
     for (const JournalEntry &e : m_entries)
-        if (e.prayedAt.date() == day) prayed << EntryDescription(e);
+        if (e.prayedAt.date() == day) prayed << EntryDescription(e, Wording::Window);
     const QString date = QLocale().toString(day, QLocale::LongFormat);
     return prayed.isEmpty() ? tr("%1: nothing recorded").arg(date)
                             : tr("%1: %2").arg(date, prayed.join(QStringLiteral("; ")));

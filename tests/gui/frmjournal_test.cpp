@@ -66,6 +66,7 @@ protected:
     void TearDown() override
     {
         RemoveTranslations();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         Module1::ReleaseLibraryObjects();
         vexl::Dialogs::set(nullptr);
         vexl::Random::set(nullptr);
@@ -173,6 +174,27 @@ TEST_F(FrmJournalTest, CountsAndNamesAreInTheWindowsLanguage)
     EXPECT_TRUE(line.startsWith(QStringLiteral("Nowenna różańcowa w obronie życia rozpoczęta ")))
         << line.toStdString();
     EXPECT_TRUE(line.endsWith(QStringLiteral(": odmówione dni 1, 2 z 9"))) << line.toStdString();
+
+    // A day's line is in Polish with the desktop's dates; the export files stay in English with ISO
+    // dates, byte for byte as without a translation, for the programs that read them.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    const QLocale polish;
+    EXPECT_EQ(
+        journal.dayText(novena.addDays(1)),
+        QStringLiteral("%1: Różaniec w obronie życia, Tajemnice radosne, 20 minut; nowenna rozpoczęta %2, "
+                       "dzień 2 z 9")
+            .arg(polish.toString(novena.addDays(1), QLocale::LongFormat),
+                 polish.toString(novena, QLocale::LongFormat)));
+    const QDateTime stamp(kToday, QTime(9, 0));
+    const QByteArray csv = JournalCsv(store.entries());
+    const QByteArray ics = JournalICalendar(store.entries(), stamp);
+    EXPECT_EQ(EntryDescription(store.entries().first(), Wording::Export),
+              QStringLiteral("Prolife rosary, Joyful Mysteries, 20 minutes; novena begun %1, day 1 of 9")
+                  .arg(novena.toString(Qt::ISODate)));
+    RemoveTranslations();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(csv, JournalCsv(store.entries()));
+    EXPECT_EQ(ics, JournalICalendar(store.entries(), stamp));
 }
 
 // The keyboard reaches everything and the screen reader hears each day as the choice moves: the

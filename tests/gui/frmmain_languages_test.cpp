@@ -5,6 +5,8 @@
 // the windows a Normal rosary, a Chaplet and a novena day open show no English text, and the prayer
 // language chosen in the Prayer menu redraws the prayer shown and is there at the next run.
 
+#include "journal/journal.h"
+#include "journal/journalstats.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "session/identity.h"
@@ -15,6 +17,7 @@
 #include "texts/prayertexts.h"
 #include "windows/frmextra.h"
 #include "windows/frmintention.h"
+#include "windows/frmjournal.h"
 #include "windows/frmmain.h"
 #include "windows/frmpic.h"
 #include "windows/frmpromises.h"
@@ -26,14 +29,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -96,20 +103,43 @@ private:
 };
 
 // The translations a language's catalogue gives: a text of the windows that is one of them is that
-// language's, even where it is spelled as in English ("Novena" in Spanish, "Index" in German).
+// language's, even where it is spelled as in English ("Novena" in Spanish, "Index" in German). A
+// plural text gives each of its forms.
 QSet<QString> catalogueTranslations(const QString &language)
 {
     QSet<QString> translations;
     QFile file(QStringLiteral(VEXL_SOURCE_DIR "/app/translations/rosary_%1.ts").arg(language));
     if (!file.open(QIODevice::ReadOnly)) return translations;
     QXmlStreamReader xml(&file);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation")
-            // A plural text's forms are elements inside its translation; with their %n they are
-            // never shown as they stand, so they are passed over rather than stopping the reading.
-            translations << xml.readElementText(QXmlStreamReader::SkipChildElements);
+    bool plural = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"message")
+            plural = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        else if (xml.name() == u"numerusform" || (xml.name() == u"translation" && !plural))
+            translations << xml.readElementText();
+    }
     return translations;
 }
+
+// The words of `texts`: runs of letters, so that numbers and dates in the desktop's format fall out.
+QSet<QString> wordsOf(const QSet<QString> &texts)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QSet<QString> words;
+    for (const QString &text : texts)
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words << it.next().captured();
+    return words;
+}
+
+// What one run shows: whole texts (titles, buttons, menu items, labels), and the lines put together
+// from pieces (the journal's day and counts, the progress line), which are checked word by word.
+struct Shown
+{
+    QSet<QString> texts;
+    QSet<QString> lines;
+};
 
 class LanguagesTest : public ::testing::Test
 {
@@ -163,13 +193,24 @@ protected:
     }
 
     // Everything the windows show in one run: the menus, the greeting picture, a Normal rosary at a
-    // decade's Hail Mary, the Chaplet with its companion prayers, and a Chaplet novena on its fourth
-    // day with its prayer, intention and novena window.
-    QSet<QString> shownTexts()
+    // decade's Hail Mary and the Chaplet with its companion prayers, both with the progress line, the
+    // journal window over a day with a novena's rosary and a Chaplet, and a Chaplet novena on its
+    // fourth day with its prayer, intention and novena window.
+    Shown shownTexts()
     {
-        QSet<QString> texts;
+        Shown shown;
+        QSet<QString> &texts = shown.texts;
         {
             vexl::testing::TempStore store;
+            QTemporaryDir data;
+            const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+            qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+            {
+                Journal journal(Journal::defaultPath());
+                EXPECT_TRUE(journal.add(
+                    {kNow.addSecs(-3600), RosaryKind::Normal, 1, 20, kNow.date().addDays(-2), 3}));
+                EXPECT_TRUE(journal.add({kNow, RosaryKind::Chaplet, 0, 1, {}, 0}));
+            }
             frmMain window;
             Answerer answerer(texts);
             open(window, texts);
@@ -180,14 +221,39 @@ protected:
             }
             window.Timer1_Timer(); // the first-prayer hint
             texts << window.txtMystery()->text();
+            window.mnuWindow(MenuState::ShowProgressItem)->trigger();
             window.mnuBegin_Click(0);
             for (int step = 0; step < 9; ++step)
                 window.mnuPrayer_Click(0);
             texts << window.txtPray()->text() << window.txtMystery()->text();
+            shown.lines << window.lblProgress()->text();
             window.mnuBegin_Click(2); // the Chaplet: its companion prayer comes up
             for (int step = 0; step < 9; ++step)
                 window.mnuPrayer_Click(0);
+            shown.lines << window.lblProgress()->text();
+
+            window.mnuBegin(MenuState::JournalItem)->trigger();
+            if (frmJournal *journal = window.journalWindow()) {
+                collectWindow(*journal, texts);
+                shown.lines << journal->lblDay()->text() << journal->lblRuns()->text();
+                for (QListWidget *list : {journal->lstTotals(), journal->lstNovenas()})
+                    for (int i = 0; i < list->count(); ++i)
+                        shown.lines << list->item(i)->text();
+                // The name of a day with nothing recorded, and the key of the calendar's colours as
+                // it is drawn: every name whole, none cut short by its share of the width.
+                texts << DayKindName(DayKind::None);
+                const JournalCalendarView *view = journal->calendarView();
+                for (const JournalCalendar::KeyEntry &entry :
+                     view->calendar().key(QFontMetricsF(view->font()))) {
+                    texts << entry.text;
+                    EXPECT_EQ(entry.text.toStdString(), DayKindName(entry.kind).toStdString())
+                        << "the key cuts a name short";
+                }
+            } else {
+                ADD_FAILURE() << "no journal window";
+            }
             close(window);
+            qputenv("XDG_DATA_HOME", savedData);
         }
         {
             vexl::testing::TempStore store;
@@ -208,7 +274,8 @@ protected:
             close(window);
         }
         texts.remove(QString());
-        return texts;
+        shown.lines.remove(QString());
+        return shown;
     }
 };
 
@@ -218,24 +285,45 @@ protected:
 TEST_F(LanguagesTest, NoEnglishTextIsLeftInTheWindowsOfEachLanguage)
 {
     useDesktop(QStringLiteral("en_US"));
-    const QSet<QString> english = shownTexts();
-    // The runs reach what they should: the menus, the Chaplet's companion and the novena day.
-    for (const char *expected : {"&Rosary", "Chaplet of Divine Mercy", "Divine Mercy Novena, Day 4 of 9"})
-        ASSERT_TRUE(english.contains(QString::fromLatin1(expected))) << expected;
+    const Shown english = shownTexts();
+    // The runs reach what they should: the menus, the Chaplet's companion, the novena day, the
+    // progress line, the journal's key and its day.
+    for (const char *expected :
+         {"&Rosary", "Chaplet of Divine Mercy", "Divine Mercy Novena, Day 4 of 9", "Several"})
+        ASSERT_TRUE(english.texts.contains(QString::fromLatin1(expected))) << expected;
+    for (const char *expected :
+         {"Mystery - Hail Mary", "Decade - ", "Chaplet of Divine Mercy, 1 minute", "; novena begun "})
+        ASSERT_TRUE(
+            std::any_of(english.lines.begin(), english.lines.end(),
+                        [&](const QString &line) { return line.contains(QString::fromLatin1(expected)); }))
+            << expected << " in "
+            << QStringList(english.lines.values()).join(QStringLiteral(" | ")).toStdString();
+    const QSet<QString> englishWords = wordsOf(english.lines);
 
     for (const char *locale : {"es_ES", "pt_BR", "pl_PL", "it_IT", "fr_FR", "de_DE"}) {
         SCOPED_TRACE(locale);
         useDesktop(QString::fromLatin1(locale));
         const QString language = InstalledLanguage();
         ASSERT_FALSE(language.isEmpty());
-        const QSet<QString> shown = shownTexts();
-        EXPECT_GT(shown.size(), english.size() / 2);
-        QSet<QString> left = shown & english;
-        left -= catalogueTranslations(language);
+        const Shown shown = shownTexts();
+        EXPECT_GT(shown.texts.size(), english.texts.size() / 2);
+        EXPECT_EQ(shown.lines.size(), english.lines.size());
+        const QSet<QString> catalogue = catalogueTranslations(language);
+        QSet<QString> left = shown.texts & english.texts;
+        left -= catalogue;
         // The prayer languages are offered by their own names in every language.
+        QSet<QString> names;
         for (const QString &code : prayerlanguage::Codes())
-            left.remove(prayerlanguage::NativeName(code));
+            names << prayerlanguage::NativeName(code);
+        left -= names;
         EXPECT_TRUE(left.isEmpty()) << QStringList(left.values()).join(QStringLiteral(" | ")).toStdString();
+        // A line put together from pieces holds no English word its language's catalogue does not use.
+        QSet<QString> leftWords = wordsOf(shown.lines) & englishWords;
+        leftWords -= wordsOf(catalogue);
+        leftWords -= wordsOf(names);
+        EXPECT_TRUE(leftWords.isEmpty())
+            << QStringList(leftWords.values()).join(QStringLiteral(" ")).toStdString() << " in "
+            << QStringList(shown.lines.values()).join(QStringLiteral(" | ")).toStdString();
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -222,11 +224,15 @@ protected:
 
     QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
 
-    // Runs `rosary --remind EXTRA` at `now` on a private bus, the service answering `answer`
-    // (--invoke or --dismiss); what the service saw.
-    QJsonObject remind(const QString &now, const QString &answer, const QStringList &extra = {})
+    // Runs `rosary --remind EXTRA` at `now` on a private bus, on a desktop of `locale`, the service
+    // answering `answer` (--invoke or --dismiss); what the service saw.
+    QJsonObject remind(const QString &now, const QString &answer, const QStringList &extra = {},
+                       const QString &locale = QStringLiteral("en_US.UTF-8"))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
+        env.remove(QStringLiteral("LANGUAGE"));
         env.insert(QStringLiteral("VEXL_CLOCK"), now);
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
@@ -250,8 +256,19 @@ protected:
     vexl::testing::TempStore m_store;
 };
 
+// The words of a text, in lower case.
+QSet<QString> wordsOf(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QSet<QString> words;
+    for (auto it = word.globalMatch(text.toLower()); it.hasNext();)
+        words << it.next().captured();
+    return words;
+}
+
 // A day not yet prayed: the notification names today's mysteries and offers the action that
-// starts the program; taking it starts the program, closing it starts nothing.
+// starts the program, in the desktop's language; taking it starts the program, closing it starts
+// nothing.
 TEST_F(RemindCommandTest, NotifiesWithTodaysMysteriesAndTheActionStartsTheProgram)
 {
     // Monday 9 March 2026: the Joyful Mysteries.
@@ -260,13 +277,14 @@ TEST_F(RemindCommandTest, NotifiesWithTodaysMysteriesAndTheActionStartsTheProgra
     const QJsonArray sent = invoked[QStringLiteral("notifications")].toArray();
     ASSERT_EQ(sent.size(), 1);
     const QJsonObject n = sent[0].toObject();
-    EXPECT_EQ(n[QStringLiteral("summary")].toString(),
-              QStringLiteral("Time to pray the rosary - today's mysteries: Joyful"));
+    const QString english = QStringLiteral("Time to pray the rosary - today's mysteries: Joyful");
+    const QString englishAction = QStringLiteral("Pray the Rosary");
+    EXPECT_EQ(n[QStringLiteral("summary")].toString(), english);
     EXPECT_EQ(n[QStringLiteral("app_name")].toString(), QStringLiteral("Ruvovodi"));
     const QJsonArray actions = n[QStringLiteral("actions")].toArray();
     ASSERT_GE(actions.size(), 2);
     EXPECT_EQ(actions[0].toString(), QStringLiteral("default"));
-    EXPECT_FALSE(actions[1].toString().isEmpty());
+    EXPECT_EQ(actions[1].toString(), englishAction);
     EXPECT_EQ(n[QStringLiteral("hints")].toObject()[QStringLiteral("desktop-entry")].toString(),
               QStringLiteral(ROSARY_APP_ID));
     // The action started the program itself, with no arguments.
@@ -278,6 +296,34 @@ TEST_F(RemindCommandTest, NotifiesWithTodaysMysteriesAndTheActionStartsTheProgra
     EXPECT_EQ(dismissed[QStringLiteral("exit")].toInt(-1), 0);
     EXPECT_EQ(dismissed[QStringLiteral("notifications")].toArray().size(), 1);
     EXPECT_TRUE(dismissed[QStringLiteral("started")].toArray().isEmpty());
+
+    // On a desktop of another language the text and the action are in it, no English word left,
+    // and the set is named as the windows name it.
+    const struct
+    {
+        const char *locale;
+        const char *set;
+    } languages[] = {
+        {"es_ES.UTF-8", "Misterios gozosos"},
+        {"pl_PL.UTF-8", "Tajemnice radosne"},
+        {"de_DE.UTF-8", "Freudenreiche Geheimnisse"},
+    };
+    const QSet<QString> englishWords = wordsOf(english + u' ' + englishAction);
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.locale);
+        const QJsonObject seen = remind(QStringLiteral("2026-03-09T07:30:00"), QStringLiteral("--dismiss"),
+                                        {}, QString::fromLatin1(language.locale));
+        const QJsonArray translated = seen[QStringLiteral("notifications")].toArray();
+        ASSERT_EQ(translated.size(), 1);
+        const QString summary = translated[0].toObject()[QStringLiteral("summary")].toString();
+        const QJsonArray offered = translated[0].toObject()[QStringLiteral("actions")].toArray();
+        ASSERT_GE(offered.size(), 2);
+        const QString action = offered[1].toString();
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(language.set))) << summary.toStdString();
+        EXPECT_FALSE(action.isEmpty());
+        const QSet<QString> left = wordsOf(summary + u' ' + action) & englishWords;
+        EXPECT_TRUE(left.isEmpty()) << summary.toStdString() << " | " << action.toStdString();
+    }
 }
 
 // The user's schedule decides the mysteries named: with the Luminous schedule, Thursday's.
