@@ -2,23 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // High Contrast follows a dark or high-contrast desktop until the user has chosen.
-#include "platform/app/application.h"
-#include "platform/clock/clock.h"
-#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
-#include "support/sequence_random.h"
+#include "support/mainwindow.h"
 #include "windows/desktoptheme.h"
 #include "windows/frmmain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPalette>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rosary;
+using vexl::testing::showMainWindow;
 
 namespace {
 
@@ -54,16 +50,13 @@ TEST(DesktopTheme, ADarkPaletteOrADarkOrHighContrastThemeAsksForContrast)
             << c.window.name().toStdString() << " " << c.gtkTheme;
 }
 
-class FirstRunContrast : public ::testing::Test
+class FirstRunContrast : public vexl::testing::ProgramTest
 {
 protected:
+    FirstRunContrast() : ProgramTest(QDateTime(QDate(2023, 3, 15), QTime(9, 0))) {}
     void SetUp() override
     {
-        vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 0))));
-        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
-        Module1::Settings = {};
-        Module1::Options = {};
+        ProgramTest::SetUp();
         m_palette = QApplication::palette();
         // A dark desktop.
         QApplication::setPalette(withWindow(QColor(30, 30, 30)));
@@ -71,30 +64,17 @@ protected:
     void TearDown() override
     {
         QApplication::setPalette(m_palette);
-        Module1::ReleaseLibraryObjects();
-        vexl::Random::set(nullptr);
-        vexl::Clock::set(nullptr);
-    }
-
-    // Loads the window as the start-up does, closing the greeting picture.
-    static void open(frmMain &window)
-    {
-        Module1::LoadSettings();
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        window.show();
+        ProgramTest::TearDown();
     }
 
     QPalette m_palette;
-    vexl::testing::TempStore m_store;
 };
 
 TEST_F(FirstRunContrast, WithNoChoiceStoredTheWindowFollowsTheDarkDesktopAndKeepsIt)
 {
     {
         frmMain window;
-        open(window);
+        showMainWindow(window);
         EXPECT_TRUE(Module1::Options.highContrast);
         EXPECT_TRUE(window.mnuWindow(MenuState::ContrastItem)->isChecked());
         EXPECT_EQ(window.contrast(), Contrast::Dark) << "white on black, as the item means on a dark desktop";
@@ -104,7 +84,7 @@ TEST_F(FirstRunContrast, WithNoChoiceStoredTheWindowFollowsTheDarkDesktopAndKeep
     QApplication::setPalette(withWindow(QColor(239, 239, 239)));
     Module1::Options = {};
     frmMain again;
-    open(again);
+    showMainWindow(again);
     EXPECT_TRUE(Module1::Options.highContrast);
     EXPECT_EQ(again.contrast(), Contrast::Light);
 }
@@ -114,7 +94,7 @@ TEST_F(FirstRunContrast, AUserWhoTurnedItOffStaysWithThatOnADarkDesktop)
     ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("highcontrast"), vexl::store::ValueType(4),
                                             QByteArray::fromHex("00000000")));
     frmMain window;
-    open(window);
+    showMainWindow(window);
     EXPECT_FALSE(Module1::Options.highContrast);
     EXPECT_FALSE(window.mnuWindow(MenuState::ContrastItem)->isChecked());
     EXPECT_EQ(window.contrast(), Contrast::Normal);

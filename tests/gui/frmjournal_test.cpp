@@ -6,13 +6,9 @@
 
 #include "journal/journalexport.h"
 #include "journal/reminder.h"
-#include "platform/app/application.h"
 #include "platform/clock/clock.h"
-#include "session/identity.h"
-#include "session/module1.h"
-#include "support/fixtures.h"
+#include "support/mainwindow.h"
 #include "support/scripted_dialogs.h"
-#include "support/sequence_random.h"
 #include "windows/frmjournal.h"
 #include "windows/frmmain.h"
 #include "windows/translations.h"
@@ -34,6 +30,7 @@
 #include <gtest/gtest.h>
 
 using namespace rosary;
+using vexl::testing::openMainWindow;
 
 namespace {
 
@@ -47,30 +44,25 @@ QStringList itemsOf(const QListWidget *list)
     return items;
 }
 
-class FrmJournalTest : public ::testing::Test
+class FrmJournalTest : public vexl::testing::ProgramTest
 {
 protected:
+    FrmJournalTest() : ProgramTest(QDateTime(kToday, QTime(20, 0))) {}
     void SetUp() override
     {
         m_savedData = qgetenv("XDG_DATA_HOME");
         m_savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_data.filePath(QStringLiteral("config"))));
-        vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(kToday, QTime(20, 0))));
-        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
         vexl::Dialogs::set(m_dialogs);
-        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
-        Module1::Settings = {};
-        Module1::Options = {};
+        ProgramTest::SetUp();
     }
     void TearDown() override
     {
         RemoveTranslations();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        Module1::ReleaseLibraryObjects();
+        ProgramTest::TearDown();
         vexl::Dialogs::set(nullptr);
-        vexl::Random::set(nullptr);
-        vexl::Clock::set(nullptr);
         qputenv("XDG_DATA_HOME", m_savedData);
         qputenv("XDG_CONFIG_HOME", m_savedConfig);
     }
@@ -95,22 +87,10 @@ protected:
         add(kToday, RosaryKind::Normal, 3);
     }
 
-    static void open(frmMain &window)
-    {
-        Module1::LoadSettings();
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Activated(); }));
-    }
-
     QTemporaryDir m_data;
     QByteArray m_savedData;
     QByteArray m_savedConfig;
     std::shared_ptr<vexl::ScriptedDialogs> m_dialogs = std::make_shared<vexl::ScriptedDialogs>();
-    vexl::testing::TempStore m_store;
 };
 
 // The Rosary menu's last item opens the journal of the user's data folder, with the runs, the
@@ -122,7 +102,7 @@ TEST_F(FrmJournalTest, ShowsRunsTotalsAndNovenasOfTheYear)
         writeFixtureYear(journal);
     }
     frmMain window;
-    open(window);
+    openMainWindow(window);
     window.mnuBegin(MenuState::JournalItem)->trigger();
     frmJournal *journal = window.journalWindow();
     ASSERT_NE(journal, nullptr);
@@ -365,7 +345,7 @@ TEST_F(FrmJournalTest, TheDailyReminderIsSetShownAndCleared)
 TEST_F(FrmJournalTest, ARosaryPrayedInTheWindowIsShownNext)
 {
     frmMain window;
-    open(window);
+    openMainWindow(window);
     window.mnuBegin(MenuState::JournalItem)->trigger();
     EXPECT_EQ(window.journalWindow()->lblRuns()->text(),
               QStringLiteral("Current run: 0 days. Longest run: 0 days."));

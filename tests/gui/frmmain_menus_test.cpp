@@ -6,15 +6,13 @@
 
 #include "engine/beadplace.h"
 #include "engine/beadtable.h"
-#include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/store/store.h"
-#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fake_speech.h"
 #include "support/fixtures.h"
+#include "support/mainwindow.h"
 #include "support/recording_help.h"
-#include "support/sequence_random.h"
 #include "texts/prayertexts.h"
 #include "vexl/chelp.h"
 #include "vexl/cshell1.h"
@@ -113,23 +111,10 @@ private:
     std::vector<Shown> m_shown;
 };
 
-class FrmMainMenusTest : public ::testing::Test
+class FrmMainMenusTest : public vexl::testing::ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        vexl::Clock::set(std::make_shared<vexl::FixedClock>(kNow));
-        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
-        Module1::Settings = {};
-        Module1::Options = {};
-    }
-    void TearDown() override
-    {
-        Module1::ReleaseLibraryObjects();
-        vexl::Random::set(nullptr);
-        vexl::Clock::set(nullptr);
-    }
+    FrmMainMenusTest() : ProgramTest(kNow) {}
 
     void store(const QString &name, qint32 type, const QByteArray &data)
     {
@@ -153,23 +138,14 @@ protected:
         store(QStringLiteral("lastbead"), 3, EncodeBeadRecord(bead).toLatin1());
     }
 
-    // Loads the window as the start-up does, closing the devotional picture as soon as it is up, and
-    // makes it the active window so that its shortcuts work.
-    void open(frmMain &window)
+    // Loads the window as the start-up does and makes it the active window so that its shortcuts
+    // work. The offscreen platform leaves a closed modal window active, where a desktop's window
+    // manager activates the main window when it appears; and the first activation may itself bring
+    // up a modal window, so the main window is activated again once it has run.
+    static void open(frmMain &window)
     {
-        Module1::LoadSettings();
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        window.show();
-        window.activateWindow();
-        // The offscreen platform leaves a closed modal window active; a desktop's window manager
-        // activates the main window when it appears. The first activation may itself bring up a
-        // modal window, so the main window is activated again once it has run.
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Activated(); }));
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+        ASSERT_NO_FATAL_FAILURE(vexl::testing::openMainWindow(window));
+        activate(window);
     }
 
     // A modal window closed on the offscreen platform stays the active one; a desktop gives the
@@ -184,8 +160,6 @@ protected:
     {
         QTest::keyClick(target, k, modifiers);
     }
-
-    vexl::testing::TempStore m_store;
 };
 
 // What a user sees on the menus does what it says: each item is found by its menu and caption as

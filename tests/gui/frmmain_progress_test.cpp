@@ -7,12 +7,9 @@
 #include "engine/beadtable.h"
 #include "engine/progress.h"
 #include "picture/rosarydrawing.h"
-#include "platform/app/application.h"
-#include "platform/clock/clock.h"
-#include "session/identity.h"
 #include "session/module1.h"
 #include "support/fixtures.h"
-#include "support/sequence_random.h"
+#include "support/mainwindow.h"
 #include "windows/frmmain.h"
 #include "windows/rosarypicture.h"
 
@@ -20,46 +17,22 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace rosary;
 using vexl::testing::hex;
+using vexl::testing::openMainWindow;
 
 namespace {
 
 const QColor kOrange(255, 140, 0);
 
-class FrmMainProgressTest : public ::testing::Test
+class FrmMainProgressTest : public vexl::testing::ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
-        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-        Module1::StartLibrary(std::make_shared<vexl::Application>(rosary::programIdentity()));
-        Module1::Settings = {};
-        Module1::Options = {};
-    }
-    void TearDown() override
-    {
-        Module1::ReleaseLibraryObjects();
-        vexl::Random::set(nullptr);
-        vexl::Clock::set(nullptr);
-    }
+    FrmMainProgressTest() : ProgramTest(QDateTime(QDate(2023, 3, 15), QTime(9, 30))) {}
 
-    // Loads the window as the start-up does, closing the devotional picture once it is up.
-    static void open(frmMain &window)
-    {
-        Module1::LoadSettings();
-        QTimer::singleShot(0, &window, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Activated(); }));
-    }
     static void stepTo(frmMain &window, qint16 position)
     {
         // Forward, or back when the bead lies behind.
@@ -87,8 +60,6 @@ protected:
     {
         return window.mnuWindow(MenuState::ShowProgressItem);
     }
-
-    vexl::testing::TempStore m_store;
 };
 
 // Off, nothing of it shows and the window is what it was; on, the window grows by the line, and
@@ -96,7 +67,7 @@ protected:
 TEST_F(FrmMainProgressTest, OffTheWindowIsPixelForPixelAsBefore)
 {
     frmMain window;
-    open(window);
+    openMainWindow(window);
     window.mnuBegin(0)->trigger();
     stepTo(window, 9);
     const QSize size = window.size();
@@ -130,7 +101,7 @@ TEST_F(FrmMainProgressTest, OffTheWindowIsPixelForPixelAsBefore)
 TEST_F(FrmMainProgressTest, LineAndRingFollowStepsSetsAndModes)
 {
     frmMain window;
-    open(window);
+    openMainWindow(window);
     showProgress(window)->trigger();
     EXPECT_FALSE(window.lblProgress()->isVisible()) << "no rosary shown yet";
     window.mnuBegin(0)->trigger();
@@ -187,7 +158,7 @@ TEST_F(FrmMainProgressTest, RingShowsAtEverySizeAndInHighContrast)
         SCOPED_TRACE(testing::Message() << c.zoom << "% contrast " << c.highContrast);
         Module1::Options = {};
         frmMain window;
-        open(window);
+        openMainWindow(window);
         window.setZoom(c.zoom);
         window.setHighContrast(c.highContrast);
         window.setShowProgress(true);
@@ -214,7 +185,7 @@ TEST_F(FrmMainProgressTest, TheChoiceIsKeptBesideTheSession)
 {
     {
         frmMain window;
-        open(window);
+        openMainWindow(window);
         showProgress(window)->trigger();
         window.close();
     }
@@ -223,7 +194,7 @@ TEST_F(FrmMainProgressTest, TheChoiceIsKeptBesideTheSession)
     {
         Module1::Options = {};
         frmMain window;
-        open(window);
+        openMainWindow(window);
         EXPECT_TRUE(showProgress(window)->isChecked());
         window.mnuBegin(0)->trigger();
         EXPECT_TRUE(window.lblProgress()->isVisible());
@@ -234,7 +205,7 @@ TEST_F(FrmMainProgressTest, TheChoiceIsKeptBesideTheSession)
                                             hex("01 00 00 00")));
     Module1::Options = {};
     frmMain window;
-    open(window);
+    openMainWindow(window);
     EXPECT_FALSE(showProgress(window)->isChecked());
     window.close();
 }

@@ -174,6 +174,16 @@ void ScriptSplitter::endWord()
     m_inWord = false;
 }
 
+std::optional<ScriptCall> ScriptSplitter::endCall()
+{
+    endWord();
+    if (m_call.words.isEmpty()) return std::nullopt;
+    ScriptCall call = std::move(m_call);
+    m_call = ScriptCall{};
+    m_callChars = 0;
+    return call;
+}
+
 std::optional<ScriptCall> ScriptSplitter::feed(QStringView text)
 {
     ++m_line;
@@ -222,12 +232,7 @@ std::optional<ScriptCall> ScriptSplitter::feed(QStringView text)
         m_word += u'\n';
         return std::nullopt;
     }
-    endWord();
-    if (m_call.words.isEmpty()) return std::nullopt;
-    ScriptCall call = std::move(m_call);
-    m_call = ScriptCall{};
-    m_callChars = 0;
-    return call;
+    return endCall();
 }
 
 std::optional<ScriptCall> ScriptSplitter::finish(QString &problem)
@@ -238,12 +243,7 @@ std::optional<ScriptCall> ScriptSplitter::finish(QString &problem)
                            m_quote == Quote::Double ? QStringLiteral("double") : QStringLiteral("single"));
         return std::nullopt;
     }
-    endWord();
-    if (m_call.words.isEmpty()) return std::nullopt;
-    ScriptCall call = std::move(m_call);
-    m_call = ScriptCall{};
-    m_callChars = 0;
-    return call;
+    return endCall();
 }
 
 namespace {

@@ -72,6 +72,8 @@ private:
     enum class Quote { None, Single, Double };
     void beginWord();
     void endWord();
+    // Ends the word and the call being put together; answers the call unless it has no words.
+    std::optional<ScriptCall> endCall();
 
     Quote m_quote = Quote::None;
     int m_quoteLine = 0;
