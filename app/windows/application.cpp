@@ -183,13 +183,15 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "--help" || argument == "-h") {
-            std::fputs("Usage: rosary [--help] [--version]\n"
+            std::fputs("Usage: rosary [--help] [--version] [--remind [--days=DAYS] [--after=HH:MM]]\n"
                        "\n"
                        "A prayer aid: draws a rosary and leads through its prayers, shows the mysteries of\n"
                        "the day, keeps a nine-day novena and the session between runs.\n"
                        "\n"
                        "  -h, --help  show this text and end\n"
                        "  --version   show the program's version and end\n"
+                       "  --remind    show the daily reminder's notification, if today's rosary is\n"
+                       "              not yet prayed (run by the timer the Prayer Journal sets)\n"
                        "\n"
                        "Qt's own options (-platform, -display, ...) are taken as Qt documents them.\n"
                        "A second start brings the running program to the front.\n",
