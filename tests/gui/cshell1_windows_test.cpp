@@ -148,19 +148,8 @@ TEST_F(ShellWindows, StartedProgramsWindowIsFoundTitledRenamedAndClosed)
     // Closed from an event handler while the caller waits for the program's end.
     clock->advanceSecs(3);
     QTimer::singleShot(0, [&] { shell.CloseApp(); });
-    // The wait has no bound of its own: a close request that is lost must fail the test, not
-    // hang the suite.
-    bool cancelled = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        cancelled = true;
-        shell.Cancel();
-    });
-    watchdog.start(20000);
-    shell.WaitUntilAppCloses();
-    watchdog.stop();
-    ASSERT_FALSE(cancelled) << "the program was still running 20 s after it was asked to close";
+    ASSERT_TRUE(vexl::testing::waitUntilAppClosesWithin(shell, 20000))
+        << "the program was still running 20 s after it was asked to close";
     EXPECT_TRUE(gone(pid)) << "the program did not close";
     EXPECT_EQ(shell.AppTime(), 3);
     EXPECT_FALSE(shell.AppWasInstanced());

@@ -433,17 +433,8 @@ TEST_F(ShellWait, AHandleLetGoDuringTheWaitStillEndsTheWait)
         const qint32 handle = shell.hProcessId();
         const qint32 pid = shell.hProcess();
         QTimer::singleShot(0, [handle] { process::release(handle); });
-        bool watchdogFired = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            watchdogFired = true;
-            shell.Cancel();
-        });
-        watchdog.start(20000);
-        shell.WaitUntilAppCloses();
-        watchdog.stop();
-        ASSERT_FALSE(watchdogFired) << "the wait missed the program's end in round " << round;
+        ASSERT_TRUE(vexl::testing::waitUntilAppClosesWithin(shell, 20000))
+            << "the wait missed the program's end in round " << round;
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::number(pid))) << "left a zombie";
         EXPECT_EQ(process::exitCode(handle), std::nullopt) << "the handle was not let go";
         EXPECT_EQ(::fcntl(handle, F_GETFD), -1) << "the pidfd stayed open";

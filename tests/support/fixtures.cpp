@@ -5,10 +5,12 @@
 
 #include "platform/app/application.h"
 #include "platform/store/store.h"
+#include "vexl/cshell1.h"
 #include "vexl/cvexl.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -133,6 +135,20 @@ void initLibrary(const QString &title, qint16 major, qint16 minor)
     Application::setCurrent(app);
     CVEXL main;
     main.Init(app);
+}
+
+bool waitUntilAppClosesWithin(CShell1 &shell, int milliseconds)
+{
+    bool cancelled = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        cancelled = true;
+        shell.Cancel();
+    });
+    watchdog.start(milliseconds);
+    shell.WaitUntilAppCloses();
+    return !cancelled;
 }
 
 StderrCapture::StderrCapture()

@@ -13,6 +13,10 @@
 #include <optional>
 #include <vector>
 
+namespace vexl {
+class CShell1;
+}
+
 namespace vexl::testing {
 
 // Points the settings store at a fresh file in a temporary folder for the test's lifetime.
@@ -107,5 +111,9 @@ private:
 
 // Initialises the library with a program identity (title, major, minor) for the test's lifetime.
 void initLibrary(const QString &title = QStringLiteral("RAZIVIRI60"), qint16 major = 6, qint16 minor = 0);
+
+// CShell1::WaitUntilAppCloses with a bound: the wait has none of its own, so a program end that is
+// missed must fail the test instead of hanging the suite. False when it had to be cancelled.
+bool waitUntilAppClosesWithin(CShell1 &shell, int milliseconds);
 
 } // namespace vexl::testing
