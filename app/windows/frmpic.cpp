@@ -9,8 +9,10 @@
 #include "windows/vxlabel.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -95,7 +97,8 @@ frmPic::frmPic(QWidget *parent)
     // and decodes its own here.
     if (!g_preparedPicture) prepareFirstPicture();
     m_picNo = g_preparedPicture->first;
-    m_wmf[m_picNo] = QPixmap::fromImage(std::move(g_preparedPicture->second));
+    m_pic->setPixmap(QPixmap::fromImage(std::move(g_preparedPicture->second)));
+    m_decoded = m_picNo;
     g_preparedPicture.reset();
 
     for (int i = 0; i < PictureCount; ++i)
@@ -174,6 +177,23 @@ void frmPic::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_cmdOkay->setFocus();
 }
 
+void frmPic::showEvent(QShowEvent *event)
+{
+    if (m_decoded != m_picNo) showPicture();
+    QDialog::showEvent(event);
+}
+
+void frmPic::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Closed, the window holds no decoded picture (over half a megabyte, and the label's scaled
+    // copy) through the rest of the run; showing it again decodes its picture anew.
+    if (!event->spontaneous()) {
+        m_pic->clear();
+        m_decoded = -1;
+    }
+}
+
 void frmPic::cmdNext_Click()
 {
     m_picNo = m_picNo >= PictureCount - 1 ? 0 : m_picNo + 1;
@@ -183,9 +203,12 @@ void frmPic::cmdNext_Click()
 void frmPic::showPicture()
 {
     m_lblCaption->setText(m_picCaption[m_picNo]);
-    // Decoded when first shown: start-up pays for one picture, not all eight.
-    if (m_wmf[m_picNo].isNull()) m_wmf[m_picNo] = QPixmap::fromImage(readPicture(m_picNo));
-    m_pic->setPixmap(m_wmf[m_picNo]);
+    // Only the picture shown is held decoded: start-up pays for one picture, not all eight, and
+    // going through them keeps one in memory.
+    if (m_decoded != m_picNo) {
+        m_pic->setPixmap(QPixmap::fromImage(readPicture(m_picNo)));
+        m_decoded = m_picNo;
+    }
     // A reader names the picture by its caption.
     m_pic->setAccessibleName(m_picCaption[m_picNo]);
     layoutPicture();
@@ -208,7 +231,7 @@ void frmPic::layoutPicture()
 
     QRect frame = pictureFrame;
     frame.setBottom(std::min(frame.bottom(), captionFrame.top() - 1 - twipsToPixelsY(*this, 3372 - 3336)));
-    const QSize picture = m_wmf[m_picNo].size();
+    const QSize picture = m_pic->pixmap().size();
     if (picture.isEmpty()) {
         m_pic->setGeometry(frame);
         return;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPixmap>
 #include <QString>
 #include <array>
 
@@ -47,13 +46,16 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void cmdNext_Click();
     void showPicture();
     void layoutPicture();
 
-    std::array<QPixmap, PictureCount> m_wmf;
+    // The picture the label holds decoded; -1 while it holds none (the window is hidden).
+    qint32 m_decoded = -1;
     std::array<QString, PictureCount> m_picCaption;
     qint32 m_picNo = 0;
     QLabel *m_pic;

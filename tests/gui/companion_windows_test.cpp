@@ -211,9 +211,18 @@ TEST(PictureWindow, ClosingKeepsThePictureForTheNextShow)
             &modal);
         EXPECT_TRUE(modal);
         EXPECT_FALSE(pic.isVisible());
+        // Closed, it holds no decoded picture for the rest of the run.
+        EXPECT_TRUE(pic.Pic()->pixmap().isNull());
     }
-    // Three "Next picture" clicks from picture 4, kept across the closes.
-    expectShowing(pic, 7);
+    // Three "Next picture" clicks from picture 4, kept across the closes: the next show decodes it.
+    runModal(pic, [](QDialog &d) {
+        const auto &shown = static_cast<frmPic &>(d);
+        expectShowing(shown, 7);
+        // Laid out in the picture's own proportions again, not stretched over its frame.
+        const QRect placed = shown.Pic()->geometry();
+        EXPECT_NEAR(placed.width() * double(PictureHeights[7]) / 349, placed.height(), 1.0);
+        d.close();
+    });
 }
 
 TEST(PictureWindow, PicturesAreRealArtwork)
