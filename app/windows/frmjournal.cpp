@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace rosary {
 
@@ -71,10 +72,25 @@ QSize JournalCalendarView::sizeHint() const
     return m_calendar.size().toSize() + QSize(4, 4);
 }
 
+// The picture is drawn at one size: made short by a low or zoomed screen it would lose its key, so
+// the lists below give up their height instead (they scroll). Its width may still give way, as
+// before, so that the window is never wider than the screen.
+QSize JournalCalendarView::minimumSizeHint() const
+{
+    return QSize(0, sizeHint().height());
+}
+
+QPointF JournalCalendarView::origin() const
+{
+    // Narrower than the picture (a zoomed desktop on a small screen), the oldest weeks go out of
+    // sight on the left, not the latest ones and today on the right.
+    return QPointF(std::min(2.0, width() - 2 - m_calendar.size().width()), 2);
+}
+
 void JournalCalendarView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.translate(2, 2);
+    painter.translate(origin());
     // The outline of the chosen day shows only while the picture has the keyboard, as a focus
     // frame would.
     m_calendar.paint(painter, palette().color(QPalette::WindowText),
@@ -112,7 +128,7 @@ void JournalCalendarView::keyPressEvent(QKeyEvent *event)
 
 void JournalCalendarView::mousePressEvent(QMouseEvent *event)
 {
-    if (const auto day = m_calendar.dayAt(event->position() - QPointF(2, 2))) select(*day);
+    if (const auto day = m_calendar.dayAt(event->position() - origin())) select(*day);
     setFocus(Qt::MouseFocusReason);
 }
 

@@ -34,6 +34,7 @@ public:
     // Chooses `day` when the picture shows it.
     void select(const QDate &day);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void selectedChanged(const QDate &day);
@@ -44,6 +45,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Where the picture's top left corner is drawn.
+    QPointF origin() const;
+
     JournalCalendar m_calendar;
     QDate m_selected;
 };

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,6 +127,24 @@ TEST_F(FrmJournalTest, ShowsRunsTotalsAndNovenasOfTheYear)
     // The calendar spans the year, today chosen.
     EXPECT_EQ(journal->calendarView()->selected(), kToday);
     EXPECT_EQ(journal->calendarView()->calendar().kindOf(kToday.addDays(-364)), DayKind::Luminous);
+    // Made as short as it goes (a zoomed desktop on a low screen), the lists give up their room:
+    // the calendar and its key below the days stay whole.
+    journal->resize(journal->width(), 1);
+    journal->layout()->activate();
+    EXPECT_GE(journal->calendarView()->height(), journal->calendarView()->sizeHint().height())
+        << "the calendar's key is cut";
+    // Narrower than the calendar, it keeps today in sight: a click on today's square, counted from
+    // the right edge, chooses today.
+    JournalCalendarView *view = journal->calendarView();
+    journal->resize(view->sizeHint().width() / 2, journal->height());
+    journal->layout()->activate();
+    ASSERT_LT(view->width(), view->sizeHint().width());
+    QTest::keyClick(view, Qt::Key_Home);
+    const QRectF today = view->calendar().dayRect(kToday);
+    const QPointF fromRight(view->calendar().size().width() - today.center().x(), today.center().y());
+    QTest::mouseClick(view, Qt::LeftButton, {},
+                      QPoint(view->width() - 2 - qRound(fromRight.x()), 2 + qRound(fromRight.y())));
+    EXPECT_EQ(view->selected(), kToday);
     journal->close();
     EXPECT_FALSE(journal->isVisible());
     window.close();
