@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSaveFile>
-#include <QTimeZone>
 
 namespace rosary {
 

@@ -4,7 +4,6 @@
 #include "journal/journalstats.h"
 
 #include <QCoreApplication>
-#include <QSet>
 #include <algorithm>
 
 namespace rosary {

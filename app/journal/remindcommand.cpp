@@ -6,6 +6,7 @@
 #include "engine/mysteryofday.h"
 #include "journal/journal.h"
 #include "journal/journalstats.h"
+#include "journal/reminder.h"
 #include "platform/app/application.h"
 #include "platform/clock/clock.h"
 #include "platform/errors/errors.h"
@@ -31,8 +32,6 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 // A notification left unanswered on the screen for this long is left to the desktop.
 constexpr int kLongestWaitMs = 30 * 60 * 1000;
-
-const char16_t *const kDayNames[] = {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun"};
 
 void say(const QString &line)
 {
@@ -108,7 +107,7 @@ int remind(const QStringList &arguments, const QString &language)
     const QDateTime now = vexl::Clock::instance().now();
     for (const QString &argument : arguments) {
         if (argument.startsWith(QStringLiteral("--days="))) {
-            const QString today = QString::fromUtf16(kDayNames[now.date().dayOfWeek() - 1]);
+            const QString today = reminder::DayName(now.date().dayOfWeek());
             if (!argument.mid(7).split(u',').contains(today)) return 0;
         } else if (argument.startsWith(QStringLiteral("--after="))) {
             const QTime after = QTime::fromString(argument.mid(8), QStringLiteral("HH:mm"));

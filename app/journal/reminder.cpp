@@ -117,7 +117,7 @@ std::optional<ReminderChoice> parseChoice(const QString &days, const QString &ti
     choice.time = QTime::fromString(time, QStringLiteral("HH:mm"));
     for (const QString &day : days.split(u',', Qt::SkipEmptyParts))
         for (int i = 0; i < 7; ++i)
-            if (day == QString::fromUtf16(kDayNames[i])) choice.days[size_t(i)] = true;
+            if (day == reminder::DayName(i + 1)) choice.days[size_t(i)] = true;
     if (!choice.isSet()) return std::nullopt;
     return choice;
 }
@@ -133,11 +133,16 @@ QString ReminderChoice::dayList() const
 {
     QStringList names;
     for (int i = 0; i < 7; ++i)
-        if (days[size_t(i)]) names << QString::fromUtf16(kDayNames[i]);
+        if (days[size_t(i)]) names << reminder::DayName(i + 1);
     return names.join(u',');
 }
 
 namespace reminder {
+
+QString DayName(int dayOfWeek)
+{
+    return QString::fromUtf16(kDayNames[dayOfWeek - 1]);
+}
 
 QString UnitFolder()
 {

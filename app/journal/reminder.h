@@ -30,6 +30,9 @@ namespace reminder {
 
 inline constexpr char16_t UnitName[] = u"rosary-reminder";
 
+// A day of the week (1 Monday to 7 Sunday) as the files and the command line write it: "Mon".
+QString DayName(int dayOfWeek);
+
 // $XDG_CONFIG_HOME/systemd/user and $XDG_CONFIG_HOME/autostart (~/.config when unset).
 QString UnitFolder();
 QString AutostartFolder();

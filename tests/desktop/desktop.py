@@ -97,11 +97,16 @@ def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-def press(node, action=None):
-    """Runs an object's action (its first, or the one named), as a reader's user does."""
+def _action(node, action):
+    """An object's actions and the index of the one named (its first when none is)."""
     actions = node.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
-    index = names.index(action) if action else 0
+    return actions, names.index(action) if action else 0
+
+
+def press(node, action=None):
+    """Runs an object's action (its first, or the one named), as a reader's user does."""
+    actions, index = _action(node, action)
     actions.doAction(index)
 
 
@@ -119,9 +124,7 @@ def press_and_go_on(node, action=None):
         _a11y_bus = Gio.DBusConnection.new_for_address_sync(
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    index = names.index(action) if action else 0
+    _, index = _action(node, action)
     _a11y_bus.call(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
                    GLib.Variant("(i)", (index,)), None, Gio.DBusCallFlags.NONE, -1, None, None, None)
 
