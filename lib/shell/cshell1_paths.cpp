@@ -68,18 +68,6 @@ quint64 fileTimeOf(qint64 seconds, qint64 nanoseconds)
 using shell::check16;
 using shell::programFolder;
 
-namespace {
-
-// "/a", "\a" and "C:\a" name the same place from wherever they are asked.
-bool isAbsolute(const QString &path)
-{
-    return (!path.isEmpty() && paths::isSeparator(path.at(0))) ||
-           (path.size() >= 3 && path.at(0).isLetter() && path.at(1) == u':' &&
-            paths::isSeparator(path.at(2)));
-}
-
-} // namespace
-
 QString CShell1::AddPath(const Variant &Path, const Variant &File)
 {
     QString folder = Path.toString();
@@ -316,12 +304,13 @@ QString CShell1::VolumeId(const QString &drive)
 
 QString CShell1::LongFilename(QString sDOSfilename, QString sDir)
 {
-    // An absolute path is never made relative to a folder: it is its own fallback.
+    const QString native = paths::nativePath(sDOSfilename);
+    // An absolute path ("/a", "\a", "C:\a") is never made relative to a folder: it is its own
+    // fallback.
     const QString fallback =
-        isAbsolute(sDOSfilename)
+        native.startsWith(u'/')
             ? sDOSfilename
             : AddPath(Variant(sDir.isEmpty() ? QDir::currentPath() : sDir), Variant(sDOSfilename));
-    const QString native = paths::nativePath(sDOSfilename);
     struct stat st;
     if (sDOSfilename.isEmpty() || native.contains(QChar(u'\0')) ||
         ::lstat(QFile::encodeName(native).constData(), &st) != 0)

@@ -124,6 +124,9 @@ struct Store::Impl
     // from being used or written.
     void open();
     void recover();
+    // Sets the damaged file aside and opens a fresh store at the path; false when it could not be
+    // set aside.
+    bool replaceDamaged(const QString &reason);
     // The memory of reads goes with the connection they were made on.
     void forget();
     void close();
@@ -194,19 +197,12 @@ void Store::Impl::open()
 {
     forget();
     unwritable = {};
-    OpenResult result = file.open();
+    const OpenResult result = file.open();
     if (result.opened == Opened::Damaged) {
-        const std::optional<QString> aside = file.setAside();
-        reportSetAside(result.reason, aside);
-        if (aside) {
-            result = file.open();
-            if (result.opened == Opened::Ok) {
-                noteUnwritable(result);
-                return;
-            }
+        if (!replaceDamaged(result.reason)) {
+            close();
+            reportUnavailable(result.reason);
         }
-        close();
-        reportUnavailable(result.reason);
     } else if (result.opened == Opened::Unavailable) {
         reportUnavailable(result.reason);
     } else if (!file.writable) {
@@ -228,9 +224,14 @@ void Store::Impl::recover()
 {
     pendingRecovery = false;
     forget();
+    replaceDamaged(damageReason);
+}
+
+bool Store::Impl::replaceDamaged(const QString &reason)
+{
     const std::optional<QString> aside = file.setAside();
-    reportSetAside(damageReason, aside);
-    if (!aside) return;
+    reportSetAside(reason, aside);
+    if (!aside) return false;
     unwritable = {};
     const OpenResult result = file.open();
     if (result.opened == Opened::Ok) {
@@ -239,6 +240,7 @@ void Store::Impl::recover()
         close();
         reportUnavailable(result.reason);
     }
+    return true;
 }
 
 void Store::Impl::noteUnwritable(const OpenResult &result)

@@ -99,7 +99,7 @@ void QtSpeech::setRate(double rate)
 
 void QtSpeech::say(const QString &text)
 {
-    if (!m_tts || !m_reason.isEmpty()) return;
+    if (!m_tts) return;
     m_reading = false;
     if (m_busy) {
         // A text said while the engine still plays another breaks its audio stream: the new one
@@ -224,9 +224,10 @@ BackgroundSpeech::BackgroundSpeech(const QStringList &engines, std::chrono::mill
             engine.onSpoken([link] {
                 link->toFront([generation = link->generation](BackgroundSpeech &f) { f.spoken(generation); });
             });
-            engine.onFailed([link, &engine](const QString &reason) {
-                link->toFront([generation = link->generation, reason, lasting = engine.unavailableReason()](
-                                  BackgroundSpeech &f) { f.failed(generation, reason, lasting); });
+            engine.onFailed([link](const QString &reason) {
+                link->toFront([generation = link->generation, reason](BackgroundSpeech &f) {
+                    f.failed(generation, reason);
+                });
             });
             link->toFront([reason = engine.unavailableReason(), voices = engine.voices(),
                            voice = engine.voice()](BackgroundSpeech &f) { f.cameUp(reason, voices, voice); });
@@ -331,9 +332,8 @@ void BackgroundSpeech::spoken(quint64 generation)
     notifySpoken();
 }
 
-void BackgroundSpeech::failed(quint64 generation, const QString &reason, const QString &lasting)
+void BackgroundSpeech::failed(quint64 generation, const QString &reason)
 {
-    if (!lasting.isEmpty()) m_reason = lasting;
     if (generation != m_generation || !m_reading) return;
     m_reading = false;
     notifyFailed(reason);

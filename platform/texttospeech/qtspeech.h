@@ -96,7 +96,7 @@ private:
     void cameUp(const QString &reason, const QList<Voice> &voices, const QString &voice);
     void gaveUp(std::chrono::milliseconds timeLimit);
     void spoken(quint64 generation);
-    void failed(quint64 generation, const QString &reason, const QString &lasting);
+    void failed(quint64 generation, const QString &reason);
     // Runs `work` with the engine on its thread, after everything asked before.
     void onThread(std::function<void(Link &)> work);
 
