@@ -12,8 +12,6 @@ namespace rosary {
 
 namespace {
 
-constexpr qint16 kHailMary = 103;
-
 QString translated(const char *source, const char *comment = nullptr)
 {
     return QCoreApplication::translate("rosary::BeadPlace", source, comment);
@@ -26,7 +24,7 @@ QString prayerName(qint16 id)
         return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Sign of the Cross and Apostles' Creed"));
     case 102:
         return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Our Father"));
-    case kHailMary:
+    case kHailMaryPrayer:
         return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Hail Mary"));
     case 104:
         return translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "Glory Be and Fatima Prayer"));
@@ -63,22 +61,9 @@ QString BeadPlace(qint16 beadNo, qint16 whichmystery)
     const BeadStep *step = BeadTableRow(beadNo);
     if (!step) return QString();
     QStringList parts{prayerName(step->prayer)};
-    if (step->prayer == kHailMary) {
-        // Counted in the table itself: the three before the first decade, ten in each decade.
-        int first = beadNo;
-        while (const BeadStep *before = BeadTableRow(qint16(first - 1))) {
-            if (before->prayer != kHailMary || before->Decade != step->Decade) break;
-            --first;
-        }
-        int last = beadNo;
-        while (const BeadStep *after = BeadTableRow(qint16(last + 1))) {
-            if (after->prayer != kHailMary || after->Decade != step->Decade) break;
-            ++last;
-        }
-        parts.append(translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 of %2"))
-                         .arg(beadNo - first + 1)
-                         .arg(last - first + 1));
-    }
+    if (const HailMaryCount count = HailMaryPlace(beadNo); count.of > 0)
+        parts.append(
+            translated(QT_TRANSLATE_NOOP("rosary::BeadPlace", "%1 of %2")).arg(count.number).arg(count.of));
     const QString mystery = mysteryName(whichmystery, step->Decade);
     if (!mystery.isEmpty()) parts.append(mystery);
     return parts.join(QStringLiteral(", "));

@@ -87,4 +87,21 @@ const BeadStep *BeadTableRow(qint16 position)
     return &kBeadTable[position - kFirstBead];
 }
 
+HailMaryCount HailMaryPlace(qint16 position)
+{
+    const BeadStep *step = BeadTableRow(position);
+    if (!step || step->prayer != kHailMaryPrayer) return {0, 0};
+    const auto inGroup = [step](qint16 p) {
+        const BeadStep *row = BeadTableRow(p);
+        return row && row->prayer == kHailMaryPrayer && row->Decade == step->Decade;
+    };
+    qint16 first = position;
+    while (inGroup(qint16(first - 1)))
+        --first;
+    qint16 last = position;
+    while (inGroup(qint16(last + 1)))
+        ++last;
+    return {position - first + 1, last - first + 1};
+}
+
 } // namespace rosary

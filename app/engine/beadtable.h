@@ -32,4 +32,17 @@ constexpr qint16 kConcludingBead = 100;
 // The row of position 1 to 65; null for any other position (the closing steps and damaged values).
 const BeadStep *BeadTableRow(qint16 position);
 
+// The text number of the Hail Mary in the table's prayer column.
+constexpr qint16 kHailMaryPrayer = 103;
+
+// A Hail Mary's place among the Hail Marys of its group (the three before the first decade, the ten
+// of a decade): "3 of 10" is {3, 10}.
+struct HailMaryCount
+{
+    int number;
+    int of;
+};
+// Counted in the table itself; {0, 0} for a position that is no Hail Mary.
+HailMaryCount HailMaryPlace(qint16 position);
+
 } // namespace rosary

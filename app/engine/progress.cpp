@@ -13,7 +13,6 @@ namespace {
 
 constexpr qint16 kCreed = 101;
 constexpr qint16 kOurFather = 102;
-constexpr qint16 kHailMary = 103;
 constexpr qint16 kGloryBe = 104;
 
 const char kContext[] = "rosary::Progress";
@@ -55,19 +54,6 @@ QString translated(const char *source, const char *comment = nullptr)
     return QCoreApplication::translate(kContext, source, comment);
 }
 
-// The Hail Mary's place among the beads of its group: 1-3 in the introduction, 1-10 in a decade.
-// The bead table lists them in prayer order, so the count is the Hail Marys before it in the group.
-int hailMaryNumber(qint16 position, const BeadStep &step)
-{
-    int number = 1;
-    for (qint16 p = position - 1; p >= kFirstBead; --p) {
-        const BeadStep *before = BeadTableRow(p);
-        if (before->prayer != kHailMary || before->Decade != step.Decade) break;
-        ++number;
-    }
-    return number;
-}
-
 QString decadeName(RosaryKind mode, qint16 whichmystery, qint16 decade)
 {
     const QString numbered = translated(kDecades[decade - 1]);
@@ -86,7 +72,7 @@ QString decadeName(RosaryKind mode, qint16 whichmystery, qint16 decade)
 }
 
 // The prayer itself; the Chaplet's beads carry its own prayers in place of the rosary's.
-QString prayerName(RosaryKind mode, const BeadStep &step, int hailMary, int ofHailMarys)
+QString prayerName(RosaryKind mode, const BeadStep &step, const HailMaryCount &hailMary)
 {
     const bool chaplet = mode == RosaryKind::Chaplet;
     switch (step.prayer) {
@@ -98,12 +84,12 @@ QString prayerName(RosaryKind mode, const BeadStep &step, int hailMary, int ofHa
     case kOurFather:
         return chaplet ? translated(QT_TRANSLATE_NOOP("rosary::Progress", "Eternal Father"))
                        : translated(QT_TRANSLATE_NOOP("rosary::Progress", "Our Father"));
-    case kHailMary:
+    case kHailMaryPrayer:
         return (chaplet ? translated(QT_TRANSLATE_NOOP("rosary::Progress",
                                                        "For the sake of His sorrowful Passion %1 of %2"))
                         : translated(QT_TRANSLATE_NOOP("rosary::Progress", "Hail Mary %1 of %2")))
-            .arg(hailMary)
-            .arg(ofHailMarys);
+            .arg(hailMary.number)
+            .arg(hailMary.of);
     case kGloryBe:
         return translated(QT_TRANSLATE_NOOP("rosary::Progress", "Glory Be"));
     default:
@@ -118,13 +104,12 @@ QString ProgressText(RosaryKind mode, qint16 whichmystery, qint16 position)
     const BeadStep *step = BeadTableRow(position);
     if (!step) return QString();
     const bool introduction = step->Decade == 0;
-    const QString prayer = prayerName(
-        mode, *step, step->prayer == kHailMary ? hailMaryNumber(position, *step) : 0, introduction ? 3 : 10);
+    const QString prayer = prayerName(mode, *step, HailMaryPlace(position));
     if (position == kFirstBead) return prayer;
     QString place;
     if (!introduction)
         place = decadeName(mode, whichmystery, step->Decade);
-    else if (mode == RosaryKind::Prolife && step->prayer == kHailMary)
+    else if (mode == RosaryKind::Prolife && step->prayer == kHailMaryPrayer)
         place = translated(QT_TRANSLATE_NOOP("rosary::Progress", "Introduction for faith, hope and love"));
     else
         place = translated(QT_TRANSLATE_NOOP("rosary::Progress", "Introduction"));

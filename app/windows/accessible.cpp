@@ -109,7 +109,7 @@ protected:
         return QRect(widget()->mapToGlobal(rect.topLeft().toPoint()), rect.size().toSize());
     }
 
-private:
+    // The drawn line `offset` lies on; -1 before the first.
     int lineOf(int offset) const
     {
         const QList<int> starts = lineStarts();
@@ -117,6 +117,7 @@ private:
         return int(after - starts.begin()) - 1;
     }
 
+private:
     // Line `index` with what ends it (its line break, or the space it was broken at); empty with
     // -1, -1 past either end.
     QString lineText(int index, int *startOffset, int *endOffset) const
@@ -184,8 +185,7 @@ public:
     QRect characterRect(int offset) const override
     {
         const QList<int> starts = lineStarts();
-        const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
-        const int index = int(after - starts.begin()) - 1;
+        const int index = lineOf(offset);
         const QList<QRectF> rects = area()->printedRects();
         if (index < 0 || index >= rects.size() || offset >= characterCount()) return QRect();
         const QString line = area()->printedTexts().at(index);

@@ -265,7 +265,7 @@ void frmMain::relayout()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     const double zoom = m_session.options().zoom / double(Preferences::NormalZoom);
-    const int clientHeight = ClientHeight + (m_session.options().showProgress ? kProgressExtraHeight : 0);
+    const int clientHeight = designClientHeight();
     // The controls keep their design positions at the zoom, so the design client area at the zoom
     // is the least the window needs.
     const QSize least(Module1::TwipsToPixels(ClientWidth * zoom, dpiX),
@@ -298,6 +298,11 @@ void frmMain::relayout()
     m_lblProgress->setFont(progressFont);
 }
 
+int frmMain::designClientHeight() const
+{
+    return ClientHeight + (m_session.options().showProgress ? kProgressExtraHeight : 0);
+}
+
 bool frmMain::fitsAt(qint16 percent) const
 {
     const QRect area = FreeArea(*this);
@@ -312,7 +317,7 @@ bool frmMain::fitsAt(qint16 percent) const
     // Around the content: the menu bar and the frame, as they are once the window is on screen.
     const QSize around = isVisible() ? frameGeometry().size() - m_client->size()
                                      : QSize(0, menuBar()->sizeHint().height()) + frameRoom;
-    const QSize window = pixels(ClientWidth, ClientHeight) + around;
+    const QSize window = pixels(ClientWidth, designClientHeight()) + around;
     const QSize greeting = pixels(frmPic::ClientWidth, frmPic::ClientHeight) + frameRoom;
     return window.boundedTo(area.size()) == window && greeting.boundedTo(area.size()) == greeting;
 }

@@ -168,6 +168,8 @@ private:
     void prepareAhead();
     // Places the controls at the zoom, or filling the window when it is to fit.
     void relayout();
+    // The client area's design height: taller by the progress line while it is shown.
+    int designClientHeight() const;
     bool fitsAt(qint16 percent) const;
     void applyContrast();
     // "Show Novena Window" can bring back what a running novena showed in this run.

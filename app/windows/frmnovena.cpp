@@ -4,6 +4,7 @@
 #include "windows/frmnovena.h"
 
 #include "windows/companionlayout.h"
+#include "windows/placement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace rosary {
 
@@ -136,11 +136,7 @@ QPoint frmNovena::onScreen(QPoint at) const
     const QWidget *main = owner();
     const QScreen *screen = main ? main->screen() : nullptr;
     if (!screen) return at;
-    const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    return at;
+    return InsideArea(screen->availableGeometry(), at, frameGeometry().size());
 }
 
 QPoint frmNovena::placeAt(QPoint at)

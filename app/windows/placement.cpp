@@ -140,14 +140,18 @@ QMargins FrameAllowance(const QWidget &window)
     return known.isNull() ? QMargins(4, 32, 4, 4) : known;
 }
 
+QPoint InsideArea(const QRect &area, const QPoint &at, const QSize &size)
+{
+    return QPoint(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                  std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+}
+
 void KeepInside(QWidget &window)
 {
     const QRect area = FreeArea(window);
     const QRect frame = window.frameGeometry();
     if (area.isEmpty() || area.contains(frame)) return;
-    const int left = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-    const int top = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-    window.move(left, top);
+    window.move(InsideArea(area, frame.topLeft(), frame.size()));
 }
 
 void UnloadOtherForms(const QWidget &mainWindow)

@@ -4,6 +4,7 @@
 #pragma once
 
 class QMargins;
+class QPoint;
 class QRect;
 class QSize;
 class QWidget;
@@ -23,6 +24,9 @@ QRect FreeArea(const QWidget &window);
 // The window's frame as the window system reports it once the window is framed; before that, room
 // for a title bar and borders.
 QMargins FrameAllowance(const QWidget &window);
+// The place nearest `at` for a frame of `size` to lie inside `area`; a frame larger than the area
+// keeps to its left or top edge.
+QPoint InsideArea(const QRect &area, const QPoint &at, const QSize &size);
 // Moves the window's frame inside the free area of its screen, as far as it fits.
 void KeepInside(QWidget &window);
 

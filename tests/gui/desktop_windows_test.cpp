@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -185,6 +186,41 @@ TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
     }
     EXPECT_GE(last, 150) << "larger steps until it would not fit";
     EXPECT_LT(last, 300);
+    window.close();
+    Module1::ReleaseLibraryObjects();
+    vexl::Random::set(nullptr);
+    vexl::Clock::set(nullptr);
+}
+
+// The progress line makes the window taller: the larger zoom steps stop where the window with the
+// line would no longer fit.
+TEST_F(UnderAWindowManager, WithTheProgressLineTheLargerStepsStillFit)
+{
+    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
+    vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
+    Module1::StartLibrary(std::make_shared<vexl::Application>(programIdentity()));
+    Module1::Settings = {};
+    Module1::Options.showProgress = true;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+
+    frmMain window;
+    QTimer::singleShot(0, &window, [] {
+        if (auto *picture = qobject_cast<frmPic *>(QApplication::activeModalWidget())) picture->close();
+    });
+    window.show();
+    window.mnuBegin(MenuState::NormalItem)->trigger();
+    ASSERT_TRUE(window.lblProgress()->isVisible());
+    eventually([&] { return window.frameGeometry() != window.geometry(); });
+    qint16 last = 0;
+    while (last != Module1::Options.zoom) {
+        last = Module1::Options.zoom;
+        window.mnuWindow(MenuState::LargerItem)->trigger();
+        SCOPED_TRACE(Module1::Options.zoom);
+        eventually([&] { return area.contains(window.frameGeometry()); });
+        EXPECT_TRUE(area.contains(window.frameGeometry()))
+            << window.frameGeometry().height() << " high on " << area.height();
+    }
+    EXPECT_GT(last, Preferences::NormalZoom);
     window.close();
     Module1::ReleaseLibraryObjects();
     vexl::Random::set(nullptr);
