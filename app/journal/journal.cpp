@@ -3,13 +3,14 @@
 
 #include "journal/journal.h"
 
+#include "session/identity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <sqlite3.h>
 
 namespace rosary {
@@ -84,12 +85,6 @@ private:
     int m_rc = SQLITE_OK;
 };
 
-void report(const QString &message)
-{
-    std::fprintf(stderr, "rosary: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 } // namespace
 
 QString ModeName(RosaryKind mode)
@@ -116,7 +111,7 @@ Journal::Journal(const QString &path) : m_path(path)
     if (open(reason)) return;
     if (!m_db) {
         m_failure = reason;
-        report(QStringLiteral("prayer journal %1 cannot be opened (%2)").arg(m_path, reason));
+        SayOnStandardError(QStringLiteral("prayer journal %1 cannot be opened (%2)").arg(m_path, reason));
         return;
     }
     // Not a journal, or damaged: kept aside as it is, and a fresh one started.
@@ -127,15 +122,16 @@ Journal::Journal(const QString &path) : m_path(path)
         aside = m_path + QStringLiteral(".corrupt-%1").arg(n);
     if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(aside).constData()) != 0) {
         m_failure = reason;
-        report(
+        SayOnStandardError(
             QStringLiteral("prayer journal %1 is damaged (%2) and cannot be set aside").arg(m_path, reason));
         return;
     }
     for (const char *suffix : {"-wal", "-shm"})
         std::rename(QFile::encodeName(m_path + QLatin1String(suffix)).constData(),
                     QFile::encodeName(aside + QLatin1String(suffix)).constData());
-    report(QStringLiteral("prayer journal %1 is damaged (%2); kept it as %3 and started a fresh journal")
-               .arg(m_path, reason, aside));
+    SayOnStandardError(
+        QStringLiteral("prayer journal %1 is damaged (%2); kept it as %3 and started a fresh journal")
+            .arg(m_path, reason, aside));
     QString again;
     if (!open(again)) {
         close();

@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <QVariantMap>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -32,12 +31,6 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 // A notification left unanswered on the screen for this long is left to the desktop.
 constexpr int kLongestWaitMs = 30 * 60 * 1000;
-
-void say(const QString &line)
-{
-    std::fprintf(stderr, "rosary: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 // Waits for the answer to one notification: an action starts the program, closing it ends. It
 // listens before the notification is sent, since the answer may come before the call returns its
@@ -68,7 +61,7 @@ private:
         m_done = true;
         // A second start of the program brings the running one to the front and ends.
         if (action && !QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
-            say(QStringLiteral("the program could not be started"));
+            SayOnStandardError(QStringLiteral("the program could not be started"));
         QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         return true;
     }
@@ -117,15 +110,15 @@ int remind(const QStringList &arguments, const QString &language)
     {
         const Journal journal(Journal::defaultPath());
         if (journal.prayedOn(now.date())) {
-            say(QStringLiteral("today's rosary is prayed; no reminder"));
+            SayOnStandardError(QStringLiteral("today's rosary is prayed; no reminder"));
             return 0;
         }
     }
 
     QDBusInterface notifications(kService, kPath, kService, QDBusConnection::sessionBus());
     if (!notifications.isValid()) {
-        say(QStringLiteral("no notification service answers on the session bus: %1")
-                .arg(QDBusConnection::sessionBus().lastError().message()));
+        SayOnStandardError(QStringLiteral("no notification service answers on the session bus: %1")
+                               .arg(QDBusConnection::sessionBus().lastError().message()));
         return 1;
     }
     QVariantMap hints;
@@ -145,7 +138,8 @@ int remind(const QStringList &arguments, const QString &language)
                                        QCoreApplication::translate("rosary::Reminder", "Pray the Rosary")},
                            hints, qint32(-1));
     if (!reply.isValid()) {
-        say(QStringLiteral("the notification service refused the reminder: %1").arg(reply.error().message()));
+        SayOnStandardError(
+            QStringLiteral("the notification service refused the reminder: %1").arg(reply.error().message()));
         return 1;
     }
     waiter.setId(reply.value());
@@ -168,7 +162,7 @@ int RunReminder(int argc, char **argv, const std::function<QString()> &installTr
     try {
         return remind(QCoreApplication::arguments().mid(2), language);
     } catch (const vexl::Error &e) {
-        say(e.description());
+        SayOnStandardError(e.description());
         return 1;
     }
 }

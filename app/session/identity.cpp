@@ -3,6 +3,8 @@
 
 #include "session/identity.h"
 
+#include <cstdio>
+
 namespace rosary {
 
 vexl::Application::Identity programIdentity()
@@ -15,6 +17,12 @@ vexl::Application::Identity programIdentity()
     id.texts.productName = QStringLiteral("Ruvovodi");
     id.texts.fileDescription = QStringLiteral("Ruvovodi rosary prayer aid");
     return id;
+}
+
+void SayOnStandardError(const QString &line)
+{
+    std::fprintf(stderr, "rosary: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 } // namespace rosary

@@ -9,6 +9,7 @@
 #include "platform/shell/paths.h"
 #include "platform/store/store.h"
 #include "platform/variant/variant.h"
+#include "session/identity.h"
 #include "vexl/capp.h"
 #include "vexl/cerr.h"
 #include "vexl/chelp.h"
@@ -20,7 +21,6 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace rosary::Module1 {
@@ -50,13 +50,6 @@ constexpr double kLastDate = 2958465.0;
 // record starts on 30 December 1899).
 const QDate kFirstNovenaDate(1995, 1, 1);
 
-// One line on standard error for a stored value the program could not use as it was.
-void reportDamaged(const QString &message)
-{
-    std::fprintf(stderr, "rosary: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
 // A stored value as the reader can take it, or the default. A value stored with a type the reader
 // does not expect (a number of the wrong width, for one) makes ReadReg raise; the program must
 // still start, so that value starts from its default and is written back clean on exit.
@@ -71,7 +64,7 @@ vexl::Variant readValue(const QString &name, const QString &fallback)
             (raw->type == vexl::store::ValueType::Number ||
              raw->type == vexl::store::ValueType::NumberBigEndian) &&
             !raw->data.isEmpty() && raw->data.size() != 4) {
-            reportDamaged(
+            SayOnStandardError(
                 QStringLiteral(
                     "the stored value \"%1\" is a number of %2 bytes instead of 4; its default is used")
                     .arg(name)
@@ -81,8 +74,8 @@ vexl::Variant readValue(const QString &name, const QString &fallback)
         return Reg().ReadReg(kSection, QString(), name, fallback);
     } catch (const vexl::Error &e) {
         vexl::clearError();
-        reportDamaged(QStringLiteral("the stored value \"%1\" cannot be read (%2); its default is used")
-                          .arg(name, e.description()));
+        SayOnStandardError(QStringLiteral("the stored value \"%1\" cannot be read (%2); its default is used")
+                               .arg(name, e.description()));
         return vexl::Variant(fallback);
     }
 }
@@ -191,8 +184,9 @@ void repairState(RosaryStateRecord &state, double today)
     const QDate yearAgo = zero.addDays(static_cast<qint64>(std::trunc(today))).addYears(-1);
     if (start >= kFirstNovenaDate && start >= yearAgo) return;
     state.NovenaActive = kFalse;
-    reportDamaged(QStringLiteral("the stored novena started on %1 cannot still be running; it has been ended")
-                      .arg(start.toString(Qt::ISODate)));
+    SayOnStandardError(
+        QStringLiteral("the stored novena started on %1 cannot still be running; it has been ended")
+            .arg(start.toString(Qt::ISODate)));
 }
 
 } // namespace

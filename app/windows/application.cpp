@@ -153,8 +153,7 @@ void reportFatalError(const QString &title, qint32 number, const QString &descri
     if (number == vexl::VEXL_OBJECT_ERROR_BASE + vexl::VEXL_HELP_MISSING && current &&
         !current->helpFile().isEmpty())
         line += QStringLiteral(": %1").arg(current->helpFile());
-    std::fprintf(stderr, "rosary: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    SayOnStandardError(line);
 
     auto *app = dynamic_cast<RosaryApplication *>(QCoreApplication::instance());
     // Without a display nobody can answer a box: the program ends at once.

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QThread>
 #include <chrono>
-#include <cstdio>
 
 namespace rosary {
 
@@ -45,8 +44,7 @@ constexpr std::chrono::seconds kHandOverTime{10};
 void tellAnotherRunsWithoutAnswer()
 {
     const QString text = QStringLiteral("rosary is already running but does not answer; this start ends.");
-    std::fprintf(stderr, "rosary: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
+    SayOnStandardError(text);
     if (!canAskTheUser()) return;
     // The box in the desktop's language; standard error keeps the words scripts look for.
     InstallTranslations(QLocale::system());
