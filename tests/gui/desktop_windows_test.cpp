@@ -52,6 +52,11 @@ bool eventually(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 10000);
 }
 
+std::string frameText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class UnderAWindowManager : public ::testing::Test
 {
 protected:
@@ -60,6 +65,42 @@ protected:
         if (!onDesktop()) GTEST_SKIP() << "runs on the private desktop of Desktop.WindowsBehave";
         Module1::Options = {};
     }
+    void TearDown() override
+    {
+        if (!m_started) return;
+        Module1::ReleaseLibraryObjects();
+        vexl::Random::set(nullptr);
+        vexl::Clock::set(nullptr);
+    }
+
+    // The program's library on a fixed day with fixed random numbers and no stored session.
+    void startProgram()
+    {
+        vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
+        vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
+        Module1::StartLibrary(std::make_shared<vexl::Application>(programIdentity()));
+        Module1::Settings = {};
+        m_started = true;
+    }
+
+    // Steps the window larger until a step changes nothing, checking after each step that the
+    // window, frame included, is inside `area`; the zoom it ends at.
+    static qint16 stepLargerWhileItFits(frmMain &window, const QRect &area)
+    {
+        qint16 last = 0;
+        while (last != Module1::Options.zoom) {
+            last = Module1::Options.zoom;
+            window.mnuWindow(MenuState::LargerItem)->trigger();
+            SCOPED_TRACE(Module1::Options.zoom);
+            eventually([&] { return area.contains(window.frameGeometry()); });
+            EXPECT_TRUE(area.contains(window.frameGeometry()))
+                << frameText(window.frameGeometry()) << " on " << frameText(area);
+        }
+        return last;
+    }
+
+private:
+    bool m_started = false;
 };
 
 // The first display of a prayer in a run has the outer size its layout asks, as every later one
@@ -137,10 +178,7 @@ TEST_F(UnderAWindowManager, TheHelpWindowFitsTheScreen)
 // the window would no longer fit.
 TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
 {
-    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
-    vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-    Module1::StartLibrary(std::make_shared<vexl::Application>(programIdentity()));
-    Module1::Settings = {};
+    startProgram();
     // 300%, and the 1603x941 window it made on a 1366x768 screen, its frame's place stored negative.
     ASSERT_TRUE(vexl::testing::storeDefault(QStringLiteral("zoom"), vexl::store::ValueType::Number,
                                             QByteArray::fromHex("2c010000")));
@@ -150,14 +188,6 @@ TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
     Module1::LoadSettings();
     ASSERT_EQ(Module1::Options.zoom, 300);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const auto frameText = [](const QRect &r) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    };
 
     frmMain window;
     QRect greeting;
@@ -176,30 +206,17 @@ TEST_F(UnderAWindowManager, ZoomAndStoredPlacesKeepTheWindowsOnTheScreen)
     eventually([&] { return window.frameGeometry() != window.geometry(); });
     EXPECT_TRUE(area.contains(window.frameGeometry())) << frameText(window.frameGeometry());
 
-    qint16 last = 0;
-    while (last != Module1::Options.zoom) {
-        last = Module1::Options.zoom;
-        window.mnuWindow(MenuState::LargerItem)->trigger();
-        SCOPED_TRACE(Module1::Options.zoom);
-        eventually([&] { return area.contains(window.frameGeometry()); });
-        EXPECT_TRUE(area.contains(window.frameGeometry())) << frameText(window.frameGeometry());
-    }
+    const qint16 last = stepLargerWhileItFits(window, area);
     EXPECT_GE(last, 150) << "larger steps until it would not fit";
     EXPECT_LT(last, 300);
     window.close();
-    Module1::ReleaseLibraryObjects();
-    vexl::Random::set(nullptr);
-    vexl::Clock::set(nullptr);
 }
 
 // The progress line makes the window taller: the larger zoom steps stop where the window with the
 // line would no longer fit.
 TEST_F(UnderAWindowManager, WithTheProgressLineTheLargerStepsStillFit)
 {
-    vexl::Clock::set(std::make_shared<vexl::FixedClock>(QDateTime(QDate(2023, 3, 15), QTime(9, 30))));
-    vexl::Random::set(std::make_shared<vexl::SequenceRandom>(std::vector<double>{0.3}));
-    Module1::StartLibrary(std::make_shared<vexl::Application>(programIdentity()));
-    Module1::Settings = {};
+    startProgram();
     Module1::Options.showProgress = true;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
@@ -211,20 +228,8 @@ TEST_F(UnderAWindowManager, WithTheProgressLineTheLargerStepsStillFit)
     window.mnuBegin(MenuState::NormalItem)->trigger();
     ASSERT_TRUE(window.lblProgress()->isVisible());
     eventually([&] { return window.frameGeometry() != window.geometry(); });
-    qint16 last = 0;
-    while (last != Module1::Options.zoom) {
-        last = Module1::Options.zoom;
-        window.mnuWindow(MenuState::LargerItem)->trigger();
-        SCOPED_TRACE(Module1::Options.zoom);
-        eventually([&] { return area.contains(window.frameGeometry()); });
-        EXPECT_TRUE(area.contains(window.frameGeometry()))
-            << window.frameGeometry().height() << " high on " << area.height();
-    }
-    EXPECT_GT(last, Preferences::NormalZoom);
+    EXPECT_GT(stepLargerWhileItFits(window, area), Preferences::NormalZoom);
     window.close();
-    Module1::ReleaseLibraryObjects();
-    vexl::Random::set(nullptr);
-    vexl::Clock::set(nullptr);
 }
 
 // Starts a private X server and openbox, and runs this program's UnderAWindowManager cases on it.
