@@ -375,8 +375,15 @@ void frmMain::setShowProgress(bool show)
     if (!m_session.SetShowProgress(show)) return;
     relayout();
     layout()->activate();
-    // The line takes room of its own under the picture, and gives it back.
-    if (!isMaximized() && !isFullScreen()) resize(window + (m_client->minimumSize() - before));
+    // The line takes room of its own under the picture, and gives it back; grown near the screen's
+    // edge, the window moves back inside, and at a zoom too large for the line it comes down to
+    // what fits, as at start-up.
+    if (!isMaximized() && !isFullScreen()) {
+        resize(window + (m_client->minimumSize() - before));
+        KeepInside(*this);
+        if (const qint16 fits = fittingZoom(m_session.options().zoom); fits < m_session.options().zoom)
+            setZoom(fits);
+    }
     showProgress();
     if (QAction *item = m_mnuWindow[MenuState::ShowProgressItem]) item->setChecked(show);
 }

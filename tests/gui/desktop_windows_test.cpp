@@ -232,6 +232,29 @@ TEST_F(UnderAWindowManager, WithTheProgressLineTheLargerStepsStillFit)
     window.close();
 }
 
+// Turned on at the largest zoom that fit without it, the progress line would push the window past
+// the screen's bottom: the zoom comes down to what fits with the line, as at start-up.
+TEST_F(UnderAWindowManager, TheProgressLineTurnedOnAtTheLargestZoomStillFits)
+{
+    startProgram();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frmMain window;
+    QTimer::singleShot(0, &window, [] {
+        if (auto *picture = qobject_cast<frmPic *>(QApplication::activeModalWidget())) picture->close();
+    });
+    window.show();
+    window.mnuBegin(MenuState::NormalItem)->trigger();
+    eventually([&] { return window.frameGeometry() != window.geometry(); });
+    const qint16 largest = stepLargerWhileItFits(window, area);
+    window.mnuWindow(MenuState::ShowProgressItem)->trigger();
+    ASSERT_TRUE(window.lblProgress()->isVisible());
+    eventually([&] { return area.contains(window.frameGeometry()); });
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << frameText(window.frameGeometry()) << " on " << frameText(area) << " at " << Module1::Options.zoom;
+    EXPECT_LE(Module1::Options.zoom, largest);
+    window.close();
+}
+
 // Starts a private X server and openbox, and runs this program's UnderAWindowManager cases on it.
 class Desktop
 {
